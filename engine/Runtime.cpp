@@ -1,0 +1,343 @@
+#include "engine/Runtime.h"
+
+#include <algorithm>
+
+#include "engine/CloneMap.h"
+#include "engine/Debug.h"
+#include "engine/Names.h"
+
+namespace engine {
+namespace {
+std::unique_ptr<Runtime>& Current() {
+  static std::unique_ptr<Runtime> runtime;
+  return runtime;
+}
+// Float frame times add up with rounding; a wait of 1 s at 1/30 s frames ends on frame 30.
+constexpr double kTimeEpsilon = 1e-6;
+
+std::unique_ptr<GameObject> CloneTree(const GameObject& source, CloneMap& map,
+                                      std::vector<Component*>& cloned);
+}  // namespace
+
+Runtime& Runtime::Get() {
+  auto& rt = Current();
+  if (!rt) rt.reset(new Runtime());
+  return *rt;
+}
+
+void Runtime::Reset() {
+  auto& rt = Current();
+  if (!rt) return;
+  // Tear the scene down with its hooks while the runtime is still reachable.
+  while (!rt->roots.empty()) rt->DestroyImmediate(rt->roots.back().get());
+  for (auto& r : rt->routines) rt->DestroyRoutineTree(r.root);
+  rt->routines.clear();
+  rt.reset();
+}
+
+Runtime::~Runtime() {
+  for (auto& r : routines) DestroyRoutineTree(r.root);
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void Runtime::Step(float frameDt) {
+  dt = frameDt;
+  now += frameDt;
+  ++frames;
+  RunUpdates();
+  RunRoutines();
+  RunInvokes();
+  FlushDestroys();
+}
+
+void Runtime::RunUpdates() {
+  size_t count = updateList.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = updateList[i];
+    if (c && c->isActiveAndEnabled()) c->Update();
+  }
+  if (updateListHasHoles) {
+    updateList.erase(std::remove(updateList.begin(), updateList.end(), nullptr), updateList.end());
+    for (size_t i = 0; i < updateList.size(); ++i) updateList[i]->updateSlot = i;
+    updateListHasHoles = false;
+  }
+}
+
+void Runtime::RegisterUpdate(Component* c) {
+  c->updateSlot = updateList.size();
+  updateList.push_back(c);
+}
+
+void Runtime::UnregisterUpdate(Component* c) {
+  if (c->updateSlot < updateList.size() && updateList[c->updateSlot] == c) {
+    updateList[c->updateSlot] = nullptr;
+    updateListHasHoles = true;
+  }
+  c->updateSlot = static_cast<size_t>(-1);
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle Runtime::StartRoutine(Component* host, Routine routine) {
+  if (!routine.Valid()) return {};
+  if (!host || !host->gameObject() || !host->gameObject()->activeInHierarchy()) {
+    Debug::LogWarning("a routine cannot start on an inactive object");
+    return {};
+  }
+  RoutineState state{++nextRoutineId, host, host->gameObject()->LifeToken(), routine.Release()};
+  ++host->routineCount;
+  routines.push_back(std::move(state));
+  RoutineHandle handle{routines.back().id};
+  Drive(routines.size() - 1);
+  return handle;
+}
+
+bool Runtime::Ready(const WaitCondition& w) const {
+  switch (w.kind) {
+    case WaitCondition::Kind::None: return true;
+    case WaitCondition::Kind::Frame: return frames > w.resumeAt;
+    case WaitCondition::Kind::Seconds: return now + kTimeEpsilon >= w.resumeAt;
+    case WaitCondition::Kind::Until: return !w.until || w.until();
+    case WaitCondition::Kind::Operation: return !w.operation || w.operation->isDone;
+  }
+  return true;
+}
+
+void Runtime::Drive(size_t index) {
+  // Runs the innermost routine of a chain while nothing makes it wait: a nested routine
+  // starts at once and its caller goes on at once when it ends.
+  bool first = true;
+  while (true) {
+    if (routines[index].stopped) return;
+    Routine::Handle h = routines[index].root;
+    while (h.promise().child) h = h.promise().child;
+    WaitCondition& wait = h.promise().wait;
+    bool fresh = wait.kind == WaitCondition::Kind::None;
+    if (!first && !fresh) return;  // a new wait: at most one resumption per frame
+    if (!Ready(wait)) return;
+    first = false;
+    routines[index].lastFrame = frames;
+    wait = WaitCondition{};
+    h.resume();
+    if (routines[index].stopped) return;
+    if (!h.done()) continue;  // either waits now or started a nested routine
+    Routine::Handle parent = h.promise().parent;
+    if (!parent) {
+      routines[index].stopped = true;
+      return;
+    }
+    parent.promise().child = {};
+    h.destroy();
+  }
+}
+
+void Runtime::RunRoutines() {
+  size_t count = routines.size();
+  for (size_t i = 0; i < count; ++i) {
+    RoutineState& r = routines[i];
+    if (r.stopped) continue;
+    if (r.hostLife.expired() || !r.host->gameObject()->activeInHierarchy()) {
+      r.stopped = true;
+      continue;
+    }
+    if (r.lastFrame == frames) continue;
+    Drive(i);
+  }
+  // Throw away what has ended or been stopped.
+  size_t keep = 0;
+  for (size_t i = 0; i < routines.size(); ++i) {
+    RoutineState& r = routines[i];
+    if (r.stopped) {
+      DestroyRoutineTree(r.root);
+      if (!r.hostLife.expired()) --r.host->routineCount;
+      continue;
+    }
+    if (keep != i) routines[keep] = std::move(r);
+    ++keep;
+  }
+  routines.resize(keep);
+}
+
+void Runtime::DestroyRoutineTree(Routine::Handle root) {
+  std::vector<Routine::Handle> chain;
+  for (Routine::Handle h = root; h; h = h.promise().child) chain.push_back(h);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) it->destroy();
+}
+
+void Runtime::StopRoutine(RoutineHandle handle) {
+  for (auto& r : routines)
+    if (r.id == handle.id) r.stopped = true;
+}
+
+void Runtime::StopRoutinesOf(Component* host) {
+  for (auto& r : routines)
+    if (r.host == host) r.stopped = true;
+}
+
+bool Runtime::IsRunning(RoutineHandle handle) const {
+  for (auto& r : routines)
+    if (r.id == handle.id) return !r.stopped;
+  return false;
+}
+
+void Runtime::AddInvoke(Component* host, std::function<void()> fn, float seconds) {
+  if (!host || !host->gameObject()) return;
+  invokes.push_back({host, host->gameObject()->LifeToken(), now + seconds, std::move(fn)});
+}
+
+void Runtime::CancelInvokes(Component* host) {
+  for (auto& inv : invokes)
+    if (inv.host == host) inv.fn = nullptr;
+}
+
+void Runtime::RunInvokes() {
+  size_t count = invokes.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (!invokes[i].fn || invokes[i].hostLife.expired()) {
+      invokes[i].fn = nullptr;
+      continue;
+    }
+    if (now + kTimeEpsilon < invokes[i].fireAt) continue;
+    auto fn = std::move(invokes[i].fn);
+    invokes[i].fn = nullptr;
+    fn();
+  }
+  invokes.erase(std::remove_if(invokes.begin(), invokes.end(), [](auto& inv) { return !inv.fn; }), invokes.end());
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Runtime::AdoptRoot(std::unique_ptr<GameObject> object) {
+  GameObject* raw = object.get();
+  raw->xform.parentTransform = nullptr;
+  roots.push_back(std::move(object));
+  raw->SetInScene(true);
+  raw->RefreshActive();
+  return raw;
+}
+
+std::unique_ptr<GameObject> Runtime::DetachRoot(GameObject* object) {
+  auto it = std::find_if(roots.begin(), roots.end(), [object](auto& r) { return r.get() == object; });
+  if (it == roots.end()) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  roots.erase(it);
+  return owned;
+}
+
+GameObject* Runtime::Instantiate(const GameObject& original, GameObject* parent, bool addCloneSuffix) {
+  CloneMap map;
+  std::vector<Component*> cloned;
+  std::unique_ptr<GameObject> copy = CloneTree(original, map, cloned);
+  if (addCloneSuffix) copy->name += "(Clone)";
+  for (Component* c : cloned) c->RemapReferences(map);
+  GameObject* raw = copy.get();
+  if (parent) {
+    parent->AdoptChild(std::move(copy));
+  } else {
+    AdoptRoot(std::move(copy));
+  }
+  return raw;
+}
+
+void Runtime::Destroy(GameObject* object) {
+  if (object && !object->destroyed) destroyQueue.push_back(object);
+}
+
+void Runtime::FlushDestroys() {
+  // Destroying may queue more (OnDestroy hooks); take turns until nothing is left.
+  while (!destroyQueue.empty()) {
+    std::vector<GameObject*> batch;
+    batch.swap(destroyQueue);
+    std::vector<Handle<GameObject>> alive(batch.begin(), batch.end());
+    for (auto& h : alive)
+      if (GameObject* o = h.get()) DestroyImmediate(o);
+  }
+}
+
+void Runtime::DestroyImmediate(GameObject* object) {
+  if (!object || object->destroyed) return;
+  // Hooks first, while the whole subtree is still intact: disable, then destroy.
+  object->active = false;
+  object->RefreshActive();
+  std::vector<GameObject*> subtree;
+  std::vector<GameObject*> stack{object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    subtree.push_back(o);
+    for (auto& child : o->ownedChildren) stack.push_back(child.get());
+  }
+  for (GameObject* o : subtree) {
+    for (auto& c : o->components) {
+      if (c->routineCount > 0) StopRoutinesOf(c.get());
+      CancelInvokes(c.get());
+      if (c->updateSlot != static_cast<size_t>(-1)) UnregisterUpdate(c.get());
+      if (c->awoken) c->OnDestroy();
+    }
+  }
+  object->MarkDestroyed();
+  for (auto& r : routines)
+    if (r.stopped && r.hostLife.expired()) r.host = nullptr;
+  // Give up ownership: from the parent, from the scene roots, or nothing for a template.
+  if (GameObject* p = object->parent()) {
+    auto& ts = p->xform.children;
+    ts.erase(std::find(ts.begin(), ts.end(), &object->xform));
+    auto& kids = p->ownedChildren;
+    kids.erase(std::find_if(kids.begin(), kids.end(), [object](auto& k) { return k.get() == object; }));
+  } else {
+    DetachRoot(object);
+  }
+}
+
+void Runtime::DontDestroyOnLoad(GameObject* object) {
+  while (object && object->parent()) object = object->parent();
+  if (object) object->dontDestroyOnLoad = true;
+}
+
+void Runtime::ClearSceneForLoad() {
+  std::vector<Handle<GameObject>> doomed;
+  for (auto& root : roots)
+    if (!root->dontDestroyOnLoad) doomed.emplace_back(root.get());
+  for (auto& h : doomed)
+    if (GameObject* o = h.get()) DestroyImmediate(o);
+}
+
+GameObject* Runtime::Find(const std::string& name) const {
+  std::vector<const GameObject*> stack;
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(it->get());
+  while (!stack.empty()) {
+    const GameObject* o = stack.back();
+    stack.pop_back();
+    if (!o->activeInHierarchy()) continue;
+    if (o->name == name) return const_cast<GameObject*>(o);
+    auto& kids = o->ownedChildren;
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
+  }
+  return nullptr;
+}
+
+namespace {
+std::unique_ptr<GameObject> CloneTree(const GameObject& source, CloneMap& map, std::vector<Component*>& cloned) {
+  std::unique_ptr<GameObject> copy = GameObject::CreateTemplate(source.name);
+  copy->layer = source.layer;
+  copy->SetActive(source.activeSelf());
+  copy->transform().localPosition = source.transform().localPosition;
+  copy->transform().localRotation = source.transform().localRotation;
+  copy->transform().localScale = source.transform().localScale;
+  map.Add(&source, copy.get());
+  for (auto& c : source.Components()) {
+    std::unique_ptr<Component> dup = c->Clone();
+    map.Add(c.get(), dup.get());
+    cloned.push_back(dup.get());
+    copy->AddComponent(std::move(dup));  // a template: no hooks yet
+  }
+  for (Transform* child : source.transform().Children()) {
+    std::unique_ptr<GameObject> sub = CloneTree(*child->gameObject(), map, cloned);
+    copy->AdoptChild(std::move(sub));
+  }
+  return copy;
+}
+}  // namespace
+
+}  // namespace engine

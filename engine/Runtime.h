@@ -1,0 +1,123 @@
+#pragma once
+// The engine's one context: the running scene's objects, the frame clock, the routine and
+// delayed-call schedulers and the end-of-frame destroy queue. Backends (headless, SDL) drive
+// it one frame at a time with Step().
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class Runtime {
+ public:
+  // The runtime in use; created on first use. Reset() throws the whole scene away (tests).
+  static Runtime& Get();
+  static void Reset();
+
+  ~Runtime();
+
+  // --- frame loop ---
+  // One frame of dt seconds: per-frame updates, routines, delayed calls, then destroys.
+  void Step(float dt);
+  int frameCount() const { return frames; }
+  double time() const { return now; }
+  float deltaTime() const { return dt; }
+  // Largest frame time a measured clock may hand to the game (a stall must not teleport units).
+  static constexpr float kMaxDeltaTime = 0.1f;
+
+  // --- objects ---
+  const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots; }
+  // Copies a template (or a scene object) into the scene under parent (root when null).
+  GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr, bool addCloneSuffix = true);
+  // Deferred to the end of the frame; the object is gone for good then.
+  void Destroy(GameObject* object);
+  // Immediately (scene switches, tests).
+  void DestroyImmediate(GameObject* object);
+  void DontDestroyOnLoad(GameObject* object);
+  // Destroys every root object that is not marked to survive scene switches.
+  void ClearSceneForLoad();
+  GameObject* Find(const std::string& name) const;  // a root or descendant, active only
+
+  template <typename T>
+  T* FindObjectOfType() const {
+    for (auto& root : roots)
+      if (auto* t = root->GetComponentInChildren<T>(false)) return t;
+    return nullptr;
+  }
+
+  // --- routines (used by Component) ---
+  RoutineHandle StartRoutine(Component* host, Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopRoutinesOf(Component* host);
+  bool IsRunning(RoutineHandle handle) const;
+  size_t RoutineCount() const { return routines.size(); }
+  void AddInvoke(Component* host, std::function<void()> fn, float seconds);
+  void CancelInvokes(Component* host);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  Runtime() = default;
+
+  struct RoutineState {
+    unsigned long long id;
+    Component* host;
+    std::weak_ptr<void> hostLife;
+    Routine::Handle root;
+    bool stopped = false;
+    int lastFrame = -1;  // resumed at most once per frame
+  };
+  struct PendingInvoke {
+    Component* host;
+    std::weak_ptr<void> hostLife;
+    double fireAt;
+    std::function<void()> fn;
+  };
+
+  GameObject* AdoptRoot(std::unique_ptr<GameObject> object);
+  std::unique_ptr<GameObject> DetachRoot(GameObject* object);
+  void RegisterUpdate(Component* c);
+  void UnregisterUpdate(Component* c);
+  bool Ready(const WaitCondition& w) const;
+  void Drive(size_t index);
+  void DestroyRoutineTree(Routine::Handle root);
+  void FlushDestroys();
+  void RunUpdates();
+  void RunRoutines();
+  void RunInvokes();
+
+  std::vector<std::unique_ptr<GameObject>> roots;
+  std::vector<Component*> updateList;
+  bool updateListHasHoles = false;
+  std::vector<RoutineState> routines;
+  unsigned long long nextRoutineId = 0;
+  std::vector<PendingInvoke> invokes;
+  std::vector<GameObject*> destroyQueue;
+  int frames = 0;
+  double now = 0;
+  float dt = 0;
+};
+
+// Shorthands the game uses, as an engine would offer them.
+inline GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                               GameObject* parent = nullptr) {
+  GameObject* copy = Runtime::Get().Instantiate(original, parent);
+  copy->transform().localPosition = position;
+  copy->transform().localRotation = rotation;
+  return copy;
+}
+inline void Destroy(GameObject* object) { Runtime::Get().Destroy(object); }
+
+struct Time {
+  static float deltaTime() { return Runtime::Get().deltaTime(); }
+  static double time() { return Runtime::Get().time(); }
+  static int frameCount() { return Runtime::Get().frameCount(); }
+};
+
+}  // namespace engine

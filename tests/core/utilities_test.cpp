@@ -1,0 +1,97 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Observable.h"
+#include "core/Singleton.h"
+#include "core/Tuple.h"
+#include "support/EngineTest.h"
+
+TEST(Observable, SameValueCallsNobodyAndNewValueCallsValueChanged2First) {
+  Observable<int> o(5);
+  std::vector<std::string> calls;
+  o.valueChanged.Add(&calls, [&] { calls.push_back("plain"); });
+  o.valueChanged2.Add(&calls, [&](const int& v) { calls.push_back("with " + std::to_string(v)); });
+  o.valueChanged2.Add(&o, [&](const int& v) { calls.push_back("second " + std::to_string(v)); });
+  o.value(5);
+  EXPECT_TRUE(calls.empty());
+  o.value(7);
+  EXPECT_EQ(calls, (std::vector<std::string>{"with 7", "second 7", "plain"}));
+  EXPECT_EQ(o.value(), 7);
+}
+
+TEST(Observable, DuplicateListenerIsCalledPerAdditionAndRemovalTakesTheLatest) {
+  Observable<int> o(0);
+  std::vector<int> order;
+  int key = 0;
+  o.valueChanged.Add(&key, [&] { order.push_back(1); });
+  o.valueChanged.Add(&order, [&] { order.push_back(2); });
+  o.valueChanged.Add(&key, [&] { order.push_back(3); });
+  o.value(1);
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+  order.clear();
+  o.valueChanged.Remove(&key);  // the most recent occurrence: 3
+  o.valueChanged.Remove(&o);    // never added: nothing happens
+  o.value(2);
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+TEST(Observable, ReferencesCompareByIdentity) {
+  int a = 1, b = 1;
+  Observable<int*> o(nullptr);
+  int calls = 0;
+  o.valueChanged.Add(&calls, [&] { ++calls; });
+  o.value(nullptr);
+  o.value(&a);
+  o.value(&a);
+  o.value(&b);  // equal contents, other object
+  EXPECT_EQ(calls, 2);
+}
+
+struct Named {
+  int GetHashCode() const { return 100; }
+  std::string ToString() const { return "named"; }
+  bool operator==(const Named&) const { return true; }
+};
+
+TEST(Tuple, HashEqualityAndText) {
+  using P = Tuple<std::shared_ptr<Named>, int>;
+  EXPECT_EQ(P(nullptr, 0).GetHashCode(), 8993);
+  EXPECT_EQ(P(std::make_shared<Named>(), 3).GetHashCode(), 8993 + 23 * 100 + 3);
+  // 32-bit wrap-around.
+  EXPECT_EQ((Tuple<int, int>(100000000, 0).GetHashCode()), static_cast<int>(8993u + 2300000000u));
+  EXPECT_EQ((Tuple<int, int>(2, 3).ToString()), "Tuple(2, 3)");
+  EXPECT_TRUE(P(nullptr, 1) == P(nullptr, 1));
+  EXPECT_FALSE(P(nullptr, 1) == P(std::make_shared<Named>(), 1));
+  EXPECT_TRUE(P(std::make_shared<Named>(), 1) == P(std::make_shared<Named>(), 1));
+  EXPECT_FALSE((Tuple<int, int>(1, 2).Equals(std::string("x"))));
+  std::shared_ptr<Tuple<int, int>> none, some = std::make_shared<Tuple<int, int>>(1, 2);
+  EXPECT_TRUE(TupleEquals(none, none));
+  EXPECT_FALSE(TupleEquals(none, some));
+  int sum = 0;
+  Tuple<int, int>(4, 5).Unpack([&](int x, int y) { sum = x * 10 + y; });
+  EXPECT_EQ(sum, 45);
+}
+
+class Manager : public Singleton<Manager> {
+ public:
+  std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Manager>(); }
+};
+
+using SingletonTest = EngineTest;
+
+TEST_F(SingletonTest, FindsTheOneInTheSceneOrMakesExactlyOne) {
+  engine::GameObject* placed = engine::GameObject::Create("Managers");
+  Manager* existing = placed->AddComponent<Manager>();
+  EXPECT_EQ(Manager::Instance(), existing);
+  EXPECT_EQ(rt().Roots().size(), 1u);
+
+  rt().DestroyImmediate(placed);
+  Manager* made = Manager::Instance();
+  EXPECT_EQ(Manager::Instance(), made);
+  ASSERT_EQ(rt().Roots().size(), 1u);
+  EXPECT_EQ(rt().Roots()[0]->name, "(singleton) Manager");
+  EXPECT_TRUE(rt().Roots()[0]->dontDestroyOnLoad);
+  rt().ClearSceneForLoad();
+  EXPECT_EQ(Manager::Instance(), made);
+}
