@@ -1,1 +1,33 @@
-int main() { return 0; }
+// Builds the game's asset packs: packer --source packs/ --out build/data/AssetBundles/Linux
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/ComponentTypes.h"
+#include "engine/Debug.h"
+#include "tools/packer/Generators.h"
+#include "tools/packer/Packer.h"
+
+int main(int argc, char** argv) {
+  packer::PackerOptions options;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if ((arg == "--source" || arg == "--out" || arg == "--threads") && i + 1 < argc) {
+      std::string value = argv[++i];
+      if (arg == "--source") options.source = value;
+      else if (arg == "--out") options.out = value;
+      else options.threads = static_cast<unsigned>(std::stoul(value));
+    } else {
+      std::fprintf(stderr, "usage: packer --source DIR --out DIR [--threads N]\n");
+      return 2;
+    }
+  }
+  if (options.source.empty() || options.out.empty()) {
+    std::fprintf(stderr, "usage: packer --source DIR --out DIR [--threads N]\n");
+    return 2;
+  }
+  engine::Debug::SetEcho(false, false);
+  RegisterGameComponents();
+  packer::RegisterGenerators();
+  return packer::Packer::Run(options) ? 0 : 1;
+}

@@ -1,0 +1,78 @@
+#include "engine/PlayerPrefs.h"
+
+#include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+
+namespace engine {
+namespace {
+
+struct Store {
+  bool loaded = false;
+  std::map<std::string, int> values;
+};
+
+Store& TheStore() {
+  static Store s;
+  return s;
+}
+
+std::filesystem::path StorePath() { return Application::ConfigPath() / "prefs.json"; }
+
+Store& Loaded() {
+  Store& s = TheStore();
+  if (s.loaded) return s;
+  s.loaded = true;
+  s.values.clear();
+  std::ifstream in(StorePath());
+  if (!in) return s;
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (!j.is_object()) {
+    Debug::LogWarning("preferences at " + StorePath().string() + " cannot be read; using defaults");
+    return s;
+  }
+  for (auto& [key, value] : j.items())
+    if (value.is_number_integer()) s.values[key] = value.get<int>();
+  return s;
+}
+
+}  // namespace
+
+bool PlayerPrefs::HasKey(const std::string& key) { return Loaded().values.count(key) != 0; }
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+  auto& v = Loaded().values;
+  auto it = v.find(key);
+  return it == v.end() ? defaultValue : it->second;
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int value) { Loaded().values[key] = value; }
+void PlayerPrefs::DeleteKey(const std::string& key) { Loaded().values.erase(key); }
+
+bool PlayerPrefs::Save() {
+  nlohmann::json j = nlohmann::json::object();
+  for (auto& [k, v] : Loaded().values) j[k] = v;
+  std::error_code ec;
+  std::filesystem::create_directories(Application::ConfigPath(), ec);
+  std::filesystem::path temp = StorePath();
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::trunc);
+    out << j.dump(2) << "\n";
+    if (!out) {
+      Debug::LogError("cannot write preferences to " + temp.string());
+      return false;
+    }
+  }
+  std::filesystem::rename(temp, StorePath(), ec);
+  if (ec) Debug::LogError("cannot replace preferences: " + ec.message());
+  return !ec;
+}
+
+void PlayerPrefs::Reload() { TheStore().loaded = false; }
+
+}  // namespace engine

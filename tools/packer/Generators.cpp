@@ -1,0 +1,39 @@
+#include "tools/packer/Generators.h"
+
+#include <fstream>
+
+namespace packer {
+
+Generators& Generators::Instance() {
+  static Generators g;
+  return g;
+}
+
+namespace {
+
+// {"generator": "file", "name": "Noto", "kind": "font", "paths": ["/usr/share/...", ...]}
+// copies the first file that exists, so a font can come from whichever package has it.
+void CopyFile(const nlohmann::json& params, PackContext& pack) {
+  std::string name = params.value("name", std::string());
+  std::string kind = params.value("kind", std::string("blob"));
+  engine::pack::EntryKind entryKind = kind == "font"    ? engine::pack::EntryKind::Font
+                                      : kind == "sound" ? engine::pack::EntryKind::Sound
+                                                        : engine::pack::EntryKind::Blob;
+  for (const auto& p : params.value("paths", nlohmann::json::array())) {
+    std::ifstream in(p.get<std::string>(), std::ios::binary);
+    if (!in) continue;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    pack.Add(name, entryKind, std::move(bytes));
+    return;
+  }
+  pack.errors.push_back("generator \"file\": none of the paths for \"" + name + "\" exists");
+}
+
+}  // namespace
+
+void RegisterGenerators() {
+  Generators& g = Generators::Instance();
+  g.Register("file", CopyFile);
+}
+
+}  // namespace packer

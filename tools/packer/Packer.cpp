@@ -1,0 +1,189 @@
+#include "tools/packer/Packer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/pack/TreeBuilder.h"
+#include "tools/packer/Generators.h"
+
+namespace packer {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+using engine::pack::EntryKind;
+
+bool EndsWith(const std::string& s, const std::string& suffix) {
+  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::optional<json> ReadJson(const fs::path& file, std::vector<std::string>& errors) {
+  std::ifstream in(file);
+  if (!in) {
+    errors.push_back(file.string() + ": cannot be read");
+    return std::nullopt;
+  }
+  json j = json::parse(in, nullptr, false);
+  if (j.is_discarded()) {
+    errors.push_back(file.string() + ": not valid JSON");
+    return std::nullopt;
+  }
+  return j;
+}
+
+std::vector<std::uint8_t> ToCbor(const json& j) { return json::to_cbor(j); }
+
+// Resolves "base" chains among the templates of one pack.
+json Resolve(const std::string& name, const std::map<std::string, std::pair<json, std::string>>& raw,
+             std::set<std::string>& visiting, std::vector<std::string>& errors) {
+  const auto& [tree, file] = raw.at(name);
+  if (!tree.contains("base")) return tree;
+  std::string base = tree["base"].is_string() ? tree["base"].get<std::string>() : "";
+  if (!raw.count(base)) {
+    errors.push_back(file + ": \"" + name + "\" has base \"" + base + "\", which is not in this pack");
+    return tree;
+  }
+  if (!visiting.insert(name).second) {
+    errors.push_back(file + ": \"" + name + "\" is its own base");
+    return tree;
+  }
+  json merged = engine::pack::TreeBuilder::Merge(Resolve(base, raw, visiting, errors), tree);
+  merged["name"] = tree.value("name", name);
+  visiting.erase(name);
+  return merged;
+}
+
+void CheckTree(const json& tree, const std::string& file, PackContext& pack) {
+  std::vector<std::string> problems;
+  engine::pack::TreeBuilder::Build(tree, problems);
+  for (auto& p : problems) pack.errors.push_back(file + ": " + p);
+}
+
+}  // namespace
+
+std::vector<std::string> Packer::PackNames(const fs::path& source, std::vector<std::string>& errors) {
+  std::set<std::string> names;
+  if (auto list = ReadJson(source / "packs.json", errors)) {
+    for (const auto& p : (*list).value("packs", json::array())) names.insert(p.get<std::string>());
+    for (const auto& s : (*list).value("series", json::array())) {
+      std::string prefix = s.value("prefix", std::string());
+      for (int i = s.value("from", 1); i <= s.value("to", 0); ++i) names.insert(prefix + std::to_string(i));
+    }
+  }
+  // Any folder holding asset files is a pack too.
+  for (auto it = fs::recursive_directory_iterator(source); it != fs::recursive_directory_iterator(); ++it) {
+    if (!it->is_regular_file()) continue;
+    std::string file = it->path().filename().string();
+    if (EndsWith(file, ".template.json") || EndsWith(file, ".templates.json") || EndsWith(file, ".scene.json") ||
+        EndsWith(file, ".blob") || file == "pack.json") {
+      std::string pack = fs::relative(it->path().parent_path(), source).generic_string();
+      if (pack != ".") names.insert(pack);
+    }
+  }
+  return {names.begin(), names.end()};
+}
+
+PackContext Packer::BuildPack(const fs::path& source, const std::string& packName) {
+  PackContext pack;
+  pack.packName = packName;
+  pack.sourceRoot = source;
+  fs::path folder = source / packName;
+  if (!fs::is_directory(folder)) return pack;  // listed but empty for now
+
+  std::vector<fs::path> files;
+  for (auto& e : fs::directory_iterator(folder))
+    if (e.is_regular_file()) files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+
+  std::map<std::string, std::pair<json, std::string>> templates;
+  auto addTemplate = [&](json tree, const std::string& file) {
+    std::string name = tree.value("name", std::string());
+    if (name.empty()) {
+      pack.errors.push_back(file + ": a template needs a \"name\"");
+      return;
+    }
+    if (templates.count(name)) pack.errors.push_back(file + ": template \"" + name + "\" is defined twice");
+    templates[name] = {std::move(tree), file};
+  };
+
+  for (const fs::path& path : files) {
+    std::string file = path.filename().string();
+    std::string shown = fs::relative(path, source.parent_path()).generic_string();
+    if (EndsWith(file, ".template.json")) {
+      if (auto j = ReadJson(path, pack.errors)) {
+        json tree = *j;
+        if (!tree.contains("name")) tree["name"] = file.substr(0, file.size() - std::string(".template.json").size());
+        addTemplate(std::move(tree), shown);
+      }
+    } else if (EndsWith(file, ".templates.json")) {
+      if (auto j = ReadJson(path, pack.errors))
+        for (const json& t : j->value("templates", json::array())) addTemplate(t, shown);
+    } else if (EndsWith(file, ".scene.json")) {
+      if (auto j = ReadJson(path, pack.errors)) {
+        std::string name = file.substr(0, file.size() - std::string(".scene.json").size());
+        for (const json& root : j->value("roots", json::array())) CheckTree(root, shown, pack);
+        pack.Add(name, EntryKind::Scene, ToCbor(*j));
+      }
+    } else if (EndsWith(file, ".blob")) {
+      std::ifstream in(path, std::ios::binary);
+      std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      pack.Add(file.substr(0, file.size() - 5), EntryKind::Blob, std::move(bytes));
+    } else if (file == "pack.json") {
+      if (auto j = ReadJson(path, pack.errors)) {
+        for (const json& g : j->value("generate", json::array())) {
+          std::string name = g.value("generator", std::string());
+          const Generator* fn = Generators::Instance().Find(name);
+          if (!fn) {
+            pack.errors.push_back(shown + ": unknown generator \"" + name + "\"");
+            continue;
+          }
+          (*fn)(g, pack);
+        }
+      }
+    }
+  }
+
+  for (auto& [name, entry] : templates) {
+    std::set<std::string> visiting;
+    json tree = Resolve(name, templates, visiting, pack.errors);
+    CheckTree(tree, entry.second, pack);
+    pack.Add(name, EntryKind::Template, ToCbor(tree));
+  }
+  return pack;
+}
+
+bool Packer::Run(const PackerOptions& options) {
+  std::vector<std::string> errors;
+  std::vector<std::string> names = PackNames(options.source, errors);
+  std::mutex lock;
+  std::atomic<size_t> next{0};
+  unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+  auto work = [&] {
+    for (size_t i = next++; i < names.size(); i = next++) {
+      PackContext pack = BuildPack(options.source, names[i]);
+      std::string writeError;
+      bool written = pack.errors.empty() &&
+                     engine::pack::PackFile::Write(options.out / names[i], std::move(pack.entries), writeError);
+      std::lock_guard<std::mutex> guard(lock);
+      errors.insert(errors.end(), pack.errors.begin(), pack.errors.end());
+      if (pack.errors.empty() && !written) errors.push_back(writeError);
+    }
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < std::min<size_t>(threads, names.size()); ++t) pool.emplace_back(work);
+  for (auto& t : pool) t.join();
+  std::sort(errors.begin(), errors.end());
+  for (const std::string& e : errors) std::fprintf(stderr, "packer: %s\n", e.c_str());
+  return errors.empty();
+}
+
+}  // namespace packer
