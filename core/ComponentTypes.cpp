@@ -1,8 +1,18 @@
 #include "core/ComponentTypes.h"
 
+#include "actors/ActorsComponents.h"
+#include "core/CoreComponents.h"
 #include "engine/ComponentRegistry.h"
+#include "presentation/PresentationComponents.h"
+#include "rules/RulesComponents.h"
+#include "world/WorldComponents.h"
 
 void RegisterGameComponents() {
   engine::ComponentRegistry& r = engine::ComponentRegistry::Instance();
-  (void)r;
+  // Base types first: a type takes over the fields of its registered base.
+  RegisterPresentationComponents(r);
+  RegisterActorsComponents(r);
+  RegisterWorldComponents(r);
+  RegisterRulesComponents(r);
+  RegisterCoreComponents(r);
 }

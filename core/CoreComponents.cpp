@@ -1,0 +1,7 @@
+#include "core/CoreComponents.h"
+
+#include "engine/ComponentRegistry.h"
+
+void RegisterCoreComponents(engine::ComponentRegistry& registry) {
+  (void)registry;
+}

@@ -1,0 +1,90 @@
+#include "engine/Input.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+constexpr int kButtons = 3;
+constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
+
+struct InputState {
+  Vector2 mouse;
+  std::array<bool, kButtons> held{}, down{}, up{};
+  std::array<bool, kKeys> keyHeld{}, keyDown{}, keyUp{};
+  float scroll = 0;
+  std::vector<Touch> touches;
+  std::string text;
+};
+
+InputState& S() {
+  static InputState s;
+  return s;
+}
+
+bool ValidButton(int b) { return b >= 0 && b < kButtons; }
+size_t KeyIndex(KeyCode k) { return static_cast<size_t>(k); }
+
+}  // namespace
+
+Vector2 Input::mousePosition() { return S().mouse; }
+bool Input::GetMouseButton(int b) { return ValidButton(b) && S().held[static_cast<size_t>(b)]; }
+bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().down[static_cast<size_t>(b)]; }
+bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().up[static_cast<size_t>(b)]; }
+float Input::GetAxis(const std::string& name) { return name == "Mouse ScrollWheel" ? S().scroll : 0.0f; }
+bool Input::GetKey(KeyCode k) { return KeyIndex(k) < kKeys && S().keyHeld[KeyIndex(k)]; }
+bool Input::GetKeyDown(KeyCode k) { return KeyIndex(k) < kKeys && S().keyDown[KeyIndex(k)]; }
+bool Input::GetKeyUp(KeyCode k) { return KeyIndex(k) < kKeys && S().keyUp[KeyIndex(k)]; }
+int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+Touch Input::GetTouch(int i) {
+  auto& t = S().touches;
+  return i >= 0 && static_cast<size_t>(i) < t.size() ? t[static_cast<size_t>(i)] : Touch{};
+}
+const std::string& Input::inputString() { return S().text; }
+
+void Input::BeginFrame() {
+  InputState& s = S();
+  s.down.fill(false);
+  s.up.fill(false);
+  s.keyDown.fill(false);
+  s.keyUp.fill(false);
+  s.scroll = 0;
+  s.text.clear();
+  // Ended touches are gone; the others stand still until the backend says otherwise.
+  std::vector<Touch> kept;
+  for (Touch t : s.touches) {
+    if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = {};
+    kept.push_back(t);
+  }
+  s.touches = std::move(kept);
+}
+
+void Input::SetMousePosition(Vector2 p) { S().mouse = p; }
+
+void Input::SetMouseButton(int b, bool isDown) {
+  if (!ValidButton(b)) return;
+  auto i = static_cast<size_t>(b);
+  InputState& s = S();
+  if (isDown && !s.held[i]) s.down[i] = true;
+  if (!isDown && s.held[i]) s.up[i] = true;
+  s.held[i] = isDown;
+}
+
+void Input::AddScroll(float steps) { S().scroll += steps; }
+
+void Input::SetKey(KeyCode k, bool isDown) {
+  size_t i = KeyIndex(k);
+  if (i >= kKeys) return;
+  InputState& s = S();
+  if (isDown && !s.keyHeld[i]) s.keyDown[i] = true;
+  if (!isDown && s.keyHeld[i]) s.keyUp[i] = true;
+  s.keyHeld[i] = isDown;
+}
+
+void Input::SetTouches(std::vector<Touch> touches) { S().touches = std::move(touches); }
+void Input::AddText(const std::string& text) { S().text += text; }
+void Input::Reset() { S() = InputState{}; }
+
+}  // namespace engine

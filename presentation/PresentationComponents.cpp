@@ -1,0 +1,7 @@
+#include "presentation/PresentationComponents.h"
+
+#include "engine/ComponentRegistry.h"
+
+void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
+  (void)registry;
+}

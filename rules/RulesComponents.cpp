@@ -1,0 +1,7 @@
+#include "rules/RulesComponents.h"
+
+#include "engine/ComponentRegistry.h"
+
+void RegisterRulesComponents(engine::ComponentRegistry& registry) {
+  (void)registry;
+}

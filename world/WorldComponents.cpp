@@ -1,0 +1,7 @@
+#include "world/WorldComponents.h"
+
+#include "engine/ComponentRegistry.h"
+
+void RegisterWorldComponents(engine::ComponentRegistry& registry) {
+  (void)registry;
+}
