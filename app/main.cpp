@@ -1,1 +1,71 @@
-int main() { return 0; }
+// Ringhold: base building and zombie survival. Parses the flags, sets up the platform
+// layer and runs the game on the chosen backend.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
+#include "core/ComponentTypes.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Random.h"
+
+#ifndef RINGHOLD_VERSION
+#define RINGHOLD_VERSION "0.0.0"
+#endif
+
+namespace {
+
+void ConfigurePlatform(const CommandLine& cl, const char* argv0) {
+  if (!cl.dataDir.empty()) engine::Application::SetPersistentDataPath(cl.dataDir);
+  if (!cl.platform.empty()) engine::Application::SetPlatform(cl.platform);
+  // The packs sit beside the program (build/data) unless RINGHOLD_DATA says otherwise.
+  if (const char* data = std::getenv("RINGHOLD_DATA"); data && *data) {
+    engine::Application::SetDataPath(data);
+  } else {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", ec);
+    if (ec) self = std::filesystem::absolute(argv0);
+    engine::Application::SetDataPath(self.parent_path() / "data");
+  }
+  engine::Random::InitState(cl.seedSet ? cl.seed : 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto parsed = CommandLine::Parse(argc, argv, error);
+  if (!parsed) {
+    std::fprintf(stderr, "ringhold: %s (see --help)\n", error.c_str());
+    return 2;
+  }
+  const CommandLine& cl = *parsed;
+  if (cl.help) {
+    std::fputs(CommandLine::Usage(), stdout);
+    return 0;
+  }
+  if (cl.version) {
+    std::printf("ringhold %s\n", RINGHOLD_VERSION);
+    return 0;
+  }
+  ConfigurePlatform(cl, argv[0]);
+  RegisterGameComponents();
+
+  if (!cl.dumpSave.empty()) return HeadlessRun::DumpSave(cl.dumpSave);
+  if (cl.headless) return HeadlessRun::Run(cl);
+
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!display || !*display) && (!wayland || !*wayland)) {
+    std::fprintf(stderr,
+                 "ringhold: no display found (DISPLAY is not set). To play without a window, run\n"
+                 "  ringhold --headless --world --frames 3000\n");
+    return 1;
+  }
+  std::fprintf(stderr,
+               "ringhold: this build has no window backend yet; run it headless:\n"
+               "  ringhold --headless --world --frames 3000\n");
+  return 1;
+}

@@ -1,7 +1,12 @@
 #include "core/CoreComponents.h"
 
+#include "core/GameController.h"
 #include "engine/ComponentRegistry.h"
 
 void RegisterCoreComponents(engine::ComponentRegistry& registry) {
-  (void)registry;
+  registry.Register<GameController>("GameController")
+      .Field("mainCamera", &GameController::mainCamera)
+      .Field("baseActors", &GameController::baseActors)
+      .Field("bgm1", &GameController::bgm1)
+      .Field("bgm2", &GameController::bgm2);
 }

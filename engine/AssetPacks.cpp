@@ -42,6 +42,27 @@ LoaderState& State() {
   return state;
 }
 
+// Pack files are found whatever the letter case of the name asked for.
+std::filesystem::path ResolvePackFile(const std::filesystem::path& folder, const std::string& pack) {
+  std::filesystem::path exact = folder / pack;
+  std::error_code ec;
+  if (std::filesystem::exists(exact, ec)) return exact;
+  std::filesystem::path current = folder;
+  for (const auto& part : std::filesystem::path(pack)) {
+    std::filesystem::path next;
+    for (auto it = std::filesystem::directory_iterator(current, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+      if (NamesEqual(it->path().filename().string(), part.string())) {
+        next = it->path();
+        break;
+      }
+    }
+    if (next.empty()) return exact;
+    current = next;
+  }
+  return current;
+}
+
 LoadedEntry* FindEntry(const std::string& packName, const std::string& name, pack::EntryKind kind) {
   auto& packs = State().packs;
   auto p = packs.find(ToLowerAscii(packName));
@@ -104,7 +125,7 @@ bool AssetPacks::LoadPackNow(const std::string& packName) {
     return false;
   }
   std::string error;
-  auto entries = pack::PackFile::Read(Folder() / packName, error);
+  auto entries = pack::PackFile::Read(ResolvePackFile(Folder(), packName), error);
   if (!entries) {
     Debug::LogError("asset pack \"" + packName + "\" refused: " + error);
     return false;

@@ -1,0 +1,97 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstring>
+#include <functional>
+#include <map>
+
+namespace {
+
+bool ParseInt(const std::string& text, long long& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+  char* end = nullptr;
+  out = std::strtof(text.c_str(), &end);
+  return !text.empty() && end == text.c_str() + text.size();
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+  return "usage: ringhold [options]\n"
+         "  --help               show this help and exit\n"
+         "  --version            print the version and exit\n"
+         "  --headless           run without a window, sound device or real input\n"
+         "  --frames N           stop after N frames\n"
+         "  --dt SECONDS         fixed frame time (headless default 1/30)\n"
+         "  --seed N             seed of the random source\n"
+         "  --data-dir DIR       folder for saves (default: XDG data folder/ringhold)\n"
+         "  --platform NAME      act as this platform (Linux, Android, IPhonePlayer)\n"
+         "  --world              start a new game directly, without the lobby\n"
+         "  --scenario FILE      place actors from a JSON list before the first frame\n"
+         "  --save NAME          save the running game under NAME at the end\n"
+         "  --load NAME          start from the save NAME\n"
+         "  --dump-save FILE     print a save, save list or language file and exit\n"
+         "  --input FILE         scripted input for headless runs\n"
+         "  --fullscreen         start in desktop fullscreen\n"
+         "  --renderer software  use SDL's software renderer\n"
+         "  --screenshot PATH    write the last frame as PNG (with --frames)\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
+  CommandLine cl;
+  std::map<std::string, bool*> switches = {
+      {"--help", &cl.help},         {"-h", &cl.help},   {"--version", &cl.version},
+      {"--headless", &cl.headless}, {"--world", &cl.world}, {"--fullscreen", &cl.fullscreen},
+  };
+  std::map<std::string, std::string*> texts = {
+      {"--data-dir", &cl.dataDir}, {"--platform", &cl.platform}, {"--scenario", &cl.scenario},
+      {"--save", &cl.save},         {"--load", &cl.load},         {"--dump-save", &cl.dumpSave},
+      {"--renderer", &cl.renderer}, {"--screenshot", &cl.screenshot}, {"--input", &cl.inputScript},
+  };
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    std::string value;
+    bool hasInlineValue = false;
+    if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      hasInlineValue = true;
+    }
+    if (auto s = switches.find(arg); s != switches.end()) {
+      if (hasInlineValue) return error = "flag " + arg + " takes no value", std::nullopt;
+      *s->second = true;
+      continue;
+    }
+    bool known = texts.count(arg) || arg == "--frames" || arg == "--dt" || arg == "--seed";
+    if (!known) return error = "unknown flag: " + std::string(argv[i]), std::nullopt;
+    if (!hasInlineValue) {
+      if (i + 1 >= argc) return error = "flag " + arg + " needs a value", std::nullopt;
+      value = argv[++i];
+    }
+    if (auto t = texts.find(arg); t != texts.end()) {
+      if (value.empty()) return error = "flag " + arg + " needs a value", std::nullopt;
+      *t->second = value;
+    } else if (arg == "--frames") {
+      long long n = 0;
+      if (!ParseInt(value, n) || n < 0 || n > 1000000000) return error = "bad value for --frames: " + value, std::nullopt;
+      cl.frames = static_cast<int>(n);
+    } else if (arg == "--dt") {
+      float dt = 0;
+      if (!ParseFloat(value, dt) || !(dt > 0) || dt > 10) return error = "bad value for --dt: " + value, std::nullopt;
+      cl.dt = dt;
+    } else if (arg == "--seed") {
+      long long n = 0;
+      if (!ParseInt(value, n) || n < 0) return error = "bad value for --seed: " + value, std::nullopt;
+      cl.seed = static_cast<unsigned long long>(n);
+      cl.seedSet = true;
+    }
+  }
+  if (!cl.renderer.empty() && cl.renderer != "software" && cl.renderer != "default")
+    return error = "bad value for --renderer: " + cl.renderer, std::nullopt;
+  return cl;
+}

@@ -1,0 +1,23 @@
+#include "engine/HeadlessBackend.h"
+
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Runtime.h"
+
+namespace engine {
+
+int HeadlessBackend::Run(const HeadlessOptions& options, const std::function<void(int)>& beforeFrame) {
+  Runtime& rt = Runtime::Get();
+  int ran = 0;
+  while ((options.frames < 0 || ran < options.frames) && !Application::QuitRequested()) {
+    Input::BeginFrame();
+    int frame = rt.frameCount() + 1;
+    if (options.input) options.input->Feed(frame);
+    if (beforeFrame) beforeFrame(frame);
+    rt.Step(options.dt);
+    ++ran;
+  }
+  return ran;
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// Runs the frame loop with no window, no sound device and scripted input, at a fixed frame
+// time, so that the same flags always give the same game.
+#include <functional>
+
+#include "engine/InputScript.h"
+
+namespace engine {
+
+struct HeadlessOptions {
+  int frames = 300;          // negative: until the game quits
+  float dt = 1.0f / 30.0f;
+  const InputScript* input = nullptr;
+};
+
+class HeadlessBackend {
+ public:
+  // Runs frames; returns how many ran. beforeFrame (optional) is called with each frame's
+  // number before the frame runs.
+  static int Run(const HeadlessOptions& options, const std::function<void(int)>& beforeFrame = {});
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/InputScript.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "engine/Input.h"
+
+namespace engine {
+namespace {
+
+std::optional<KeyCode> KeyByName(const std::string& name) {
+  if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
+  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[0] - '0'));
+  static const std::pair<const char*, KeyCode> named[] = {
+      {"Escape", KeyCode::Escape}, {"Return", KeyCode::Return}, {"Space", KeyCode::Space},
+      {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab}, {"Delete", KeyCode::Delete},
+      {"Left", KeyCode::LeftArrow}, {"Right", KeyCode::RightArrow}, {"Up", KeyCode::UpArrow},
+      {"Down", KeyCode::DownArrow}, {"Shift", KeyCode::LeftShift}, {"Control", KeyCode::LeftControl},
+      {"F11", KeyCode::F11}};
+  for (auto& [n, k] : named)
+    if (name == n) return k;
+  return std::nullopt;
+}
+
+std::optional<TouchPhase> PhaseByName(const std::string& name) {
+  if (name == "Began") return TouchPhase::Began;
+  if (name == "Moved") return TouchPhase::Moved;
+  if (name == "Stationary") return TouchPhase::Stationary;
+  if (name == "Ended") return TouchPhase::Ended;
+  if (name == "Canceled") return TouchPhase::Canceled;
+  return std::nullopt;
+}
+
+bool ReadVec2(const nlohmann::json& j, Vector2& out) {
+  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
+  out = {j[0].get<float>(), j[1].get<float>()};
+  return true;
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::FromJson(const nlohmann::json& list, std::string& error) {
+  if (!list.is_array()) return error = "an input script is a list of events", std::nullopt;
+  InputScript script;
+  for (size_t i = 0; i < list.size(); ++i) {
+    const auto& e = list[i];
+    std::string where = "input event " + std::to_string(i) + ": ";
+    if (!e.is_object() || !e.contains("frame") || !e["frame"].is_number_integer())
+      return error = where + "needs a whole \"frame\"", std::nullopt;
+    Vector2 v;
+    if (e.contains("mouse") && !ReadVec2(e["mouse"], v)) return error = where + "\"mouse\" is [x, y]", std::nullopt;
+    if (e.contains("key") && (!e["key"].is_string() || !KeyByName(e["key"].get<std::string>())))
+      return error = where + "unknown key " + e["key"].dump(), std::nullopt;
+    if (e.contains("touches")) {
+      for (const auto& t : e["touches"])
+        if (!t.is_object() || !ReadVec2(t.value("position", nlohmann::json()), v) ||
+            !PhaseByName(t.value("phase", std::string("Began"))))
+          return error = where + "a touch is {\"id\", \"position\": [x, y], \"phase\"}", std::nullopt;
+    }
+    script.events.emplace_back(e["frame"].get<int>(), e);
+  }
+  std::stable_sort(script.events.begin(), script.events.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  return script;
+}
+
+std::optional<InputScript> InputScript::FromFile(const std::string& path, std::string& error) {
+  std::ifstream in(path);
+  if (!in) return error = "cannot read input script " + path, std::nullopt;
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded()) return error = "input script " + path + " is not valid JSON", std::nullopt;
+  return FromJson(j, error);
+}
+
+void InputScript::Feed(int frame) const {
+  auto it = std::lower_bound(events.begin(), events.end(), frame, [](auto& e, int f) { return e.first < f; });
+  for (; it != events.end() && it->first == frame; ++it) {
+    const nlohmann::json& e = it->second;
+    Vector2 v;
+    if (e.contains("mouse") && ReadVec2(e["mouse"], v)) Input::SetMousePosition(v);
+    if (e.contains("button")) Input::SetMouseButton(e["button"].get<int>(), e.value("down", true));
+    if (e.contains("key")) Input::SetKey(*KeyByName(e["key"].get<std::string>()), e.value("down", true));
+    if (e.contains("scroll")) Input::AddScroll(e["scroll"].get<float>());
+    if (e.contains("text")) Input::AddText(e["text"].get<std::string>());
+    if (e.contains("touches")) {
+      std::vector<Touch> touches;
+      for (const auto& t : e["touches"]) {
+        Touch touch;
+        touch.fingerId = t.value("id", 0);
+        ReadVec2(t["position"], touch.position);
+        touch.phase = *PhaseByName(t.value("phase", std::string("Began")));
+        touches.push_back(touch);
+      }
+      Input::SetTouches(std::move(touches));
+    }
+  }
+}
+
+}  // namespace engine

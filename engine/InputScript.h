@@ -1,0 +1,27 @@
+#pragma once
+// Scripted input for headless runs and tests: what the player does on which frame.
+//   [{"frame": 10, "mouse": [640, 360]}, {"frame": 10, "button": 0, "down": true},
+//    {"frame": 12, "key": "E", "down": true}, {"frame": 20, "scroll": 1},
+//    {"frame": 30, "touches": [{"id": 0, "position": [100, 200], "phase": "Began"}]},
+//    {"frame": 31, "text": "My save"}]
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class InputScript {
+ public:
+  static std::optional<InputScript> FromJson(const nlohmann::json& events, std::string& error);
+  static std::optional<InputScript> FromFile(const std::string& path, std::string& error);
+  // Feeds what the script says for this frame into Input (after Input::BeginFrame).
+  void Feed(int frame) const;
+  size_t size() const { return events.size(); }
+
+ private:
+  std::vector<std::pair<int, nlohmann::json>> events;  // sorted by frame, stable
+};
+
+}  // namespace engine

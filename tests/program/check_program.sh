@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Checks the command line: the headless summary, --help, --version, and exit status 2 with a
+# one-line message for bad or unknown flags.
+set -u
+bin=$1
+data=$2
+fail=0
+check() { # description, expected status, command...
+  local what=$1 want=$2
+  shift 2
+  out=$("$@" 2>/tmp/ringhold-check-err.$$); got=$?
+  if [[ $got -ne $want ]]; then
+    echo "FAIL: $what: exit $got, wanted $want"; cat /tmp/ringhold-check-err.$$; fail=1
+  fi
+}
+
+check "headless run" 0 "$bin" --headless --frames 300 --dt 0.0333
+echo "$out" | grep -q '"frames":300' || { echo "FAIL: summary lacks frames: $out"; fail=1; }
+[[ $(echo "$out" | wc -l) -eq 1 ]] || { echo "FAIL: summary is not one line"; fail=1; }
+check "help" 0 "$bin" --help
+echo "$out" | grep -q -- "--headless" || { echo "FAIL: help lacks --headless"; fail=1; }
+check "version" 0 "$bin" --version
+for bad in "--bogus" "--frames" "--frames -3" "--dt zero" "--seed x" "--renderer vulkan" "--headless=1"; do
+  # shellcheck disable=SC2086
+  check "bad flag $bad" 2 "$bin" $bad
+  lines=$(wc -l < /tmp/ringhold-check-err.$$)
+  [[ $lines -eq 1 ]] || { echo "FAIL: '$bad' printed $lines lines"; fail=1; }
+done
+for pack in shaders gui sounds scenes effects sactors; do
+  [[ -f "$data/AssetBundles/Linux/$pack" ]] || { echo "FAIL: pack $pack missing"; fail=1; }
+done
+for n in $(seq 1 33); do [[ -f "$data/AssetBundles/Linux/zombies/zombie$n" ]] || { echo "FAIL: zombies/zombie$n missing"; fail=1; }; done
+for n in $(seq 1 16); do [[ -f "$data/AssetBundles/Linux/soldiers/soldier$n" ]] || { echo "FAIL: soldiers/soldier$n missing"; fail=1; }; done
+rm -f /tmp/ringhold-check-err.$$
+[[ $fail -eq 0 ]] && echo "program checks passed"
+exit $fail
