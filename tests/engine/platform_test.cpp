@@ -1,0 +1,104 @@
+#include <cstdlib>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/InputScript.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "support/EngineTest.h"
+#include "support/TempDir.h"
+
+TEST(Preferences, KeepIntegersAcrossAReadAndStartEmpty) {
+  TempDir dir;
+  engine::Application::SetConfigPath(dir.path());
+  engine::PlayerPrefs::Reload();
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("Sound"));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Shadow", 1), 1);
+  engine::PlayerPrefs::SetInt("Shadow", 2);
+  ASSERT_TRUE(engine::PlayerPrefs::Save());
+  engine::PlayerPrefs::Reload();
+  EXPECT_TRUE(engine::PlayerPrefs::HasKey("Shadow"));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Shadow"), 2);
+
+  dir.Write("prefs.json", "{ broken");
+  engine::PlayerPrefs::Reload();
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("Shadow"));  // unreadable: defaults
+  engine::Application::SetConfigPath({});
+  engine::PlayerPrefs::Reload();
+}
+
+TEST(Platform, SystemLanguageFromTheLocaleAndPhoneBranches) {
+  struct Case {
+    const char* lang;
+    const char* expected;
+  };
+  const Case cases[] = {{"ko_KR.UTF-8", "Korean"},   {"zh_CN.UTF-8", "ChineseSimplified"},
+                        {"zh_TW", "ChineseTraditional"}, {"ru_RU.UTF-8", "Russian"},
+                        {"C", "English"},               {"", "English"}};
+  std::string savedAll = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
+  std::string savedMsg = std::getenv("LC_MESSAGES") ? std::getenv("LC_MESSAGES") : "";
+  unsetenv("LC_ALL");
+  unsetenv("LC_MESSAGES");
+  for (const Case& c : cases) {
+    setenv("LANG", c.lang, 1);
+    EXPECT_EQ(engine::Application::SystemLanguage(), c.expected) << c.lang;
+  }
+  if (!savedAll.empty()) setenv("LC_ALL", savedAll.c_str(), 1);
+  if (!savedMsg.empty()) setenv("LC_MESSAGES", savedMsg.c_str(), 1);
+
+  EXPECT_EQ(engine::Application::Platform(), "Linux");
+  EXPECT_FALSE(engine::Application::IsPhone());
+  engine::Application::SetPlatform("Android");
+  EXPECT_TRUE(engine::Application::IsPhone());
+  engine::Application::SetPlatform("Linux");
+}
+
+TEST(RandomSource, SeededRangesAreRepeatableAndHalfOpen) {
+  engine::Random::InitState(7);
+  std::vector<int> first;
+  for (int i = 0; i < 1000; ++i) {
+    int v = engine::Random::Range(3, 9);
+    ASSERT_GE(v, 3);
+    ASSERT_LT(v, 9);
+    first.push_back(v);
+  }
+  engine::Random::InitState(7);
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(engine::Random::Range(3, 9), first[static_cast<size_t>(i)]);
+  EXPECT_EQ(engine::Random::Range(5, 5), 5);
+  EXPECT_EQ(engine::Random::Range(5, 2), 5);
+}
+
+TEST(ScriptedInput, PressedHeldAndReleasedFollowTheScript) {
+  std::string error;
+  auto script = engine::InputScript::FromJson(nlohmann::json::parse(R"([
+    {"frame": 1, "mouse": [10, 20], "button": 0, "down": true},
+    {"frame": 1, "key": "E", "down": true},
+    {"frame": 3, "button": 0, "down": false, "scroll": -1},
+    {"frame": 4, "touches": [{"id": 0, "position": [5, 5], "phase": "Began"}]}
+  ])"), error);
+  ASSERT_TRUE(script) << error;
+  engine::Input::Reset();
+  auto frame = [&](int f) {
+    engine::Input::BeginFrame();
+    script->Feed(f);
+  };
+  frame(1);
+  EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::E));
+  EXPECT_EQ(engine::Input::mousePosition(), engine::Vector2(10, 20));
+  frame(2);
+  EXPECT_FALSE(engine::Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(engine::Input::GetMouseButton(0));
+  frame(3);
+  EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
+  EXPECT_FLOAT_EQ(engine::Input::GetAxis("Mouse ScrollWheel"), -1);
+  frame(4);
+  ASSERT_EQ(engine::Input::touchCount(), 1);
+  frame(5);
+  EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Stationary);
+  engine::Input::Reset();
+
+  EXPECT_FALSE(engine::InputScript::FromJson(nlohmann::json::parse(R"([{"frame": 1, "key": "Nope"}])"), error));
+  EXPECT_NE(error.find("Nope"), std::string::npos);
+}
