@@ -3,6 +3,7 @@
 #include "actors/ActorsComponents.h"
 #include "core/CoreComponents.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/EngineComponents.h"
 #include "presentation/PresentationComponents.h"
 #include "rules/RulesComponents.h"
 #include "world/WorldComponents.h"
@@ -10,6 +11,7 @@
 void RegisterGameComponents() {
   engine::ComponentRegistry& r = engine::ComponentRegistry::Instance();
   // Base types first: a type takes over the fields of its registered base.
+  engine::RegisterEngineComponents(r);
   RegisterPresentationComponents(r);
   RegisterActorsComponents(r);
   RegisterWorldComponents(r);
