@@ -194,6 +194,7 @@ TEST(Packer, SameInputGivesTheSameBytes) {
   src.Write("a/One.template.json", R"({"name": "One", "children": [{"name": "Two"}]})");
   src.Write("a/Base.templates.json",
             R"({"templates": [{"name": "B", "layer": 3}, {"name": "D", "base": "B", "position": [1, 2, 3]}]})");
+  src.Write("s/World.scene.json", R"({"roots": [{"name": "Game", "children": [{"name": "Base", "base": "a:D"}]}]})");
   TempDir out1, out2;
   for (auto* o : {&out1, &out2}) {
     std::string cmd = std::string(RINGHOLD_PACKER) + " --source " + src.path().string() + " --out " + o->path().string();
@@ -214,5 +215,12 @@ TEST(Packer, SameInputGivesTheSameBytes) {
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->layer, 3);
   EXPECT_EQ(d->transform().localPosition, engine::Vector3(1, 2, 3));
+  // A scene object may start from a template of another pack.
+  ASSERT_TRUE(engine::AssetPacks::LoadPackNow("s"));
+  engine::AssetPacks::LoadScene("s", "World");
+  engine::GameObject* base = engine::Runtime::Get().Find("Base");
+  ASSERT_NE(base, nullptr);
+  EXPECT_EQ(base->layer, 3);
   engine::AssetPacks::Reset();
+  engine::Runtime::Reset();
 }

@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/pack/TreeBuilder.h"
 #include "tools/packer/Generators.h"
+#include "tools/packer/TemplateSources.h"
 
 namespace packer {
 namespace {
@@ -41,26 +42,6 @@ std::optional<json> ReadJson(const fs::path& file, std::vector<std::string>& err
 }
 
 std::vector<std::uint8_t> ToCbor(const json& j) { return json::to_cbor(j); }
-
-// Resolves "base" chains among the templates of one pack.
-json Resolve(const std::string& name, const std::map<std::string, std::pair<json, std::string>>& raw,
-             std::set<std::string>& visiting, std::vector<std::string>& errors) {
-  const auto& [tree, file] = raw.at(name);
-  if (!tree.contains("base")) return tree;
-  std::string base = tree["base"].is_string() ? tree["base"].get<std::string>() : "";
-  if (!raw.count(base)) {
-    errors.push_back(file + ": \"" + name + "\" has base \"" + base + "\", which is not in this pack");
-    return tree;
-  }
-  if (!visiting.insert(name).second) {
-    errors.push_back(file + ": \"" + name + "\" is its own base");
-    return tree;
-  }
-  json merged = engine::pack::TreeBuilder::Merge(Resolve(base, raw, visiting, errors), tree);
-  merged["name"] = tree.value("name", name);
-  visiting.erase(name);
-  return merged;
-}
 
 void CheckTree(const json& tree, const std::string& file, PackContext& pack) {
   std::vector<std::string> problems;
@@ -104,34 +85,20 @@ PackContext Packer::BuildPack(const fs::path& source, const std::string& packNam
     if (e.is_regular_file()) files.push_back(e.path());
   std::sort(files.begin(), files.end());
 
-  std::map<std::string, std::pair<json, std::string>> templates;
-  auto addTemplate = [&](json tree, const std::string& file) {
-    std::string name = tree.value("name", std::string());
-    if (name.empty()) {
-      pack.errors.push_back(file + ": a template needs a \"name\"");
-      return;
-    }
-    if (templates.count(name)) pack.errors.push_back(file + ": template \"" + name + "\" is defined twice");
-    templates[name] = {std::move(tree), file};
-  };
-
+  TemplateSources sources(source);
   for (const fs::path& path : files) {
     std::string file = path.filename().string();
     std::string shown = fs::relative(path, source.parent_path()).generic_string();
-    if (EndsWith(file, ".template.json")) {
-      if (auto j = ReadJson(path, pack.errors)) {
-        json tree = *j;
-        if (!tree.contains("name")) tree["name"] = file.substr(0, file.size() - std::string(".template.json").size());
-        addTemplate(std::move(tree), shown);
-      }
-    } else if (EndsWith(file, ".templates.json")) {
-      if (auto j = ReadJson(path, pack.errors))
-        for (const json& t : j->value("templates", json::array())) addTemplate(t, shown);
-    } else if (EndsWith(file, ".scene.json")) {
+    if (EndsWith(file, ".scene.json")) {
       if (auto j = ReadJson(path, pack.errors)) {
         std::string name = file.substr(0, file.size() - std::string(".scene.json").size());
-        for (const json& root : j->value("roots", json::array())) CheckTree(root, shown, pack);
-        pack.Add(name, EntryKind::Scene, ToCbor(*j));
+        json scene = {{"roots", json::array()}};
+        for (const json& root : j->value("roots", json::array())) {
+          json expanded = sources.Expand(root, packName, shown, pack.errors);
+          CheckTree(expanded, shown, pack);
+          scene["roots"].push_back(std::move(expanded));
+        }
+        pack.Add(name, EntryKind::Scene, ToCbor(scene));
       }
     } else if (EndsWith(file, ".blob")) {
       std::ifstream in(path, std::ios::binary);
@@ -152,10 +119,9 @@ PackContext Packer::BuildPack(const fs::path& source, const std::string& packNam
     }
   }
 
-  for (auto& [name, entry] : templates) {
-    std::set<std::string> visiting;
-    json tree = Resolve(name, templates, visiting, pack.errors);
-    CheckTree(tree, entry.second, pack);
+  for (auto& [name, entry] : sources.Of(packName, pack.errors)) {
+    json tree = sources.Expand(entry.tree, packName, entry.file, pack.errors);
+    CheckTree(tree, entry.file, pack);
     pack.Add(name, EntryKind::Template, ToCbor(tree));
   }
   return pack;
