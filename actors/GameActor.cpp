@@ -1,0 +1,199 @@
+#include "actors/GameActor.h"
+
+#include <algorithm>
+
+#include "actors/ActorManager.h"
+#include "actors/GameActorLinks.h"
+#include "actors/GameBuff.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "localization/LocalizeString.h"
+#include "world/WorldManager.h"
+
+using namespace actor_links;
+
+void GameActor::Awake() {
+  animator = FindModelAnimator(*gameObject());
+  tf = &transform();
+  if (sAnimator && !AnimatorHasOwner(*sAnimator)) InitAnimator(*sAnimator, this, sRenderer);
+}
+
+void GameActor::OnDestroy() {
+  // The object goes away for good (a scene switch, a base actor dropped for a saved game):
+  // neither the grid nor the pool may keep pointing at it.
+  if (WorldManager::WorldMgr) WorldManager::WorldMgr->RemoveActor(this);
+  if (ActorManager::Exists()) ActorManager::Instance()->Forget(this);
+}
+
+void GameActor::Init(int newLevel, int exp) {
+  tf = &transform();
+  effectEvents.clear();
+  for (EffectEvent* e : FindEffectEvents(*gameObject())) effectEvents[EffectNameOf(*e)] = e;
+  level = newLevel;
+  levelExp = exp;
+  if (sAnimator) {
+    if (!AnimatorHasOwner(*sAnimator)) InitAnimator(*sAnimator, this, sRenderer);
+    PlayAnimator(*sAnimator, level, "Idle");
+  }
+  IsReserveActor = false;
+  ++deathSerial;  // a removal still pending from an earlier death no longer applies
+  if (WorldManager::WorldMgr) WorldManager::WorldMgr->AddActor(this, true);
+  curHP = hp;
+}
+
+void GameActor::Stop() { IsReserveActor = true; }
+void GameActor::Play() { IsReserveActor = false; }
+void GameActor::Repair() { curHP = hp; }
+bool GameActor::IsUpgrade() { return false; }
+
+bool GameActor::OnUpgrade() {
+  ++level;
+  return true;
+}
+
+void GameActor::OnUpgrade(UpgradeType type) { (void)type; }
+void GameActor::MyUpdate() {}
+
+void GameActor::Hit(int damage) {
+  // Hits are dealt only to the living, and a hit cannot heal.
+  if (damage <= 0 || curHP <= 0) return;
+  curHP -= damage;
+  if (curHP > 0) return;
+  Die();
+}
+
+void GameActor::Die() {
+  PlayAnimation("Death");
+  if (WorldManager::WorldMgr) WorldManager::WorldMgr->RemoveActor(this);
+  if (destroyTime <= 0) {
+    Destory();
+  } else {
+    unsigned serial = deathSerial;
+    Invoke(
+        [this, serial] {
+          // Only the death that scheduled it, and only while the actor is still dead.
+          if (serial == deathSerial && curHP <= 0) Destory();
+        },
+        destroyTime);
+  }
+  if (!destroyEffect.empty()) ShowEffect(destroyEffect, tf ? tf->position() : transform().position());
+}
+
+void GameActor::Heal(int value) {
+  if (curHP <= 0 || value <= 0) return;
+  curHP = static_cast<int>(std::min<long long>(hp, static_cast<long long>(curHP) + value));
+}
+
+void GameActor::OnAttack() {}
+void GameActor::OnAttack(GameActor* target) { (void)target; }
+void GameActor::OnRotation(float degree) { (void)degree; }
+void GameActor::OnEffectEnable(int i) { (void)i; }
+void GameActor::OnEffectTargetEnable(int i) { (void)i; }
+void GameActor::OnEffectFire(int i) { (void)i; }
+void GameActor::OnAnimEnd(float remainder) { remainderTime = remainder; }
+void GameActor::Selected(bool value) { isSelected = value; }
+void GameActor::EnterObserver(GameActor* actor) { (void)actor; }
+void GameActor::ExitObserver(GameActor* actor) { (void)actor; }
+
+bool GameActor::CallComeout() {
+  if (Comeout.Empty()) return false;
+  Comeout.Raise(this);
+  return true;
+}
+
+namespace {
+
+// The entry of highest level, the first among equals; -1 when there is none.
+int StrongestBuff(const std::vector<OverlapBuff>& list) {
+  int best = -1;
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+    if (!list[static_cast<size_t>(i)].buff) continue;
+    if (best < 0 || list[static_cast<size_t>(i)].buff->BuffLevel > list[static_cast<size_t>(best)].buff->BuffLevel) best = i;
+  }
+  return best;
+}
+
+// The entry now in effect, or -1.
+int BuffInUse(const std::vector<OverlapBuff>& list) {
+  for (int i = 0; i < static_cast<int>(list.size()); ++i)
+    if (list[static_cast<size_t>(i)].IsUse) return i;
+  return -1;
+}
+
+}  // namespace
+
+void GameActor::EnterBuff(GameBuff* buff) {
+  if (!buff || buff->BuffType >= ::BuffType::Overlap) return;
+  std::vector<OverlapBuff>& list = nonOverlapBuffs[buff->BuffType];
+  for (const OverlapBuff& o : list)
+    if (o.buff == buff) return;
+  list.push_back({buff, false});
+  // Enter and Exit may touch other buff kinds of this actor, so the list is found again.
+  if (int used = BuffInUse(list); used >= 0) {
+    list[static_cast<size_t>(used)].IsUse = false;
+    list[static_cast<size_t>(used)].buff->Exit(this);
+  }
+  std::vector<OverlapBuff>& again = nonOverlapBuffs[buff->BuffType];
+  if (int best = StrongestBuff(again); best >= 0) {
+    again[static_cast<size_t>(best)].IsUse = true;
+    again[static_cast<size_t>(best)].buff->Enter(this);
+  }
+}
+
+void GameActor::ExitBuff(GameBuff* buff) {
+  if (!buff || buff->BuffType >= ::BuffType::Overlap) return;
+  auto found = nonOverlapBuffs.find(buff->BuffType);
+  if (found == nonOverlapBuffs.end()) return;
+  std::vector<OverlapBuff>* list = &found->second;
+  if (int used = BuffInUse(*list); used >= 0) {
+    (*list)[static_cast<size_t>(used)].IsUse = false;
+    (*list)[static_cast<size_t>(used)].buff->Exit(this);
+    list = &nonOverlapBuffs[buff->BuffType];
+  }
+  auto entry = std::find_if(list->begin(), list->end(), [buff](const OverlapBuff& o) { return o.buff == buff; });
+  if (entry != list->end()) list->erase(entry);
+  if (int best = StrongestBuff(*list); best >= 0) {
+    (*list)[static_cast<size_t>(best)].IsUse = true;
+    (*list)[static_cast<size_t>(best)].buff->Enter(this);
+  }
+}
+
+void GameActor::Destory() {
+  if (isSelected) {
+    ClearHudSelection();
+    isSelected = false;
+  }
+  ActorManager::Instance()->DisableActor(gameObject());
+  level = 1;
+  levelExp = 0;
+  curHP = hp;
+  // A pooled actor looks fresh when it is handed out again.
+  if (sAnimator) PlayAnimator(*sAnimator, 1, "Idle");
+}
+
+bool GameActor::PlayAnimation(const std::string& name) {
+  if (sAnimator) {
+    PlayAnimator(*sAnimator, level, name);
+    return true;
+  }
+  if (animator) {
+    PlayModelState(*animator, name);
+    return true;
+  }
+  return false;
+}
+
+const std::string& GameActor::ActorName(LanguageKey language) const {
+  static const std::string none;
+  return actorName ? actorName->Text(language) : none;
+}
+
+EffectEvent* GameActor::FindEffectEvent(const std::string& name) const {
+  auto it = effectEvents.find(name);
+  return it == effectEvents.end() ? nullptr : it->second;
+}
+
+const std::vector<OverlapBuff>* GameActor::Buffs(::BuffType type) const {
+  auto it = nonOverlapBuffs.find(type);
+  return it == nonOverlapBuffs.end() ? nullptr : &it->second;
+}

@@ -1,0 +1,107 @@
+#pragma once
+// The base of every actor that fights: infantry, machines, turrets and zombies. A small state
+// machine searches the grid for an enemy, turns toward it, plays the attack animation and
+// waits for its reload, again and again until the target is gone. The pawn never times its
+// own attack: the animation's events deal the damage, show the effects and end the action.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "actors/GameActor.h"
+#include "actors/PawnComponents.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+class GamePawn : public engine::ComponentT<GamePawn, GameActor> {
+ public:
+  enum class States : std::int32_t {
+    Idle = 0,
+    Run = 1,  // zombies only
+    Aim = 2,
+    Action = 3,
+    Hit = 4,     // never entered
+    Rotate = 5,  // never entered
+    Death = 6,
+  };
+
+  GamePawn() = default;
+
+  void Init(int level, int exp) override;
+  // Held in reserve (being dragged): aim and targets are dropped, the state is kept.
+  void Stop() override;
+  void MyUpdate() override;
+  void Hit(int damage) override;
+  // Animation events.
+  void OnAttack() override;
+  void OnAttack(GameActor* target) override;
+  void OnRotation(float degree) override;
+  void OnEffectEnable(int i) override;
+  void OnEffectTargetEnable(int i) override;
+  void OnEffectFire(int i) override;
+  void OnAnimEnd(float remainder) override;
+  // Starts the action of that name on the targets: plays its animation, whose events do the
+  // rest. Refused (state unchanged) when the pawn carries no effect event of that name; the
+  // targets are taken either way.
+  virtual void Action(const std::string& animName, std::span<GameActor* const> targets);
+
+  // ---- read-only views -------------------------------------------------------------
+  engine::Transform* MuzzleTF() const { return muzzleTF; }
+  int AttackPower() const { return attackPower; }
+  int RaderRange() const { return raderRange; }
+  float ShootingDelay() const { return shootingDelay; }
+  float Speed() const { return speed; }
+  States CurrState() const { return currState; }
+  GameActor* Aim() const { return aim.get(); }
+  bool IsLoad() const { return isLoad; }
+  float FindTime() const { return findTime; }
+  float CurrShootingDelay() const { return currShootingDelay; }
+  // Whether an action's target array is held, and its entries (absent ones as nullptr).
+  bool HasTargets() const { return hasTargets; }
+  std::vector<GameActor*> Targets() const;
+
+  // Pause before the next search once a target is lost or killed; template value.
+  float AimDelay = 0;
+
+ protected:
+  friend void ::RegisterPawnComponents(engine::ComponentRegistry& registry);
+
+  void Awake() override;
+
+  // An actor that still takes part in the game: its object exists and is active. A dead
+  // actor that went back to the pool is not present, though its hit points are full again.
+  static bool IsPresent(GameActor* actor);
+  // Whether a hit of this much damage kills the actor now (it is alive and the damage is
+  // at least its hit points).
+  bool IsKillingHit(int damage) const;
+  // Hits every present, living target of the action in array order.
+  void HitTargets(int damage);
+  // Turns toward a world point: the sprite animator's facing, or the model's orientation
+  // (turning by at most maxRadians when that is above 0, else at once).
+  void FaceToward(engine::Vector3 point, float maxRadians);
+  // Advances the sprite animation by this frame; its events call back into the pawn.
+  void AdvanceAnimation();
+  void SetTargets(std::span<GameActor* const> list);
+  void ClearTargets();
+
+  // ---- template data ---------------------------------------------------------------
+  engine::GameObject* muzzle = nullptr;  // where shots leave; optional
+  engine::Transform* muzzleTF = nullptr;
+  float offsetRot = 0;  // degrees added to the sprite facing when the muzzle is turned
+  float speed = 0;      // world units per second; only zombies run
+  int attackPower = 0;
+  float rotationSpeed = 60;  // radians per second for model pawns; 0 or less turns at once
+
+  // ---- state -----------------------------------------------------------------------
+  States currState = States::Idle;
+  int raderRange = 5;         // search radius in tiles
+  float shootingDelay = 0.1f;  // reload after an attack animation ends
+  float currShootingDelay = 0;
+  bool isLoad = false;
+  engine::Handle<GameActor> aim;
+  // The targets of the action in progress. hasTargets false stands for "no array"; the
+  // vector keeps its capacity so that attacks do not allocate once warm.
+  std::vector<engine::Handle<GameActor>> targets;
+  bool hasTargets = false;
+  float findTime = 0;
+};

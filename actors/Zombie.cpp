@@ -1,0 +1,110 @@
+#include "actors/Zombie.h"
+
+#include "core/GameController.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "rules/PlayerInfo.h"
+#include "world/WorldManager.h"
+
+void Zombie::Init(int newLevel, int exp) {
+  GamePawn::Init(newLevel, exp);
+  mainTarget = GameController::GameCtr ? GameController::GameCtr->CommandCenter() : nullptr;
+  // Zombies are three times as tough as their template says.
+  curHP = static_cast<int>(hp * 3.0);
+}
+
+void Zombie::MyUpdate() {
+  AdvanceAnimation();  // events fire in here
+  float frameTime = engine::Time::deltaTime();
+  float dt = frameTime + remainderTime;
+  remainderTime = 0;
+
+  switch (currState) {
+    case States::Run: {
+      engine::Vector3 position = transform().position();
+      engine::Vector3 offset = targetPoint - position;
+      engine::Vector3 heading = offset.Normalized();
+      engine::Vector3 step = heading * (speed * dt);
+      float stepSq = step.SqrMagnitude();
+      if (stepSq >= offset.SqrMagnitude() || stepSq == 0) {
+        transform().SetPosition(targetPoint);
+        if (GameActor* neighbor = FindNeighbor()) {
+          AttackNeighbor(neighbor);
+          if (currState != States::Action) {
+            // Refused (no attack effect event): wait as an idle zombie does.
+            currState = States::Idle;
+            PlayAnimation("Idle");
+            findTime = kIdleSearchInterval;
+          }
+        } else if (FindNextTile()) {
+          FaceToward(targetPoint, 0);
+        } else {
+          currState = States::Idle;
+          PlayAnimation("Idle");
+          findTime = kIdleSearchInterval;
+        }
+      } else {
+        transform().SetPosition(position + heading * (speed * frameTime));
+      }
+      break;
+    }
+    case States::Idle:
+      findTime -= dt;
+      if (findTime <= 0) {
+        if (GameActor* neighbor = FindNeighbor()) {
+          AttackNeighbor(neighbor);
+        } else if (FindNextTile()) {
+          currState = States::Run;
+          FaceToward(targetPoint, 0);
+          PlayAnimation("Run");
+        }
+        findTime += kIdleSearchInterval;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Zombie::Hit(int damage) {
+  if (curHP <= 0) return;
+  bool killing = IsKillingHit(damage);
+  GamePawn::Hit(damage);
+  if (killing) {
+    Observable<int>& kills = PlayerInfo::Instance()->Kill;
+    kills.value(kills.value() + 1);
+  }
+}
+
+void Zombie::OnAttack() { HitTargets(attackPower); }
+
+void Zombie::OnAttack(GameActor* target) {
+  if (IsPresent(target)) target->Hit(attackPower);
+}
+
+void Zombie::OnAnimEnd(float remainder) {
+  remainderTime = remainder;
+  if (currState == States::Death) return;  // a dead zombie never walks again
+  ClearTargets();
+  findTime = AimDelay;
+  currState = States::Idle;
+}
+
+GameActor* Zombie::FindNeighbor() {
+  WorldManager* world = WorldManager::WorldMgr;
+  return world ? world->FindTargetNeighbor(this, ::ActorType::Player, isAirAttack) : nullptr;
+}
+
+void Zombie::AttackNeighbor(GameActor* neighbor) {
+  FaceToward(neighbor->transform().position(), 0);
+  GameActor* one[1] = {neighbor};
+  Action(neighbor->IsAir() ? "AttackA" : "Attack", one);
+}
+
+bool Zombie::FindNextTile() {
+  WorldManager* world = WorldManager::WorldMgr;
+  if (!world) return false;
+  if (world->FindNextPosition(this, ::ActorType::Player, kWatchRange, isAirAttack, targetPoint)) return true;
+  GameActor* center = mainTarget.get();
+  return center && world->TargetNextPosition(this, center, targetPoint);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The enemy. Every zombie kind is this one class; the kinds differ only by their templates
+// ("S_Zombie_1" … "S_Zombie_49": hit points, speed, attack power, pause between attacks,
+// animations, whether it can reach flying units). A zombie walks tile by tile toward the
+// nearest player actor it is aware of, or down the rings toward the Command Center, attacks
+// whatever player actor stands next to it, never reloads, and counts a kill when it dies.
+#include "actors/GamePawn.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+class Zombie : public engine::ComponentT<Zombie, GamePawn> {
+ public:
+  Zombie() = default;
+
+  // Starts with three times the template's hit points, aimed at the Command Center.
+  void Init(int level, int exp) override;
+  void MyUpdate() override;
+  // A killing hit counts one kill; hits on a dead zombie change nothing.
+  void Hit(int damage) override;
+  void OnAttack() override;
+  void OnAttack(GameActor* target) override;
+  void OnAnimEnd(float remainder) override;
+
+  bool IsAirAttack() const { return isAirAttack; }
+  GameActor* MainTarget() const { return mainTarget.get(); }
+  // Centre of the tile the zombie is walking to.
+  engine::Vector3 TargetPoint() const { return targetPoint; }
+
+  // How far a zombie looks, through its tile's zombie-watch lists, for a player actor.
+  static constexpr int kWatchRange = 5;
+  // Seconds between two searches while a zombie stands idle.
+  static constexpr float kIdleSearchInterval = 0.5f;
+
+ protected:
+  friend void ::RegisterPawnComponents(engine::ComponentRegistry& registry);
+
+ private:
+  // A player actor on an adjacent tile (a flying one only for kinds that reach the air).
+  GameActor* FindNeighbor();
+  // Faces the neighbour and starts "Attack" on it ("AttackA" on a flying one).
+  void AttackNeighbor(GameActor* neighbor);
+  // The next tile toward a watched player actor, else down the rings toward the Command
+  // Center; the grid moves the zombie's registration and writes the tile's centre.
+  bool FindNextTile();
+
+  bool isAirAttack = false;  // can attack and chase flying units; template value
+  engine::Handle<GameActor> mainTarget;
+  engine::Vector3 targetPoint;
+};

@@ -1,0 +1,643 @@
+#include "engine/nrbf/NrbfReader.h"
+
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+#include "engine/nrbf/DotNetTypes.h"
+#include "engine/nrbf/Utf8.h"
+
+namespace engine::nrbf {
+namespace {
+
+struct Ref {
+  std::int32_t id;
+};
+using Raw = std::variant<Null, bool, std::int32_t, float, Ref>;
+
+enum class Kind { String, Class, PrimitiveArray, StringArray, ClassArray };
+
+const char* KindName(Kind k) {
+  switch (k) {
+    case Kind::String: return "a string";
+    case Kind::Class: return "a class instance";
+    case Kind::PrimitiveArray: return "a primitive array";
+    case Kind::StringArray: return "a string array";
+    case Kind::ClassArray: return "a class array";
+  }
+  return "?";
+}
+
+// One object record as read, before references are resolved.
+struct Parsed {
+  Kind kind = Kind::String;
+  std::size_t offset = 0;
+  std::string text;                             // String
+  const NrbfSchema::Entry* entry = nullptr;     // Class: its class; ClassArray: the element class
+  PrimitiveType elementType = PrimitiveType::Int32;
+  std::vector<Raw> values;                      // Class: in schema member order
+};
+
+// The member layout a class record declared, for the instances that refer to it by id.
+struct Metadata {
+  const NrbfSchema::Entry* entry = nullptr;
+  std::vector<std::size_t> order;  // file member i -> schema member order[i]
+};
+
+std::string Hex(std::uint8_t b) {
+  static const char* digits = "0123456789ABCDEF";
+  return std::string("0x") + digits[b >> 4] + digits[b & 15];
+}
+
+bool IsKnownPrimitive(std::uint8_t p) {
+  return p == static_cast<std::uint8_t>(PrimitiveType::Boolean) || p == static_cast<std::uint8_t>(PrimitiveType::Int32) ||
+         p == static_cast<std::uint8_t>(PrimitiveType::Single);
+}
+
+bool IsObjectRecord(std::uint8_t t) {
+  switch (static_cast<RecordType>(t)) {
+    case RecordType::ClassWithId:
+    case RecordType::SystemClassWithMembersAndTypes:
+    case RecordType::ClassWithMembersAndTypes:
+    case RecordType::BinaryObjectString:
+    case RecordType::BinaryArray:
+    case RecordType::ArraySinglePrimitive:
+    case RecordType::ArraySingleString: return true;
+    default: return false;
+  }
+}
+
+class StreamReader {
+ public:
+  StreamReader(std::span<const std::uint8_t> bytes, const NrbfSchema& schema, const ReadLimits& limits)
+      : data(bytes.data()), size(bytes.size()), schema(schema), limits(limits) {}
+
+  ObjectPtr Run() {
+    if (size == 0) return Fail("the file is empty"), nullptr;
+    if (size > limits.maxBytes) return Fail("the file is larger than " + std::to_string(limits.maxBytes) + " bytes"), nullptr;
+    std::int32_t rootId = 0;
+    if (!ReadHeader(rootId)) return nullptr;
+    for (;;) {
+      std::size_t at = pos;
+      std::uint8_t t = 0;
+      if (pos == size) return Fail("the file ends before its end record"), nullptr;
+      ReadByte(t);
+      if (t == static_cast<std::uint8_t>(RecordType::MessageEnd)) break;
+      if (t == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) {
+        if (!ReadLibrary()) return nullptr;
+        continue;
+      }
+      if (!IsObjectRecord(t)) return FailAt(at, "unexpected record type " + Hex(t)), nullptr;
+      std::int32_t id = 0;
+      if (!ReadObject(t, at, 0, id)) return nullptr;
+    }
+    return Resolve(rootId);
+  }
+
+  std::string error;
+
+ private:
+  // --- bytes -------------------------------------------------------------------------
+  bool Fail(const std::string& message) { return FailAt(pos, message); }
+  bool FailAt(std::size_t at, const std::string& message) {
+    if (error.empty()) error = "at byte " + std::to_string(at) + ": " + message;
+    return false;
+  }
+  bool Need(std::size_t n, const char* what) {
+    if (size - pos >= n) return true;
+    return Fail(std::string("the file is cut short in ") + what);
+  }
+  bool ReadByte(std::uint8_t& b, const char* what = "a record") {
+    if (!Need(1, what)) return false;
+    b = data[pos++];
+    return true;
+  }
+  bool ReadInt32(std::int32_t& v, const char* what) {
+    if (!Need(4, what)) return false;
+    std::uint32_t u = static_cast<std::uint32_t>(data[pos]) | static_cast<std::uint32_t>(data[pos + 1]) << 8 |
+                      static_cast<std::uint32_t>(data[pos + 2]) << 16 | static_cast<std::uint32_t>(data[pos + 3]) << 24;
+    pos += 4;
+    v = static_cast<std::int32_t>(u);
+    return true;
+  }
+  bool ReadCount(std::int32_t& v, const char* what) {
+    std::size_t at = pos;
+    if (!ReadInt32(v, what)) return false;
+    if (v < 0) return FailAt(at, std::string("negative ") + what + " " + std::to_string(v));
+    return true;
+  }
+  bool ReadString(std::string& s, const char* what) {
+    std::size_t at = pos;
+    std::uint32_t length = 0;
+    for (int shift = 0;; shift += 7) {
+      std::uint8_t b = 0;
+      if (!ReadByte(b, what)) return false;
+      if (shift == 28 && (b & 0xF8)) return FailAt(at, std::string("bad length prefix of ") + what);
+      length |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+      if (!(b & 0x80)) break;
+    }
+    if (length > limits.maxStringBytes)
+      return FailAt(at, std::string(what) + " of " + std::to_string(length) + " bytes is longer than allowed");
+    if (length > size - pos)
+      return FailAt(at, std::string(what) + " claims " + std::to_string(length) + " bytes but only " +
+                            std::to_string(size - pos) + " are left");
+    s.assign(reinterpret_cast<const char*>(data + pos), length);
+    pos += length;
+    if (!IsValidUtf8(s)) return FailAt(at, std::string(what) + " is not valid UTF-8");
+    return true;
+  }
+  bool Charge(std::size_t values) {
+    if (values > limits.maxValues - valuesUsed)
+      return Fail("the file holds more than " + std::to_string(limits.maxValues) + " values");
+    valuesUsed += values;
+    return true;
+  }
+
+  // --- records -------------------------------------------------------------------------
+  bool ReadHeader(std::int32_t& rootId) {
+    std::uint8_t t = 0;
+    ReadByte(t);
+    if (t != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
+      return FailAt(0, "not a serialized object stream (first byte " + Hex(t) + ")");
+    std::int32_t headerId = 0, major = 0, minor = 0;
+    if (!ReadInt32(rootId, "the header") || !ReadInt32(headerId, "the header") || !ReadInt32(major, "the header") ||
+        !ReadInt32(minor, "the header"))
+      return false;
+    if (major != 1 || minor != 0)
+      return FailAt(9, "unsupported format version " + std::to_string(major) + "." + std::to_string(minor));
+    if (rootId == 0) return FailAt(1, "the header names no root object");
+    return true;
+  }
+
+  bool ReadLibrary() {
+    std::size_t at = pos;
+    std::int32_t id = 0;
+    std::string name;
+    if (!ReadInt32(id, "a library record") || !ReadString(name, "a library name")) return false;
+    if (id == 0) return FailAt(at, "library id 0");
+    if (!libraries.insert(id).second) return FailAt(at, "library id " + std::to_string(id) + " appears twice");
+    return true;
+  }
+
+  bool KnownLibrary(std::int32_t id, std::size_t at) {
+    if (libraries.count(id)) return true;
+    return FailAt(at, "reference to library " + std::to_string(id) + ", which was not declared before");
+  }
+
+  // A value that is a record of its own: null, a null run (arrays only), a reference, or an
+  // object written in place. A reference or in-place object comes back as its id.
+  bool ReadValue(std::size_t depth, bool inArray, Raw& out, std::size_t& nullRun) {
+    nullRun = 0;
+    for (;;) {
+      std::size_t at = pos;
+      std::uint8_t t = 0;
+      if (!ReadByte(t, "a value")) return false;
+      switch (static_cast<RecordType>(t)) {
+        case RecordType::BinaryLibrary:
+          if (!ReadLibrary()) return false;
+          continue;
+        case RecordType::ObjectNull:
+          out = Null{};
+          nullRun = 1;
+          return true;
+        case RecordType::ObjectNullMultiple256: {
+          std::uint8_t n = 0;
+          if (!inArray) return FailAt(at, "a run of nulls outside an array");
+          if (!ReadByte(n, "a null run")) return false;
+          if (n == 0) return FailAt(at, "an empty run of nulls");
+          out = Null{};
+          nullRun = n;
+          return true;
+        }
+        case RecordType::ObjectNullMultiple: {
+          std::int32_t n = 0;
+          if (!inArray) return FailAt(at, "a run of nulls outside an array");
+          if (!ReadInt32(n, "a null run")) return false;
+          if (n <= 0) return FailAt(at, "a run of " + std::to_string(n) + " nulls");
+          out = Null{};
+          nullRun = static_cast<std::size_t>(n);
+          return true;
+        }
+        case RecordType::MemberReference: {
+          std::int32_t id = 0;
+          if (!ReadInt32(id, "a reference")) return false;
+          if (id == 0) return FailAt(at, "reference to object id 0");
+          out = Ref{id};
+          return true;
+        }
+        default:
+          if (!IsObjectRecord(t)) return FailAt(at, "unexpected record type " + Hex(t) + " where a value belongs");
+          std::int32_t id = 0;
+          if (!ReadObject(t, at, depth + 1, id)) return false;
+          out = Ref{id};
+          return true;
+      }
+    }
+  }
+
+  bool ReadObject(std::uint8_t type, std::size_t at, std::size_t depth, std::int32_t& id) {
+    if (depth > limits.maxDepth) return FailAt(at, "records nested more than " + std::to_string(limits.maxDepth) + " deep");
+    if (objects.size() >= limits.maxObjects)
+      return FailAt(at, "the file holds more than " + std::to_string(limits.maxObjects) + " objects");
+    if (!ReadInt32(id, "an object id")) return false;
+    if (id == 0) return FailAt(at, "object id 0");
+    auto [slot, added] = index.try_emplace(id, objects.size());
+    if (!added) return FailAt(at, "object id " + std::to_string(id) + " appears twice");
+    objects.emplace_back();
+
+    Parsed p;
+    p.offset = at;
+    bool ok = false;
+    switch (static_cast<RecordType>(type)) {
+      case RecordType::BinaryObjectString:
+        p.kind = Kind::String;
+        ok = ReadString(p.text, "a string");
+        break;
+      case RecordType::ClassWithMembersAndTypes:
+      case RecordType::SystemClassWithMembersAndTypes:
+        ok = ReadClassRecord(type == static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes), id, depth, p);
+        break;
+      case RecordType::ClassWithId: ok = ReadClassWithId(depth, p); break;
+      case RecordType::ArraySinglePrimitive: ok = ReadPrimitiveArray(p); break;
+      case RecordType::ArraySingleString:
+        p.kind = Kind::StringArray;
+        ok = ReadElements(depth, p);
+        break;
+      case RecordType::BinaryArray: ok = ReadBinaryArray(depth, p); break;
+      default: ok = FailAt(at, "unexpected record type " + Hex(type));
+    }
+    if (!ok) return false;
+    objects[slot->second] = std::move(p);
+    return true;
+  }
+
+  bool ReadMemberType(std::uint8_t kind, MemberType& t, std::string& strippedClass) {
+    std::size_t at = pos;
+    switch (static_cast<BinaryType>(kind)) {
+      case BinaryType::Primitive:
+      case BinaryType::PrimitiveArray: {
+        std::uint8_t p = 0;
+        if (!ReadByte(p, "a member type")) return false;
+        if (!IsKnownPrimitive(p)) return FailAt(at, "unsupported primitive type " + std::to_string(p));
+        t.kind = static_cast<BinaryType>(kind);
+        t.primitive = static_cast<PrimitiveType>(p);
+        return true;
+      }
+      case BinaryType::String:
+      case BinaryType::StringArray: t.kind = static_cast<BinaryType>(kind); return true;
+      case BinaryType::SystemClass:
+      case BinaryType::Class: {
+        t.kind = static_cast<BinaryType>(kind);
+        if (!ReadString(t.className, "a member class name")) return false;
+        if (t.kind == BinaryType::Class) {
+          std::int32_t library = 0;
+          std::size_t libraryAt = pos;
+          if (!ReadInt32(library, "a member type") || !KnownLibrary(library, libraryAt)) return false;
+        }
+        auto stripped = DotNetTypes::StripAssemblies(t.className);
+        if (!stripped) return FailAt(at, "malformed class name \"" + t.className + "\"");
+        strippedClass = std::move(*stripped);
+        return true;
+      }
+    }
+    return FailAt(at, "unsupported member type " + std::to_string(kind));
+  }
+
+  bool ReadClassRecord(bool system, std::int32_t id, std::size_t depth, Parsed& p) {
+    std::size_t at = p.offset;
+    std::string name;
+    std::int32_t count = 0;
+    if (!ReadString(name, "a class name") || !ReadCount(count, "member count")) return false;
+    if (static_cast<std::size_t>(count) > limits.maxMembers)
+      return FailAt(at, "class \"" + name + "\" declares " + std::to_string(count) + " members");
+    if (static_cast<std::size_t>(count) * 2 > size - pos) return Fail("the member list of \"" + name + "\" is cut short");
+    auto stripped = DotNetTypes::StripAssemblies(name);
+    if (!stripped) return FailAt(at, "malformed class name \"" + name + "\"");
+    const NrbfSchema::Entry* entry = schema.Find(*stripped);
+    if (!entry) return FailAt(at, "class \"" + *stripped + "\" is not accepted in this file");
+    if (entry->layout->IsSystem() != system)
+      return FailAt(at, "class \"" + entry->name + "\" is written as " + (system ? "a system class" : "a library class"));
+    const auto& expected = entry->layout->members;
+    if (static_cast<std::size_t>(count) != expected.size())
+      return FailAt(at, "class \"" + entry->name + "\" has " + std::to_string(count) + " members, expected " +
+                            std::to_string(expected.size()));
+
+    std::vector<std::string> names(count);
+    for (auto& n : names)
+      if (!ReadString(n, "a member name")) return false;
+    std::vector<std::uint8_t> kinds(count);
+    for (auto& k : kinds)
+      if (!ReadByte(k, "the member types")) return false;
+
+    Metadata meta;
+    meta.entry = entry;
+    std::vector<bool> seen(expected.size(), false);
+    for (std::int32_t i = 0; i < count; ++i) {
+      MemberType t;
+      std::string strippedClass;
+      if (!ReadMemberType(kinds[i], t, strippedClass)) return false;
+      int slot = DotNetTypes::MemberIndex(*entry->layout, names[i]);
+      if (slot < 0) return FailAt(at, "class \"" + entry->name + "\" has no member \"" + names[i] + "\"");
+      if (seen[slot]) return FailAt(at, "member \"" + names[i] + "\" appears twice");
+      seen[slot] = true;
+      const MemberType& want = expected[slot].type;
+      bool same = t.kind == want.kind;
+      if (same && (t.kind == BinaryType::Primitive || t.kind == BinaryType::PrimitiveArray)) same = t.primitive == want.primitive;
+      if (same && (t.kind == BinaryType::Class || t.kind == BinaryType::SystemClass)) same = strippedClass == entry->memberClass[slot];
+      if (!same) return FailAt(at, "member \"" + entry->name + "." + names[i] + "\" has the wrong type");
+      meta.order.push_back(static_cast<std::size_t>(slot));
+    }
+    if (!system) {
+      std::int32_t library = 0;
+      std::size_t libraryAt = pos;
+      if (!ReadInt32(library, "a class record") || !KnownLibrary(library, libraryAt)) return false;
+    }
+    auto& stored = metadata[id];
+    stored = std::move(meta);
+    return ReadClassValues(stored, depth, p);
+  }
+
+  bool ReadClassWithId(std::size_t depth, Parsed& p) {
+    std::size_t at = pos;
+    std::int32_t metadataId = 0;
+    if (!ReadInt32(metadataId, "a class record")) return false;
+    auto it = metadata.find(metadataId);
+    if (it == metadata.end())
+      return FailAt(at, "object " + std::to_string(metadataId) + " named as a class layout is not a class declared before");
+    // Elements of an unordered_map stay put while more are added.
+    return ReadClassValues(it->second, depth, p);
+  }
+
+  bool ReadClassValues(const Metadata& meta, std::size_t depth, Parsed& p) {
+    p.kind = Kind::Class;
+    p.entry = meta.entry;
+    const auto& members = meta.entry->layout->members;
+    if (!Charge(members.size())) return false;
+    p.values.assign(members.size(), Null{});
+    for (std::size_t slot : meta.order) {
+      const MemberType& t = members[slot].type;
+      Raw& v = p.values[slot];
+      if (t.kind == BinaryType::Primitive) {
+        if (!ReadPrimitive(t.primitive, v)) return false;
+        continue;
+      }
+      std::size_t run = 0;
+      if (!ReadValue(depth, false, v, run)) return false;
+    }
+    return true;
+  }
+
+  bool ReadPrimitive(PrimitiveType type, Raw& v) {
+    std::size_t at = pos;
+    switch (type) {
+      case PrimitiveType::Boolean: {
+        std::uint8_t b = 0;
+        if (!ReadByte(b, "a Boolean")) return false;
+        if (b > 1) return FailAt(at, "a Boolean holds " + std::to_string(b));
+        v = b == 1;
+        return true;
+      }
+      case PrimitiveType::Int32: {
+        std::int32_t i = 0;
+        if (!ReadInt32(i, "an Int32")) return false;
+        v = i;
+        return true;
+      }
+      case PrimitiveType::Single: {
+        std::int32_t bits = 0;
+        if (!ReadInt32(bits, "a Single")) return false;
+        float f;
+        std::memcpy(&f, &bits, 4);
+        v = f;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool ReadPrimitiveArray(Parsed& p) {
+    std::size_t at = p.offset;
+    std::int32_t length = 0;
+    std::uint8_t type = 0;
+    if (!ReadCount(length, "array length") || !ReadByte(type, "a primitive array")) return false;
+    if (!IsKnownPrimitive(type)) return FailAt(at, "unsupported primitive array type " + std::to_string(type));
+    p.kind = Kind::PrimitiveArray;
+    p.elementType = static_cast<PrimitiveType>(type);
+    std::size_t bytes = static_cast<std::size_t>(length) * PrimitiveSize(p.elementType);
+    if (bytes > size - pos)
+      return FailAt(at, "an array of " + std::to_string(length) + " claims more bytes than are left");
+    if (!Charge(static_cast<std::size_t>(length))) return false;
+    p.values.resize(static_cast<std::size_t>(length));
+    for (Raw& v : p.values)
+      if (!ReadPrimitive(p.elementType, v)) return false;
+    return true;
+  }
+
+  bool ReadBinaryArray(std::size_t depth, Parsed& p) {
+    std::size_t at = p.offset;
+    std::uint8_t shape = 0, elementKind = 0;
+    std::int32_t rank = 0;
+    if (!ReadByte(shape, "an array record") || !ReadInt32(rank, "an array record")) return false;
+    if (shape != 0 || rank != 1) return FailAt(at, "only single-dimension arrays are supported");
+    std::int32_t length = 0;
+    if (!ReadCount(length, "array length") || !ReadByte(elementKind, "an array record")) return false;
+    if (elementKind != static_cast<std::uint8_t>(BinaryType::Class) &&
+        elementKind != static_cast<std::uint8_t>(BinaryType::SystemClass))
+      return FailAt(at, "unsupported array element type " + std::to_string(elementKind));
+    MemberType t;
+    std::string element;
+    if (!ReadMemberType(elementKind, t, element)) return false;
+    p.entry = schema.Find(element);
+    if (!p.entry) return FailAt(at, "class \"" + element + "\" is not accepted in this file");
+    p.kind = Kind::ClassArray;
+    return ReadElementsOf(static_cast<std::size_t>(length), depth, p);
+  }
+
+  bool ReadElements(std::size_t depth, Parsed& p) {
+    std::int32_t length = 0;
+    if (!ReadCount(length, "array length")) return false;
+    return ReadElementsOf(static_cast<std::size_t>(length), depth, p);
+  }
+
+  bool ReadElementsOf(std::size_t length, std::size_t depth, Parsed& p) {
+    // Every element takes at least one byte, except inside a run of nulls; the value budget
+    // bounds those.
+    if (!Charge(length)) return false;
+    p.values.assign(length, Null{});
+    std::size_t i = 0;
+    while (i < length) {
+      std::size_t at = pos;
+      std::size_t run = 0;
+      Raw v;
+      if (!ReadValue(depth, true, v, run)) return false;
+      if (run > 0) {
+        if (run > length - i) return FailAt(at, "a run of " + std::to_string(run) + " nulls overruns its array");
+        i += run;
+        continue;
+      }
+      p.values[i++] = v;
+    }
+    return true;
+  }
+
+  // --- references --------------------------------------------------------------------
+  bool Expect(const Parsed& owner, std::size_t position, const Parsed& target, std::int32_t id) {
+    bool ok = false;
+    std::string want;
+    switch (owner.kind) {
+      case Kind::StringArray:
+        ok = target.kind == Kind::String;
+        want = "a string";
+        break;
+      case Kind::ClassArray:
+        ok = target.kind == Kind::Class && target.entry == owner.entry;
+        want = "a \"" + owner.entry->name + "\"";
+        break;
+      case Kind::Class: {
+        const MemberType& t = owner.entry->layout->members[position].type;
+        const std::string& cls = owner.entry->memberClass[position];
+        switch (t.kind) {
+          case BinaryType::String:
+            ok = target.kind == Kind::String;
+            want = "a string";
+            break;
+          case BinaryType::StringArray:
+            ok = target.kind == Kind::StringArray;
+            want = "a string array";
+            break;
+          case BinaryType::PrimitiveArray:
+            ok = target.kind == Kind::PrimitiveArray && target.elementType == t.primitive;
+            want = std::string("an array of ") + PrimitiveName(t.primitive);
+            break;
+          default:
+            if (cls.ends_with("[]")) {
+              ok = target.kind == Kind::ClassArray && target.entry->name + "[]" == cls;
+            } else {
+              ok = target.kind == Kind::Class && target.entry->name == cls;
+            }
+            want = "a \"" + cls + "\"";
+            break;
+        }
+        break;
+      }
+      default: break;
+    }
+    if (ok) return true;
+    std::string where = owner.kind == Kind::Class
+                            ? "member \"" + owner.entry->name + "." + owner.entry->layout->members[position].name + "\""
+                            : std::string("an element of ") + KindName(owner.kind);
+    std::string what = target.kind == Kind::Class || target.kind == Kind::ClassArray
+                           ? std::string(KindName(target.kind)) + " of \"" + target.entry->name + "\""
+                           : std::string(KindName(target.kind));
+    return FailAt(owner.offset, where + " refers to object " + std::to_string(id) + ", which is " + what +
+                                    ", not " + want);
+  }
+
+  ObjectPtr Resolve(std::int32_t rootId) {
+    auto root = index.find(rootId);
+    if (root == index.end()) return FailAt(1, "the root object " + std::to_string(rootId) + " is missing"), nullptr;
+    if (objects[root->second].kind == Kind::String) return FailAt(1, "the root is a string, not an object"), nullptr;
+
+    enum : std::uint8_t { Unseen, Open, Done };
+    std::vector<std::uint8_t> state(objects.size(), Unseen);
+    std::vector<ObjectPtr> built(objects.size());
+    std::vector<StringPtr> strings(objects.size());
+    struct Frame {
+      std::size_t at;
+      std::size_t next;
+    };
+    std::vector<Frame> stack{{root->second, 0}};
+    state[root->second] = Open;
+
+    auto targetOf = [&](const Raw& v, std::size_t& target) {
+      const Ref* ref = std::get_if<Ref>(&v);
+      if (!ref) return false;
+      target = index.at(ref->id);
+      return true;
+    };
+
+    while (!stack.empty()) {
+      Frame& top = stack.back();
+      const Parsed& p = objects[top.at];
+      if (top.next < p.values.size()) {
+        std::size_t position = top.next++;
+        const Raw& v = p.values[position];
+        const Ref* ref = std::get_if<Ref>(&v);
+        if (!ref) continue;
+        auto found = index.find(ref->id);
+        if (found == index.end())
+          return FailAt(p.offset, "reference to object " + std::to_string(ref->id) + ", which is not in the file"), nullptr;
+        std::size_t target = found->second;
+        if (!Expect(p, position, objects[target], ref->id)) return nullptr;
+        if (objects[target].kind == Kind::String || state[target] == Done) continue;
+        if (state[target] == Open)
+          return FailAt(objects[target].offset, "object " + std::to_string(ref->id) + " refers back to itself"), nullptr;
+        if (stack.size() >= limits.maxDepth)
+          return FailAt(objects[target].offset, "objects nested more than " + std::to_string(limits.maxDepth) + " deep"),
+                 nullptr;
+        state[target] = Open;
+        stack.push_back({target, 0});
+        continue;
+      }
+
+      // Every object this one refers to is built: build it.
+      std::vector<Value> values;
+      values.reserve(p.values.size());
+      for (const Raw& v : p.values) {
+        std::size_t target = 0;
+        if (targetOf(v, target)) {
+          if (objects[target].kind == Kind::String) {
+            if (!strings[target]) strings[target] = MakeString(objects[target].text);
+            values.emplace_back(strings[target]);
+          } else {
+            values.emplace_back(built[target]);
+          }
+          continue;
+        }
+        std::visit(
+            [&](const auto& x) {
+              if constexpr (!std::is_same_v<std::decay_t<decltype(x)>, Ref>) values.emplace_back(x);
+            },
+            v);
+      }
+      ObjectPtr o;
+      switch (p.kind) {
+        case Kind::Class: o = MakeClass(p.entry->layout, std::move(values)); break;
+        case Kind::PrimitiveArray: o = MakePrimitiveArray(p.elementType, std::move(values)); break;
+        case Kind::StringArray: o = MakeStringArray(std::move(values)); break;
+        case Kind::ClassArray:
+          o = MakeClassArray(p.entry->layout->name, p.entry->layout->library, std::move(values));
+          break;
+        case Kind::String: break;
+      }
+      built[top.at] = std::move(o);
+      state[top.at] = Done;
+      stack.pop_back();
+    }
+    return built[root->second];
+  }
+
+  const std::uint8_t* data;
+  std::size_t size;
+  std::size_t pos = 0;
+  const NrbfSchema& schema;
+  const ReadLimits& limits;
+  std::size_t valuesUsed = 0;
+  std::vector<Parsed> objects;
+  std::unordered_map<std::int32_t, std::size_t> index;
+  std::unordered_map<std::int32_t, Metadata> metadata;
+  std::unordered_set<std::int32_t> libraries;
+};
+
+}  // namespace
+
+ObjectPtr NrbfReader::Read(std::span<const std::uint8_t> bytes, const NrbfSchema& schema, std::string& error,
+                           const ReadLimits& limits) {
+  StreamReader reader(bytes, schema, limits);
+  ObjectPtr root = reader.Run();
+  if (!root) error = reader.error.empty() ? "the file cannot be read" : reader.error;
+  return root;
+}
+
+}  // namespace engine::nrbf

@@ -1,0 +1,318 @@
+#include "engine/nrbf/NrbfWriter.h"
+
+#include <cstring>
+#include <unordered_map>
+
+#include "engine/nrbf/Utf8.h"
+
+namespace engine::nrbf {
+namespace {
+
+class StreamWriter {
+ public:
+  bool Run(const ObjectPtr& root) {
+    Byte(RecordType::SerializedStreamHeader);
+    Int32(1);   // root id
+    Int32(-1);  // header id
+    Int32(1);   // major version
+    Int32(0);   // minor version
+    IdOf(root.get());
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+      auto [object, id] = queue[next];
+      if (!WriteObject(*object, id)) return false;
+    }
+    Byte(RecordType::MessageEnd);
+    return error.empty();
+  }
+
+  std::vector<std::uint8_t> out;
+  std::string error;
+
+ private:
+  void Byte(std::uint8_t b) { out.push_back(b); }
+  void Byte(RecordType r) { out.push_back(static_cast<std::uint8_t>(r)); }
+  void Int32(std::int32_t v) {
+    auto u = static_cast<std::uint32_t>(v);
+    std::uint8_t b[4] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
+                         static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)};
+    out.insert(out.end(), b, b + 4);
+  }
+  void Single(float f) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, 4);
+    Int32(static_cast<std::int32_t>(bits));
+  }
+  bool String(const std::string& s) {
+    if (!IsValidUtf8(s)) return Fail("a string is not valid UTF-8");
+    if (s.size() > 0x7FFFFFFF) return Fail("a string is too long");
+    // Length in 7-bit groups, low group first.
+    std::size_t n = s.size();
+    do {
+      std::uint8_t group = n & 0x7F;
+      n >>= 7;
+      Byte(n ? static_cast<std::uint8_t>(group | 0x80) : group);
+    } while (n);
+    out.insert(out.end(), s.begin(), s.end());
+    return true;
+  }
+
+  bool Fail(std::string message) {
+    if (error.empty()) error = std::move(message);
+    return false;
+  }
+
+  // The id of an object, given (and the object queued) the first time it is referred to.
+  std::int32_t IdOf(const Object* object) {
+    auto [it, added] = objectIds.try_emplace(object, nextId);
+    if (added) {
+      ++nextId;
+      queue.emplace_back(object, it->second);
+    }
+    return it->second;
+  }
+
+  std::int32_t LibraryId(const std::string& library) {
+    auto [it, added] = libraryIds.try_emplace(library, nextId);
+    if (added) {
+      ++nextId;
+      Byte(RecordType::BinaryLibrary);
+      Int32(it->second);
+      String(library);
+    }
+    return it->second;
+  }
+
+  bool WriteObject(const Object& o, std::int32_t id) {
+    switch (o.kind) {
+      case ObjectKind::Class: return WriteClass(o, id);
+      case ObjectKind::PrimitiveArray: return WritePrimitiveArray(o, id);
+      case ObjectKind::StringArray: return WriteStringArray(o, id);
+      case ObjectKind::ClassArray: return WriteClassArray(o, id);
+    }
+    return Fail("unknown object kind");
+  }
+
+  bool WriteClass(const Object& o, std::int32_t id) {
+    if (!o.layout) return Fail("a class instance has no layout");
+    const ClassLayout& layout = *o.layout;
+    if (o.values.size() != layout.members.size())
+      return Fail(layout.name + " has " + std::to_string(o.values.size()) + " values for " +
+                  std::to_string(layout.members.size()) + " members");
+    std::string key = layout.library + '\n' + layout.name;
+    if (auto known = classIds.find(key); known != classIds.end()) {
+      Byte(RecordType::ClassWithId);
+      Int32(id);
+      Int32(known->second);
+    } else {
+      classIds.emplace(std::move(key), id);
+      if (!WriteClassHeader(layout, id)) return false;
+    }
+    for (std::size_t i = 0; i < layout.members.size(); ++i)
+      if (!WriteMemberValue(layout.members[i], o.values[i], layout.name)) return false;
+    return true;
+  }
+
+  bool WriteClassHeader(const ClassLayout& layout, std::int32_t id) {
+    std::int32_t ownLibrary = layout.IsSystem() ? 0 : LibraryId(layout.library);
+    std::vector<std::int32_t> memberLibraries;
+    for (const MemberInfo& m : layout.members)
+      if (m.type.kind == BinaryType::Class) memberLibraries.push_back(LibraryId(m.type.library));
+
+    Byte(layout.IsSystem() ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
+    Int32(id);
+    if (!String(layout.name)) return false;
+    Int32(static_cast<std::int32_t>(layout.members.size()));
+    for (const MemberInfo& m : layout.members)
+      if (!String(m.name)) return false;
+    for (const MemberInfo& m : layout.members) Byte(static_cast<std::uint8_t>(m.type.kind));
+    std::size_t nextLibrary = 0;
+    for (const MemberInfo& m : layout.members) {
+      switch (m.type.kind) {
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray: Byte(static_cast<std::uint8_t>(m.type.primitive)); break;
+        case BinaryType::SystemClass:
+          if (!String(m.type.className)) return false;
+          break;
+        case BinaryType::Class:
+          if (!String(m.type.className)) return false;
+          Int32(memberLibraries[nextLibrary++]);
+          break;
+        case BinaryType::String:
+        case BinaryType::StringArray: break;
+      }
+    }
+    if (!layout.IsSystem()) Int32(ownLibrary);
+    return true;
+  }
+
+  bool WritePrimitive(PrimitiveType type, const Value& v, const std::string& where) {
+    switch (type) {
+      case PrimitiveType::Boolean:
+        if (const auto* b = std::get_if<bool>(&v)) {
+          Byte(static_cast<std::uint8_t>(*b ? 1 : 0));
+          return true;
+        }
+        break;
+      case PrimitiveType::Int32:
+        if (const auto* i = std::get_if<std::int32_t>(&v)) {
+          Int32(*i);
+          return true;
+        }
+        break;
+      case PrimitiveType::Single:
+        if (const auto* f = std::get_if<float>(&v)) {
+          Single(*f);
+          return true;
+        }
+        break;
+    }
+    return Fail(where + " is not a " + PrimitiveName(type));
+  }
+
+  bool WriteMemberValue(const MemberInfo& member, const Value& v, const std::string& className) {
+    const std::string where = className + "." + member.name;
+    switch (member.type.kind) {
+      case BinaryType::Primitive: return WritePrimitive(member.type.primitive, v, where);
+      case BinaryType::String: return WriteStringValue(v, where);
+      default: break;
+    }
+    if (std::holds_alternative<Null>(v)) {
+      Byte(RecordType::ObjectNull);
+      return true;
+    }
+    const auto* object = std::get_if<ObjectPtr>(&v);
+    if (!object || !*object) return Fail(where + " is not an object");
+    if ((*object)->kind != ExpectedKind(member.type)) return Fail(where + " holds the wrong kind of object");
+    Byte(RecordType::MemberReference);
+    Int32(IdOf(object->get()));
+    return true;
+  }
+
+  static ObjectKind ExpectedKind(const MemberType& t) {
+    switch (t.kind) {
+      case BinaryType::StringArray: return ObjectKind::StringArray;
+      case BinaryType::PrimitiveArray: return ObjectKind::PrimitiveArray;
+      case BinaryType::Class:
+        if (t.className.ends_with("[]")) return ObjectKind::ClassArray;
+        return ObjectKind::Class;
+      default: return ObjectKind::Class;
+    }
+  }
+
+  bool WriteStringValue(const Value& v, const std::string& where) {
+    if (std::holds_alternative<Null>(v)) {
+      Byte(RecordType::ObjectNull);
+      return true;
+    }
+    const auto* s = std::get_if<StringPtr>(&v);
+    if (!s || !*s) return Fail(where + " is not a string");
+    auto [it, added] = stringIds.try_emplace(s->get(), nextId);
+    if (!added) {
+      Byte(RecordType::MemberReference);
+      Int32(it->second);
+      return true;
+    }
+    ++nextId;
+    Byte(RecordType::BinaryObjectString);
+    Int32(it->second);
+    return String(**s);
+  }
+
+  void FlushNulls(std::size_t& nulls) {
+    if (nulls == 1) {
+      Byte(RecordType::ObjectNull);
+    } else if (nulls >= 2 && nulls <= 255) {
+      Byte(RecordType::ObjectNullMultiple256);
+      Byte(static_cast<std::uint8_t>(nulls));
+    } else if (nulls >= 256) {
+      Byte(RecordType::ObjectNullMultiple);
+      Int32(static_cast<std::int32_t>(nulls));
+    }
+    nulls = 0;
+  }
+
+  bool WriteLength(const Object& o) {
+    if (o.values.size() > 0x7FFFFFFF) return Fail("an array is too long");
+    Int32(static_cast<std::int32_t>(o.values.size()));
+    return true;
+  }
+
+  bool WritePrimitiveArray(const Object& o, std::int32_t id) {
+    Byte(RecordType::ArraySinglePrimitive);
+    Int32(id);
+    if (!WriteLength(o)) return false;
+    Byte(static_cast<std::uint8_t>(o.elementType));
+    for (const Value& v : o.values)
+      if (!WritePrimitive(o.elementType, v, "an array element")) return false;
+    return true;
+  }
+
+  bool WriteStringArray(const Object& o, std::int32_t id) {
+    Byte(RecordType::ArraySingleString);
+    Int32(id);
+    if (!WriteLength(o)) return false;
+    std::size_t nulls = 0;
+    for (const Value& v : o.values) {
+      if (std::holds_alternative<Null>(v)) {
+        ++nulls;
+        continue;
+      }
+      FlushNulls(nulls);
+      if (!WriteStringValue(v, "a string array element")) return false;
+    }
+    FlushNulls(nulls);
+    return true;
+  }
+
+  bool WriteClassArray(const Object& o, std::int32_t id) {
+    bool system = o.elementLibrary.empty();
+    std::int32_t library = system ? 0 : LibraryId(o.elementLibrary);
+    Byte(RecordType::BinaryArray);
+    Int32(id);
+    Byte(0);   // single-dimension
+    Int32(1);  // rank
+    if (!WriteLength(o)) return false;
+    Byte(static_cast<std::uint8_t>(system ? BinaryType::SystemClass : BinaryType::Class));
+    if (!String(o.elementClass)) return false;
+    if (!system) Int32(library);
+    std::size_t nulls = 0;
+    for (const Value& v : o.values) {
+      if (std::holds_alternative<Null>(v)) {
+        ++nulls;
+        continue;
+      }
+      FlushNulls(nulls);
+      const auto* element = std::get_if<ObjectPtr>(&v);
+      if (!element || !*element || (*element)->kind != ObjectKind::Class)
+        return Fail("an element of a " + o.elementClass + " array is not a class instance");
+      Byte(RecordType::MemberReference);
+      Int32(IdOf(element->get()));
+    }
+    FlushNulls(nulls);
+    return true;
+  }
+
+  std::int32_t nextId = 1;
+  std::unordered_map<const Object*, std::int32_t> objectIds;
+  std::unordered_map<const std::string*, std::int32_t> stringIds;
+  std::unordered_map<std::string, std::int32_t> libraryIds;
+  std::unordered_map<std::string, std::int32_t> classIds;
+  std::vector<std::pair<const Object*, std::int32_t>> queue;
+};
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> NrbfWriter::Write(const ObjectPtr& root, std::string& error) {
+  if (!root) {
+    error = "nothing to write";
+    return std::nullopt;
+  }
+  StreamWriter writer;
+  if (!writer.Run(root)) {
+    error = writer.error;
+    return std::nullopt;
+  }
+  return std::move(writer.out);
+}
+
+}  // namespace engine::nrbf

@@ -1,0 +1,49 @@
+#pragma once
+// The windowed platform: an SDL2 window and renderer, the frame loop paced by our own clock,
+// input from SDL events, audio through SDL_mixer, the world drawn through the main camera and
+// then the overlays (the interface), and a PNG of the last frame when asked.
+#include <functional>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+struct SdlOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;      // desktop fullscreen at start (F11 toggles it)
+  bool softwareRenderer = false;
+  int frames = -1;              // stop after this many frames; -1 until the game quits
+  float dt = -1;                // fixed frame time; -1 measured
+  std::string screenshot;       // PNG of the last rendered frame
+  std::string title = "Ringhold";
+  bool audio = true;
+};
+
+class SdlBackend {
+ public:
+  // Drawn after the world each frame, in the order added, with the output size in pixels.
+  using Overlay = std::function<void(SDL_Renderer*, int width, int height)>;
+  static void AddOverlay(Overlay overlay);
+  static void ClearOverlays();
+
+  // Opens the window, renderer and audio; false (logged) when no window can be made.
+  static bool Open(const SdlOptions& options);
+  // Runs frames until the game quits, the window closes or options.frames have run.
+  // beforeFrame (optional) is called with each frame's number before the frame runs.
+  // Returns how many frames ran.
+  static int Run(const std::function<void(int)>& beforeFrame = {});
+  static void Close();
+
+  static SDL_Window* Window();
+  static SDL_Renderer* Renderer();
+  static bool IsOpen();
+  // The renderer SDL picked ("opengl", "software", ...).
+  static std::string RendererName();
+  static void SetFullscreen(bool on);
+  static bool Fullscreen();
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+// Everything the player owns or has achieved in the running game: currencies and their caps,
+// population and its cap, kills, the standing research buildings, the nuclear reload and every
+// research record, plus a few process-wide flags. Windows listen to the observables; the rules
+// write them directly. One instance lives for the whole run; StartGame resets it.
+#include <functional>
+#include <string>
+
+#include "actors/UpgradeType.h"
+#include "core/Observable.h"
+#include "core/Singleton.h"
+#include "engine/Component.h"
+#include "localization/LanguageKey.h"
+
+class NuclearLab;
+class EngineeringBay;
+class Biotechnology;
+class Starport;
+class Factory;
+
+class PlayerInfo : public engine::ComponentT<PlayerInfo, Singleton<PlayerInfo>> {
+ public:
+  // The nuclear strike's reload.
+  struct TimerInfo {
+    Observable<int> TimeSec{0};
+    Observable<bool> IsDelay{false};
+  };
+
+  // One research upgrade.
+  struct UpgradeInfo {
+    Observable<int> TimeSec{0};       // whole seconds left of the running research
+    Observable<bool> IsWait{false};   // a research is running
+    Observable<int> Level{0};         // level reached
+    Observable<bool> IsComplete{false};
+    Observable<bool> IsClose{false};  // cannot be ordered now
+    Observable<int> Money{0};         // energy price of the next level
+  };
+
+  PlayerInfo();
+
+  // Resets the player for a new game (empty name) or for loading the named saved game, then
+  // switches to the world scene. Records are replaced by new ones: listeners of the old
+  // records are not carried over.
+  void StartGame(const std::string& loadName);
+
+  // The research record of a research type (WarriorInfo for Warrior); null for Repair.
+  UpgradeInfo* GetUpgradeInfo(UpgradeType type);
+
+  // How the scene switch to the world is made; set by the engine's scene flow at boot.
+  std::function<void()> ChangeToWorldScene;
+
+  bool IsTestMode = true;
+  int Version = 1;
+  bool IsLodinag = false;
+  int SpriteUpdateCount = 5;
+  Observable<LanguageKey> CurrLanguage;
+  Observable<int> Kill{0};
+  Observable<int> Energy{2500};
+  Observable<int> Metal{10000};
+  Observable<int> Population{0};
+  int Additionalcost = 0;
+  Observable<int> MaxEnergy{5000};
+  Observable<int> MaxMetal{10000};
+  Observable<int> MaxPopulation{20};
+  Observable<::NuclearLab*> NuclearLab{nullptr};
+  TimerInfo NuclearTimer;
+  Observable<::EngineeringBay*> EngineeringBay{nullptr};
+  Observable<::Biotechnology*> Biotechnology{nullptr};
+  Observable<::Starport*> Starport{nullptr};
+  Observable<::Factory*> Factory{nullptr};
+  UpgradeInfo NuclearPowerInfo;
+  UpgradeInfo NuclearDelayInfo;
+  UpgradeInfo InfantryArmorInfo;
+  UpgradeInfo InfantryWeaponsInfo;
+  UpgradeInfo MachineShipInfo;
+  UpgradeInfo PhysicsLabInfo;
+  UpgradeInfo DragonSkinInfo;
+  UpgradeInfo BladeStormInfo;
+  UpgradeInfo UltraBoostInfo;
+  UpgradeInfo NemesisInfo;
+  UpgradeInfo WarriorInfo;
+  std::string LoadGame;
+};

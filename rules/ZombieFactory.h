@@ -1,0 +1,64 @@
+#pragma once
+// The wave spawner. Waves, during which zombies appear at a steady rate on weighted spawn
+// points along the map's edges, alternate with breaks, during which none appear. After each
+// wave the rate rises and the next zombie kind joins the pool of kinds that can appear.
+// One per world scene; the game controller calls MyUpdate once per frame.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+class ZombieFactory : public engine::ComponentT<ZombieFactory> {
+ public:
+  // A place where zombies come in, facing from its edge into the map.
+  struct SpawnPointInfo {
+    int TileX = 0;
+    int TileY = 0;
+    engine::Quaternion Rotate;
+  };
+
+  static constexpr int kZombieKinds = 49;
+  static constexpr float kWaveLength = 180;
+  static constexpr float kBreakLength = 130;
+
+  // The factory of the current world; set when the component is created.
+  static inline ZombieFactory* Instance = nullptr;
+
+  // One frame of the wave clock and of spawning.
+  void MyUpdate();
+
+  // The template name of zombie kind n (1 to 49), "S_Zombie_" + n.
+  static std::string ZombieName(int kind);
+  // Zombies this factory has made since it was created (for run summaries).
+  int SpawnedCount() const { return spawnedCount; }
+
+  // Wave state (saved games carry all of it).
+  float spawnTime = 0.5f;
+  float currSpawnTime = 1;
+  int stage = 1;
+  int currStage = 1;
+  int bossStage = 0;
+  bool isBreakTime = false;
+  float timer = 120;
+  int zombieCount = 10;
+  int deleteCount = 0;
+  int breakCount = 0;
+  int totalBreakCount = 0;
+  std::vector<const engine::GameObject*> zombies;
+  std::vector<SpawnPointInfo> spawnPoints;
+  std::vector<int> zombieIndexs;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void BuildSpawnPoints(int tileXCount, int tileYCount);
+  void SpawnOne();
+
+  std::array<std::string, kZombieKinds + 1> zombieNames;  // made once; spawning builds none
+  int spawnedCount = 0;
+};

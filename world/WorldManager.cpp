@@ -1,0 +1,189 @@
+#include "world/WorldManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "actors/GameActor.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+
+namespace {
+
+// Bounds that keep tile arithmetic far from integer overflow.
+constexpr float kFarAway = 1.0e9f;
+// The largest grid side a world scene may ask for.
+constexpr int kMaxTiles = 4096;
+
+// The integer part of v, toward zero; a position that is not a number lies far off the grid.
+int TruncateToward0(float v) {
+  if (std::isnan(v)) return -static_cast<int>(kFarAway);
+  if (v > kFarAway) return static_cast<int>(kFarAway);
+  if (v < -kFarAway) return -static_cast<int>(kFarAway);
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
+void WorldManager::Awake() {
+  BuildGrid();
+  WorldMgr = this;
+}
+
+void WorldManager::OnDestroy() {
+  for (TileInfo& tile : tileInfos) tile.Release();
+  if (WorldMgr == this) WorldMgr = nullptr;
+}
+
+void WorldManager::BuildGrid() {
+  if (tileXCount < 1 || tileYCount < 1 || tileXCount > kMaxTiles || tileYCount > kMaxTiles) {
+    engine::Debug::LogError("WorldManager grid size " + std::to_string(tileXCount) + " x " + std::to_string(tileYCount) +
+                            " is not usable; using 100 x 100");
+    tileXCount = tileYCount = 100;
+  }
+  offsetX = tileXCount / 2;
+  offsetY = tileYCount / 2;
+  tileInfos.assign(static_cast<size_t>(tileXCount) * static_cast<size_t>(tileYCount), TileInfo{});
+  static constexpr int kNeighborX[8] = {0, -1, 1, 0, -1, 1, -1, 1};
+  static constexpr int kNeighborY[8] = {-1, 0, 0, 1, -1, -1, 1, 1};
+  for (int y = 0; y < tileYCount; ++y) {
+    for (int x = 0; x < tileXCount; ++x) {
+      TileInfo& tile = *GetTileInfo(x, y);
+      tile.PathLevel = std::max(std::abs(x - offsetX), std::abs(y - offsetY));
+      tile.centerPosition = GetCenterPosition(x, y);
+      tile.TileX = x;
+      tile.TileY = y;
+      tile.NeighborNodes.reserve(8);
+      for (int k = 0; k < 8; ++k)
+        if (TileInfo* n = GetTileInfo(x + kNeighborX[k], y + kNeighborY[k])) tile.NeighborNodes.push_back(n);
+    }
+  }
+}
+
+WorldManager::TileInfo* WorldManager::GetTileInfo(int x, int y) {
+  if (!IsInside(x, y)) return nullptr;
+  return &tileInfos[static_cast<size_t>(y) * static_cast<size_t>(tileXCount) + static_cast<size_t>(x)];
+}
+
+const WorldManager::TileInfo* WorldManager::GetTileInfo(int x, int y) const {
+  return const_cast<WorldManager*>(this)->GetTileInfo(x, y);
+}
+
+int WorldManager::TileXOf(float worldX) const { return offsetX + TruncateToward0(2.0f * worldX); }
+int WorldManager::TileYOf(float worldZ) const { return offsetY + TruncateToward0(2.0f * worldZ); }
+
+engine::Vector3 WorldManager::GetCenterPosition(int x, int y) const {
+  return {static_cast<float>(x - offsetX) * 0.5f, 0.0f, static_cast<float>(y - offsetY) * 0.5f};
+}
+
+bool WorldManager::IsAddActor(GameActor* actor, int x, int y) {
+  if (!actor) return false;
+  for (int row = y + actor->SizeMinY(); row <= y + actor->SizeMaxY(); ++row) {
+    for (int col = x + actor->SizeMinX(); col <= x + actor->SizeMaxX(); ++col) {
+      TileInfo* tile = GetTileInfo(col, row);
+      if (!tile) return false;
+      const std::vector<GameActor*>& holders = actor->IsAir() ? tile->airActors : tile->actors;
+      if (!holders.empty() && std::find(holders.begin(), holders.end(), actor) == holders.end()) return false;
+    }
+  }
+  return true;
+}
+
+bool WorldManager::IsAddActor(GameActor* actor, int x, int y, const std::vector<GameActor*>& brothers) {
+  if (!actor) return false;
+  // Tiles outside the grid are skipped, so only the part inside is walked.
+  int rowFirst = std::max(0, y + actor->SizeMinY()), rowLast = std::min(tileYCount - 1, y + actor->SizeMaxY());
+  int colFirst = std::max(0, x + actor->SizeMinX()), colLast = std::min(tileXCount - 1, x + actor->SizeMaxX());
+  for (int row = rowFirst; row <= rowLast; ++row) {
+    for (int col = colFirst; col <= colLast; ++col) {
+      TileInfo* tile = GetTileInfo(col, row);
+      if (tile->actors.empty()) continue;
+      bool heldByGroup = std::any_of(tile->actors.begin(), tile->actors.end(), [&](GameActor* a) {
+        return std::find(brothers.begin(), brothers.end(), a) != brothers.end();
+      });
+      if (!heldByGroup) return false;
+    }
+  }
+  return true;
+}
+
+bool WorldManager::AddActor(GameActor* actor, bool isCompulsion) {
+  if (!actor) return false;
+  if (actor->SizeMinX() > actor->SizeMaxX() || actor->SizeMinY() > actor->SizeMaxY()) {
+    // It would cover no tile, yet keep watch squares that nothing could ever take back.
+    engine::Debug::LogError("WorldManager.AddActor footprint covers no tile: " + actor->gameObject()->name);
+    return false;
+  }
+  engine::Vector3 p = actor->transform().position();
+  int x = TileXOf(p.x);
+  int y = TileYOf(p.z);
+  if (isCompulsion) {
+    if (!IsInside(x + actor->SizeMinX(), y + actor->SizeMinY()) || !IsInside(x + actor->SizeMaxX(), y + actor->SizeMaxY()))
+      return false;
+  } else if (!IsAddActor(actor, x, y)) {
+    return false;
+  }
+  // Leave the old tiles first; the watch squares are keyed by the old anchor.
+  if (actor->CallComeout()) SetWatchSquares(actor, true);
+  for (int row = y + actor->SizeMinY(); row <= y + actor->SizeMaxY(); ++row)
+    for (int col = x + actor->SizeMinX(); col <= x + actor->SizeMaxX(); ++col) GetTileInfo(col, row)->Goin(actor);
+  actor->TileX = x;
+  actor->TileY = y;
+  SetWatchSquares(actor, false);
+  return true;
+}
+
+void WorldManager::RemoveActor(GameActor* actor) {
+  if (!actor) return;
+  actor->CallComeout();
+  SetWatchSquares(actor, true);
+}
+
+void WorldManager::SetWatchSquares(GameActor* actor, bool isRemove) {
+  if (actor->ActorType() != ActorType::Enemy) SetZombieObserver(actor, 5, isRemove);
+  if (actor->IsObserver()) SetObserver(actor, actor->ObserverRange(), isRemove);
+}
+
+bool WorldManager::IsFindName(const std::string& selectedName, int x, int y) {
+  return GetSelectedActor(selectedName, x, y) != nullptr;
+}
+
+GameActor* WorldManager::GetSelectedActor(const std::string& selectedName, int x, int y) {
+  // x is the row and y the column.
+  TileInfo* tile = GetTileInfo(y, x);
+  if (!tile) return nullptr;
+  for (GameActor* a : tile->actors)
+    if (a->SelectedName() == selectedName) return a;
+  return nullptr;
+}
+
+void WorldManager::SetObserver(GameActor* actor, int range, bool isRemove) {
+  if (!actor || range < 0) return;
+  int rowFirst = std::max(0, actor->TileY - range), rowLast = std::min(tileYCount - 1, actor->TileY + range);
+  int colFirst = std::max(0, actor->TileX - range), colLast = std::min(tileXCount - 1, actor->TileX + range);
+  for (int row = rowFirst; row <= rowLast; ++row) {
+    for (int col = colFirst; col <= colLast; ++col) {
+      TileInfo& tile = *GetTileInfo(col, row);
+      if (isRemove) tile.RemoveObserver(actor);
+      else tile.AddObserver(actor);
+    }
+  }
+}
+
+void WorldManager::SetZombieObserver(GameActor* actor, int range, bool isRemove) {
+  if (!actor) return;
+  int reach = range + std::max(std::abs(actor->SizeMinX() - actor->SizeMaxX()) / 2,
+                               std::abs(actor->SizeMinY() - actor->SizeMaxY()) / 2);
+  if (reach < 0) return;
+  int rowFirst = std::max(0, actor->TileY - reach), rowLast = std::min(tileYCount - 1, actor->TileY + reach);
+  int colFirst = std::max(0, actor->TileX - reach), colLast = std::min(tileXCount - 1, actor->TileX + reach);
+  for (int row = rowFirst; row <= rowLast; ++row) {
+    for (int col = colFirst; col <= colLast; ++col) {
+      TileInfo& tile = *GetTileInfo(col, row);
+      if (isRemove) tile.RemoveZombieObserver(actor);
+      else tile.AddZombieObserver(actor);
+    }
+  }
+}

@@ -1,0 +1,155 @@
+#pragma once
+// The tile grid every actor of a running game stands on. It converts between world positions
+// and tiles, keeps per tile the actors covering it, and keeps two kinds of watch lists so that
+// actors learn what comes near without searching: a tile's observers (actors with an aura,
+// told when a ground actor enters or leaves) and its zombie observers (non-enemy actors within
+// reach of a zombie standing there, filed by distance). It also answers the searches actors
+// make: enemies in rings around a tile, a medic's patient, a neighbour to attack, area damage,
+// and a zombie's next step toward a target or down the rings toward the centre.
+//
+// Every order and tie-break here decides which actor is chosen, and is part of the game.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "actors/ActorType.h"
+#include "core/Tuple.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "world/WorldComponents.h"
+
+class GameActor;
+
+class WorldManager : public engine::ComponentT<WorldManager> {
+ public:
+  class TileInfo {
+   public:
+    // The air and ground actors whose footprint covers the tile, in order of arrival.
+    std::vector<GameActor*> airActors;
+    std::vector<GameActor*> actors;
+    // Non-enemy actors whose zombie-watch square covers the tile, by Chebyshev distance
+    // from their anchor tile to this one.
+    std::map<int, std::vector<GameActor*>> zombieObservers;
+    // Observer actors whose observer square covers the tile.
+    std::vector<GameActor*> observers;
+
+    int TileX = 0;
+    int TileY = 0;
+    engine::Vector3 centerPosition;
+    // The ring around the centre tile on which this tile lies (0 at the centre).
+    int PathLevel = 0;
+    // Adjacent tiles, always in the order (x, y-1), (x-1, y), (x+1, y), (x, y+1),
+    // (x-1, y-1), (x+1, y-1), (x-1, y+1), (x+1, y+1); those outside the grid left out.
+    std::vector<TileInfo*> NeighborNodes;
+
+    bool IsBlock() const { return !actors.empty(); }
+    bool IsAir() const { return !airActors.empty(); }
+
+    // The actor now covers this tile (subscribes the tile to the actor's Comeout).
+    void Goin(GameActor* actor);
+    // The actor no longer covers this tile.
+    void Comeout(GameActor* actor);
+    void AddObserver(GameActor* actor);
+    void RemoveObserver(GameActor* actor);
+    void AddZombieObserver(GameActor* actor);
+    void RemoveZombieObserver(GameActor* actor);
+    // In the ground list, or failing that in the air list.
+    bool Find(GameActor* actor) const;
+
+   private:
+    friend class WorldManager;
+    static void OnComeout(void* tile, GameActor* actor);
+    // The grid is going away: every actor forgets this tile without being told it left.
+    void Release();
+  };
+
+  // A step of the search for a way inward: the first tile to move to, and its cost.
+  using PathCandidate = Tuple<TileInfo*, int>;
+
+  // The grid of the running world; set when the component is created.
+  static inline WorldManager* WorldMgr = nullptr;
+
+  int TileXCount() const { return tileXCount; }
+  int TileYCount() const { return tileYCount; }
+  int OffsetX() const { return offsetX; }
+  int OffsetY() const { return offsetY; }
+
+  // The tile (x = column, y = row), or nullptr outside the grid.
+  TileInfo* GetTileInfo(int x, int y);
+  const TileInfo* GetTileInfo(int x, int y) const;
+  bool IsInside(int x, int y) const { return x >= 0 && y >= 0 && x < tileXCount && y < tileYCount; }
+  // The column and row of a world position (integer part of twice x and z, toward zero).
+  int TileXOf(float worldX) const;
+  int TileYOf(float worldZ) const;
+
+  // ---- occupancy ------------------------------------------------------------------
+  engine::Vector3 GetCenterPosition(int x, int y) const;
+  // Whether the actor could stand with its anchor on tile (x, y).
+  bool IsAddActor(GameActor* actor, int x, int y);
+  // The same for moving a group: tiles held by members of the group count as free.
+  bool IsAddActor(GameActor* actor, int x, int y, const std::vector<GameActor*>& brothers);
+  // Puts the actor on the tiles under its world position; with compulsion only the grid's
+  // edges can refuse it.
+  bool AddActor(GameActor* actor, bool isCompulsion);
+  // Takes the actor off the grid and out of every watch list.
+  void RemoveActor(GameActor* actor);
+  // Here x is a row (a TileY) and y a column (a TileX).
+  bool IsFindName(const std::string& selectedName, int x, int y);
+  GameActor* GetSelectedActor(const std::string& selectedName, int x, int y);
+  // Watch squares; called from AddActor and RemoveActor.
+  void SetObserver(GameActor* actor, int range, bool isRemove);
+  void SetZombieObserver(GameActor* actor, int range, bool isRemove);
+
+  // ---- searches ---------------------------------------------------------------------
+  // The first ground actor of the type met by the ring scan of radius range from (x, y).
+  GameActor* FindActor(int x, int y, ActorType type, int range);
+  // Every such actor in scan order, once per scanned tile it covers.
+  std::vector<GameActor*> FindActors(int x, int y, ActorType type, int range);
+  void FindActors(int x, int y, ActorType type, int range, std::vector<GameActor*>& out);
+  // The wounded living player actor of skin missing the most hit points, the medic's own
+  // tile left out.
+  GameActor* MedicFindActor(int x, int y, int range);
+  // Area damage to the living ground actors of the type in the rings around position.
+  void AttackRange(engine::Vector3 position, int range, ActorType type, int attack);
+  // A target on a tile adjacent to the pawn's anchor (air actors only when isAir).
+  GameActor* FindTargetNeighbor(GameActor* pawn, ActorType type, bool isAir);
+  std::vector<GameActor*> FindTargetNeighbors(GameActor* pawn, ActorType type, bool isAir);
+  // A zombie's step toward the nearest target its tile's zombie-watch lists name.
+  bool FindNextPosition(GameActor* my, ActorType type, int range, bool isAirAttack, engine::Vector3& position);
+  // A zombie's step down the rings toward the target on the centre tile.
+  bool TargetNextPosition(GameActor* pawn, GameActor* target, engine::Vector3& position);
+  // Up to `range` sideways moves along the ring, then inward to pathLevel.
+  std::optional<PathCandidate> FindPathLevel(TileInfo* tile, int pathLevel, int range);
+
+ protected:
+  friend void ::RegisterWorldComponents(engine::ComponentRegistry& registry);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Settings of the world scene.
+  int tileXCount = 100;
+  int tileYCount = 100;
+
+ private:
+  void BuildGrid();
+  // Visits the tiles of rings 0 .. radius-1 around (x, y) in scan order; visit returns true
+  // to stop. Tiles outside the grid are skipped.
+  template <typename Visit>
+  void RingScan(int x, int y, int radius, Visit&& visit);
+  // Moves an actor's grid registration to one tile (the zombie step).
+  void StepTo(GameActor* actor, TileInfo& tile, engine::Vector3& position);
+  // Registers (or removes) the watch squares the actor keeps at its anchor tile: the
+  // zombie-watch square of a non-enemy, the observer square of an observer.
+  void SetWatchSquares(GameActor* actor, bool isRemove);
+  // Range damage may kill and so change the lists it walks; each nesting level of it keeps
+  // its own copy of a tile's actors.
+  std::vector<std::vector<GameActor*>> attackScratch;
+  int attackDepth = 0;
+
+  int offsetX = 0;
+  int offsetY = 0;
+  // tileYCount rows of tileXCount columns; tile (x, y) at y * tileXCount + x.
+  std::vector<TileInfo> tileInfos;
+};

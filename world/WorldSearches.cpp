@@ -1,0 +1,227 @@
+// The searches actors make on the grid: ring scans for enemies and patients, neighbours to
+// attack, area damage, and the two ways a zombie takes a step.
+#include <algorithm>
+#include <cstdlib>
+
+#include "actors/GameActor.h"
+#include "world/WorldManager.h"
+
+using TileInfo = WorldManager::TileInfo;
+
+namespace {
+
+int Chebyshev(int x1, int y1, int x2, int y2) { return std::max(std::abs(x1 - x2), std::abs(y1 - y2)); }
+
+}  // namespace
+
+// Ring i is the border of the square from (x - i, y - i) to (x + i, y + i). Within a ring the
+// rows go downward; the first and last rows are walked left to right, the rows between give
+// only their two ends, left one first. Rings that miss the grid entirely are not walked.
+template <typename Visit>
+void WorldManager::RingScan(int x, int y, int radius, Visit&& visit) {
+  const long long cx = x, cy = y, w = tileXCount, h = tileYCount;
+  long long nearest = std::max({0LL, -cx, cx - (w - 1), -cy, cy - (h - 1)});
+  long long farthest = std::max({cx, (w - 1) - cx, cy, (h - 1) - cy});
+  long long last = std::min<long long>(radius - 1, farthest);
+  auto tile = [this](long long col, long long row) -> TileInfo& {
+    return tileInfos[static_cast<size_t>(row * tileXCount + col)];
+  };
+  for (long long i = nearest; i <= last; ++i) {
+    long long top = cy - i, bottom = cy + i, left = cx - i, right = cx + i;
+    long long rowFirst = std::max(0LL, top), rowLast = std::min(h - 1, bottom);
+    for (long long row = rowFirst; row <= rowLast; ++row) {
+      if (row == top || row == bottom) {
+        for (long long col = std::max(0LL, left); col <= std::min(w - 1, right); ++col)
+          if (visit(tile(col, row))) return;
+      } else {
+        if (left >= 0 && visit(tile(left, row))) return;
+        if (right < w && visit(tile(right, row))) return;
+      }
+    }
+  }
+}
+
+GameActor* WorldManager::FindActor(int x, int y, ActorType type, int range) {
+  GameActor* found = nullptr;
+  RingScan(x, y, range, [&](TileInfo& tile) {
+    for (GameActor* a : tile.actors) {
+      if (a->ActorType() == type) {
+        found = a;
+        return true;
+      }
+    }
+    return false;
+  });
+  return found;
+}
+
+std::vector<GameActor*> WorldManager::FindActors(int x, int y, ActorType type, int range) {
+  std::vector<GameActor*> out;
+  FindActors(x, y, type, range, out);
+  return out;
+}
+
+void WorldManager::FindActors(int x, int y, ActorType type, int range, std::vector<GameActor*>& out) {
+  out.clear();
+  RingScan(x, y, range, [&](TileInfo& tile) {
+    for (GameActor* a : tile.actors)
+      if (a->ActorType() == type) out.push_back(a);
+    return false;
+  });
+}
+
+GameActor* WorldManager::MedicFindActor(int x, int y, int range) {
+  GameActor* best = nullptr;
+  int bestMissing = 0;
+  RingScan(x, y, range, [&](TileInfo& tile) {
+    if (tile.TileX == x && tile.TileY == y) return false;  // the medic's own tile
+    for (GameActor* a : tile.actors) {
+      if (a->ActorType() != ActorType::Player || a->Material() != ActorMatrial::skin) continue;
+      int missing = a->HP() - a->CurrHP();
+      if (missing > bestMissing) {
+        best = a;
+        bestMissing = missing;
+      }
+    }
+    return false;
+  });
+  return best;
+}
+
+void WorldManager::AttackRange(engine::Vector3 position, int range, ActorType type, int attack) {
+  if (range <= 0) return;
+  int x = TileXOf(position.x);
+  int y = TileYOf(position.z);
+  // A hit may kill and so take actors off the tile being walked: walk a copy of each tile's
+  // list as it was when the tile was reached.
+  if (attackScratch.size() <= static_cast<size_t>(attackDepth)) attackScratch.resize(static_cast<size_t>(attackDepth) + 1);
+  ++attackDepth;
+  RingScan(x, y, range, [&](TileInfo& tile) {
+    std::vector<GameActor*>& standing = attackScratch[static_cast<size_t>(attackDepth) - 1];
+    standing.assign(tile.actors.begin(), tile.actors.end());
+    for (GameActor* a : standing)
+      if (a->ActorType() == type && a->CurrHP() > 0) a->Hit(attack);
+    return false;
+  });
+  --attackDepth;
+}
+
+GameActor* WorldManager::FindTargetNeighbor(GameActor* pawn, ActorType type, bool isAir) {
+  if (!pawn) return nullptr;
+  TileInfo* own = GetTileInfo(pawn->TileX, pawn->TileY);
+  if (!own) return nullptr;
+  for (TileInfo* n : own->NeighborNodes)
+    for (GameActor* a : n->actors)
+      if (a->ActorType() == type) return a;
+  if (!isAir) return nullptr;
+  for (GameActor* a : own->airActors)
+    if (a->ActorType() == type) return a;
+  for (TileInfo* n : own->NeighborNodes)
+    for (GameActor* a : n->airActors)
+      if (a->ActorType() == type) return a;
+  return nullptr;
+}
+
+std::vector<GameActor*> WorldManager::FindTargetNeighbors(GameActor* pawn, ActorType type, bool isAir) {
+  std::vector<GameActor*> out;
+  if (!pawn) return out;
+  TileInfo* own = GetTileInfo(pawn->TileX, pawn->TileY);
+  if (!own) return out;
+  for (TileInfo* n : own->NeighborNodes)
+    for (GameActor* a : n->actors)
+      if (a->ActorType() == type) out.push_back(a);
+  if (isAir) {
+    for (TileInfo* n : own->NeighborNodes)
+      for (GameActor* a : n->airActors)
+        if (a->ActorType() == type) out.push_back(a);
+  }
+  return out;
+}
+
+bool WorldManager::FindNextPosition(GameActor* my, ActorType type, int range, bool isAirAttack, engine::Vector3& position) {
+  if (!my) return false;
+  TileInfo* own = GetTileInfo(my->TileX, my->TileY);
+  if (!own) return false;
+  // The nearest watcher first: keys are distances, read in ascending order.
+  GameActor* target = nullptr;
+  for (auto it = own->zombieObservers.lower_bound(0); it != own->zombieObservers.end() && it->first <= range && !target; ++it) {
+    for (GameActor* a : it->second) {
+      if (a->ActorType() == type && (!a->IsAir() || isAirAttack)) {
+        target = a;
+        break;
+      }
+    }
+  }
+  if (!target) return false;
+  int d = Chebyshev(my->TileX, my->TileY, target->TileX, target->TileY);
+  int bestMax = d, bestMin = d;
+  TileInfo* chosen = nullptr;
+  for (TileInfo* n : own->NeighborNodes) {
+    if (n->IsBlock()) continue;
+    int dx = std::abs(n->TileX - target->TileX), dy = std::abs(n->TileY - target->TileY);
+    int mx = std::max(dx, dy), mn = std::min(dx, dy);
+    if (mx <= bestMax && mn <= bestMin) {  // on equality the later neighbour wins
+      chosen = n;
+      bestMax = mx;
+      bestMin = mn;
+    }
+  }
+  if (!chosen) return false;
+  StepTo(my, *chosen, position);
+  return true;
+}
+
+bool WorldManager::TargetNextPosition(GameActor* pawn, GameActor* target, engine::Vector3& position) {
+  if (!pawn || !target) return false;
+  TileInfo* centre = GetTileInfo(offsetX, offsetY);
+  if (!centre || !centre->Find(target)) return false;
+  TileInfo* here = GetTileInfo(pawn->TileX, pawn->TileY);
+  if (!here) return false;
+  int d = Chebyshev(pawn->TileX, pawn->TileY, target->TileX, target->TileY);
+  TileInfo* step = nullptr;
+  TileInfo* sideways = nullptr;
+  for (TileInfo* n : here->NeighborNodes) {
+    if (n->IsBlock()) continue;
+    if (n->PathLevel == d - 1) {
+      step = n;
+      break;
+    }
+    if (n->PathLevel == here->PathLevel) sideways = n;
+  }
+  if (!step && sideways) {
+    std::optional<PathCandidate> around = FindPathLevel(here, d - 1, 2);
+    step = around ? around->Item1() : sideways;
+  }
+  if (!step) return false;
+  StepTo(pawn, *step, position);
+  return true;
+}
+
+std::optional<WorldManager::PathCandidate> WorldManager::FindPathLevel(TileInfo* tile, int pathLevel, int range) {
+  std::optional<PathCandidate> best;
+  if (!tile) return best;
+  for (TileInfo* n : tile->NeighborNodes) {
+    if (n->IsBlock()) continue;
+    std::optional<PathCandidate> noted;
+    if (n->PathLevel == pathLevel) {
+      noted.emplace(n, range + 1);
+    } else if (range > 0 && n->PathLevel == tile->PathLevel) {
+      if (std::optional<PathCandidate> further = FindPathLevel(n, pathLevel, range - 1))
+        noted.emplace(n, range + further->Item2() + 1);
+    }
+    if (noted && (!best || noted->Item2() < best->Item2())) best = noted;
+  }
+  return best;
+}
+
+void WorldManager::StepTo(GameActor* actor, TileInfo& tile, engine::Vector3& position) {
+  // Zombies keep no watch squares; any other actor moved this way keeps its squares keyed
+  // by its new anchor, so that they can be taken back later.
+  bool keepsWatch = actor->ActorType() != ActorType::Enemy || actor->IsObserver();
+  if (actor->CallComeout() && keepsWatch) SetWatchSquares(actor, true);
+  tile.Goin(actor);
+  actor->TileX = tile.TileX;
+  actor->TileY = tile.TileY;
+  if (keepsWatch) SetWatchSquares(actor, false);
+  position = tile.centerPosition;
+}
