@@ -1,19 +1,55 @@
 #include "core/GameController.h"
 
+#include "actors/ActorManager.h"
+#include "presentation/EffectManager.h"
+#include "presentation/SoundManager.h"
+#include "presentation/SpriteManager.h"
+#include "rules/PlayerInfo.h"
+#include "rules/ZombieFactory.h"
 #include "engine/Runtime.h"
 
-void GameController::Awake() { GameCtr = this; }
+void GameController::Awake() {
+  GameCtr = this;
+  SpriteManager::Instance()->InitAnimSet();
+  // A world started without boot (a test start): the windows would be registered here; then
+  // the base and the states are set up as Init does.
+  if (PlayerInfo::Instance()->IsTestMode) SetUpBaseAndStates();
+}
 
 void GameController::OnDestroy() {
   if (GameCtr == this) GameCtr = nullptr;
 }
 
-void GameController::Init() {}
+void GameController::Init() {
+  // The windows InGame, HUD and HUDBar open here once the window framework exists.
+  SetUpBaseAndStates();
+}
+
+void GameController::SetUpBaseAndStates() {
+  if (baseActors) {
+    // A copy: registering may move base actors around in the tree.
+    std::vector<engine::GameObject*> children;
+    for (engine::Transform* t : baseActors->transform().Children()) children.push_back(t->gameObject());
+    for (engine::GameObject* child : children) ActorManager::Instance()->AddBaseActor(child);
+  }
+  // The player-input state joins the controller's object here once it exists; until then a
+  // game runs without input, as a headless run does.
+  for (StateBase* state : states) state->Init(this);
+}
 
 void GameController::Update() {
   // 1. The current state (player input).
-  if (currGameState >= 0 && currGameState < static_cast<int>(states.size())) states[static_cast<size_t>(currGameState)]->Update();
-  // 6. The battle-music timer.
+  if (currGameState >= 0 && currGameState < static_cast<int>(states.size()))
+    states[static_cast<size_t>(currGameState)]->Update();
+  // 2. Effects, projectiles and lasers.
+  EffectManager::Instance()->UpdateEffects();
+  // 3. Every active actor.
+  ActorManager::Instance()->ActorUpdates();
+  // 4. The wave spawner.
+  if (ZombieFactory::Instance) ZombieFactory::Instance->MyUpdate();
+  // 5. Sound slots.
+  if (SoundManager::I()) SoundManager::I()->MyUpdate();
+  // 6. The battle-music timer; an attack in step 3 of this frame has already reset it.
   if (isBgmTime) {
     bgmTime -= engine::Time::deltaTime();
     if (bgmTime <= 0) Ceasefire();

@@ -48,6 +48,7 @@ class GameController : public engine::ComponentT<GameController> {
   void OnDestroy() override;
 
  private:
+  void SetUpBaseAndStates();
   std::vector<StateBase*> states;
   int currGameState = 0;
   bool isBgmTime = false;
