@@ -5,8 +5,11 @@
 #include "actors/GameBuff.h"
 #include "actors/GameBuilding.h"
 #include "actors/PawnComponents.h"
+#include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/SpriteRenderer.h"
 #include "localization/LocalizeString.h"
+#include "presentation/SAnimationController.h"
 
 namespace {
 
@@ -53,11 +56,15 @@ void RegisterActorsComponents(engine::ComponentRegistry& registry) {
       .Field("isSelectRow", &GameActor::isSelectRow)
       .Field("selectedName", &GameActor::selectedName)
       .Field("destroyTime", &GameActor::destroyTime)
-      .Field("destroyEffect", &GameActor::destroyEffect);
+      .Field("destroyEffect", &GameActor::destroyEffect)
+      .Field("sAnimator", &GameActor::sAnimator)
+      .Field("sRenderer", &GameActor::sRenderer);
   registry.Register<GameBuilding>("GameBuilding").Base("GameActor");
   RegisterPawnComponents(registry);  // fighting actors take over the GameActor fields
 
   registry.Register<GameBuff>("GameBuff").Field("BuffType", &GameBuff::BuffType).Field("BuffLevel", &GameBuff::BuffLevel);
 
   registry.Register<ActorManager>("ActorManager");
+  // The engine's model animator, which actors without sprite animation play their states on.
+  if (!registry.Find("Animator")) registry.Register<engine::Animator>("Animator");
 }

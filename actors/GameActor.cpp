@@ -5,17 +5,19 @@
 #include "actors/ActorManager.h"
 #include "actors/GameActorLinks.h"
 #include "actors/GameBuff.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "localization/LocalizeString.h"
+#include "presentation/EffectEvent.h"
+#include "presentation/EffectManager.h"
+#include "presentation/SAnimationController.h"
 #include "world/WorldManager.h"
 
-using namespace actor_links;
-
 void GameActor::Awake() {
-  animator = FindModelAnimator(*gameObject());
+  animator = gameObject()->GetComponent<engine::Animator>();
   tf = &transform();
-  if (sAnimator && !AnimatorHasOwner(*sAnimator)) InitAnimator(*sAnimator, this, sRenderer);
+  if (sAnimator && !sAnimator->Owner()) sAnimator->Init(this, sRenderer);
 }
 
 void GameActor::OnDestroy() {
@@ -28,12 +30,14 @@ void GameActor::OnDestroy() {
 void GameActor::Init(int newLevel, int exp) {
   tf = &transform();
   effectEvents.clear();
-  for (EffectEvent* e : FindEffectEvents(*gameObject())) effectEvents[EffectNameOf(*e)] = e;
+  std::vector<EffectEvent*> found;
+  gameObject()->GetComponentsInChildren(found);  // this object and its active children
+  for (EffectEvent* e : found) effectEvents[e->EffectName] = e;
   level = newLevel;
   levelExp = exp;
   if (sAnimator) {
-    if (!AnimatorHasOwner(*sAnimator)) InitAnimator(*sAnimator, this, sRenderer);
-    PlayAnimator(*sAnimator, level, "Idle");
+    if (!sAnimator->Owner()) sAnimator->Init(this, sRenderer);
+    sAnimator->Play(level, "Idle");
   }
   IsReserveActor = false;
   ++deathSerial;  // a removal still pending from an earlier death no longer applies
@@ -76,7 +80,7 @@ void GameActor::Die() {
         },
         destroyTime);
   }
-  if (!destroyEffect.empty()) ShowEffect(destroyEffect, tf ? tf->position() : transform().position());
+  if (!destroyEffect.empty()) EffectManager::Instance()->ActiveEffect(destroyEffect, this, transform().position());
 }
 
 void GameActor::Heal(int value) {
@@ -160,7 +164,7 @@ void GameActor::ExitBuff(GameBuff* buff) {
 
 void GameActor::Destory() {
   if (isSelected) {
-    ClearHudSelection();
+    actor_links::ClearHudSelection();
     isSelected = false;
   }
   ActorManager::Instance()->DisableActor(gameObject());
@@ -168,16 +172,16 @@ void GameActor::Destory() {
   levelExp = 0;
   curHP = hp;
   // A pooled actor looks fresh when it is handed out again.
-  if (sAnimator) PlayAnimator(*sAnimator, 1, "Idle");
+  if (sAnimator) sAnimator->Play(1, "Idle");
 }
 
 bool GameActor::PlayAnimation(const std::string& name) {
   if (sAnimator) {
-    PlayAnimator(*sAnimator, level, name);
+    sAnimator->Play(level, name);
     return true;
   }
   if (animator) {
-    PlayModelState(*animator, name);
+    animator->Play(name);
     return true;
   }
   return false;

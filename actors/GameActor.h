@@ -119,6 +119,10 @@ class GameActor : public engine::ComponentT<GameActor> {
   // Plays a named animation: on the sprite animator at the current level, else on the
   // model animator by state name. False when the actor has neither.
   bool PlayAnimation(const std::string& name);
+  // The death steps of a hit that left no hit points: the death animation, off the grid,
+  // back to the pool now or after the destroy time, the destroy effect. Kinds that add to a
+  // death (the Command Center's last window) call it from their own Hit.
+  void Die();
 
   // ---- template data ---------------------------------------------------------------
   LocalizeString* actorName = nullptr;
@@ -155,7 +159,6 @@ class GameActor : public engine::ComponentT<GameActor> {
   std::map<::BuffType, std::vector<OverlapBuff>> nonOverlapBuffs;
 
  private:
-  void Die();
   friend class ActorManager;
   // Counts deaths, so that a removal scheduled for one death never takes back the actor
   // after it was handed out and initialised again.

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
-#include "actors/PawnLinks.h"
+#include "core/GameController.h"
+#include "engine/Debug.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "presentation/EffectEvent.h"
+#include "presentation/SAnimationController.h"
 #include "world/WorldManager.h"
 
 namespace {
@@ -53,10 +56,13 @@ void GamePawn::Stop() {
 void GamePawn::MyUpdate() {
   AdvanceAnimation();  // events fire in here
   if (IsReserveActor) {
-    if (sAnimator) pawn_links::FaceAnimator(*sAnimator, transform().position());
+    if (sAnimator) sAnimator->Rotation(transform().position());
     return;
   }
-  if (currState == States::Action) return;
+  if (currState == States::Action) {
+    ActionAnimationLost();
+    return;
+  }
 
   float dt = engine::Time::deltaTime();
   float remainder = remainderTime;
@@ -115,13 +121,27 @@ void GamePawn::Action(const std::string& animName, std::span<GameActor* const> l
   if (!effects) return;
   activeEffect = effects;
   currState = States::Action;
-  pawn_links::StartBattle();
-  if (!PlayAnimation(animName)) {
+  if (GameController::GameCtr) GameController::GameCtr->Battle();
+  bool playing = PlayAnimation(animName);
+  actionAnim = sAnimator ? sAnimator->PlayAnim() : nullptr;
+  if (!playing || (sAnimator && !actionAnim)) {
     // Nothing to play the action on: it lands and ends at once, as an actor without an
     // animation dies without one.
     OnAttack();
     OnAnimEnd(0);
   }
+}
+
+bool GamePawn::ActionAnimationLost() {
+  if (currState != States::Action || !sAnimator || sAnimator->PlayAnim() == actionAnim) return false;
+  // The animation ended (or was replaced) without its AnimEnd event: a pawn left in Action
+  // would never fight again.
+  if (!reportedLostAction) {
+    reportedLostAction = true;
+    engine::Debug::LogError("GamePawn: the action animation of " + gameObject()->name + " ended without an AnimEnd event");
+  }
+  OnAnimEnd(0);
+  return true;
 }
 
 void GamePawn::OnAttack() { HitTargets(attackPower); }
@@ -136,19 +156,19 @@ void GamePawn::OnRotation(float degree) {
 
 void GamePawn::OnEffectEnable(int i) {
   if (!activeEffect || !hasTargets) return;
-  pawn_links::EnableEffect(*activeEffect, i, this, nullptr);
+  activeEffect->EffectEnable(i, this, nullptr);
 }
 
 void GamePawn::OnEffectTargetEnable(int i) {
   if (!activeEffect || !hasTargets) return;
   for (size_t k = 0; k < targets.size(); ++k)
-    if (GameActor* t = targets[k].get(); IsPresent(t)) pawn_links::EnableEffect(*activeEffect, i, this, t);
+    if (GameActor* t = targets[k].get(); IsPresent(t)) activeEffect->EffectEnable(i, this, t);
 }
 
 void GamePawn::OnEffectFire(int i) {
   if (!activeEffect || !hasTargets) return;
   for (size_t k = 0; k < targets.size(); ++k)
-    if (GameActor* t = targets[k].get(); IsPresent(t)) pawn_links::FireEffect(*activeEffect, i, this, t);
+    if (GameActor* t = targets[k].get(); IsPresent(t)) activeEffect->EffectFire(i, this, t);
 }
 
 void GamePawn::OnAnimEnd(float remainder) {
@@ -194,7 +214,7 @@ void GamePawn::HitTargets(int damage) {
 void GamePawn::FaceToward(engine::Vector3 point, float maxRadians) {
   engine::Vector3 direction = point - transform().position();
   if (sAnimator) {
-    pawn_links::FaceAnimator(*sAnimator, direction);
+    sAnimator->Rotation(direction);
     return;
   }
   if (direction.SqrMagnitude() < 1e-12f) return;  // standing on it: no way to face
@@ -203,7 +223,7 @@ void GamePawn::FaceToward(engine::Vector3 point, float maxRadians) {
 }
 
 void GamePawn::AdvanceAnimation() {
-  if (sAnimator) pawn_links::AdvanceAnimator(*sAnimator);
+  if (sAnimator) sAnimator->MyUpdate();
 }
 
 void GamePawn::SetTargets(std::span<GameActor* const> list) {

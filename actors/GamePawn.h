@@ -13,6 +13,8 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 
+class SAnimation;
+
 class GamePawn : public engine::ComponentT<GamePawn, GameActor> {
  public:
   enum class States : std::int32_t {
@@ -79,6 +81,9 @@ class GamePawn : public engine::ComponentT<GamePawn, GameActor> {
   // Turns toward a world point: the sprite animator's facing, or the model's orientation
   // (turning by at most maxRadians when that is above 0, else at once).
   void FaceToward(engine::Vector3 point, float maxRadians);
+  // In Action, but the sprite animator no longer plays the action's animation (it ended
+  // without an AnimEnd event): ends the action so the pawn fights on. True when it did.
+  bool ActionAnimationLost();
   // Advances the sprite animation by this frame; its events call back into the pawn.
   void AdvanceAnimation();
   void SetTargets(std::span<GameActor* const> list);
@@ -104,4 +109,8 @@ class GamePawn : public engine::ComponentT<GamePawn, GameActor> {
   std::vector<engine::Handle<GameActor>> targets;
   bool hasTargets = false;
   float findTime = 0;
+
+ private:
+  const SAnimation* actionAnim = nullptr;  // what the sprite animator played for the action
+  bool reportedLostAction = false;
 };

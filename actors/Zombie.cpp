@@ -29,9 +29,9 @@ void Zombie::MyUpdate() {
       if (stepSq >= offset.SqrMagnitude() || stepSq == 0) {
         transform().SetPosition(targetPoint);
         if (GameActor* neighbor = FindNeighbor()) {
-          AttackNeighbor(neighbor);
-          if (currState != States::Action) {
-            // Refused (no attack effect event): wait as an idle zombie does.
+          if (!AttackNeighbor(neighbor)) {
+            // A kind without that attack faces its neighbour and waits as an idle zombie
+            // does, instead of asking again every frame.
             currState = States::Idle;
             PlayAnimation("Idle");
             findTime = kIdleSearchInterval;
@@ -60,6 +60,9 @@ void Zombie::MyUpdate() {
         }
         findTime += kIdleSearchInterval;
       }
+      break;
+    case States::Action:
+      ActionAnimationLost();
       break;
     default:
       break;
@@ -95,10 +98,12 @@ GameActor* Zombie::FindNeighbor() {
   return world ? world->FindTargetNeighbor(this, ::ActorType::Player, isAirAttack) : nullptr;
 }
 
-void Zombie::AttackNeighbor(GameActor* neighbor) {
+bool Zombie::AttackNeighbor(GameActor* neighbor) {
   FaceToward(neighbor->transform().position(), 0);
+  const char* animName = neighbor->IsAir() ? "AttackA" : "Attack";
   GameActor* one[1] = {neighbor};
-  Action(neighbor->IsAir() ? "AttackA" : "Attack", one);
+  Action(animName, one);
+  return FindEffectEvent(animName) != nullptr;
 }
 
 bool Zombie::FindNextTile() {

@@ -37,8 +37,9 @@ class Zombie : public engine::ComponentT<Zombie, GamePawn> {
  private:
   // A player actor on an adjacent tile (a flying one only for kinds that reach the air).
   GameActor* FindNeighbor();
-  // Faces the neighbour and starts "Attack" on it ("AttackA" on a flying one).
-  void AttackNeighbor(GameActor* neighbor);
+  // Faces the neighbour and starts "Attack" on it ("AttackA" on a flying one); false when
+  // the kind has no such attack.
+  bool AttackNeighbor(GameActor* neighbor);
   // The next tile toward a watched player actor, else down the rings toward the Command
   // Center; the grid moves the zombie's registration and writes the tile's centre.
   bool FindNextTile();

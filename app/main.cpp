@@ -6,6 +6,9 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#ifdef RINGHOLD_HAVE_SDL
+#include "app/WindowRun.h"
+#endif
 #include "core/ComponentTypes.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -56,16 +59,18 @@ int main(int argc, char** argv) {
   if (!cl.dumpSave.empty()) return HeadlessRun::DumpSave(cl.dumpSave);
   if (cl.headless) return HeadlessRun::Run(cl);
 
-  const char* display = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if ((!display || !*display) && (!wayland || !*wayland)) {
+#ifdef RINGHOLD_HAVE_SDL
+  if (!WindowRun::CanOpenWindow()) {
     std::fprintf(stderr,
                  "ringhold: no display found (DISPLAY is not set). To play without a window, run\n"
                  "  ringhold --headless --world --frames 3000\n");
     return 1;
   }
+  return WindowRun::Run(cl);
+#else
   std::fprintf(stderr,
-               "ringhold: this build has no window backend yet; run it headless:\n"
+               "ringhold: this build has no window backend (SDL2 was not found); run it headless:\n"
                "  ringhold --headless --world --frames 3000\n");
   return 1;
+#endif
 }

@@ -59,7 +59,8 @@ bool Application::IsPhone() {
 }
 
 std::string Application::SystemLanguage() {
-  // LC_ALL wins over LC_MESSAGES over LANG, as the C library resolves them.
+  // LC_ALL wins over LC_MESSAGES over LANG, as the C library resolves them. Chinese comes
+  // back as "ChineseSimplified", "ChineseTraditional" or plain "Chinese" (script unknown).
   std::string locale;
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     if (const char* v = std::getenv(var); v && *v) {
@@ -69,15 +70,21 @@ std::string Application::SystemLanguage() {
   }
   std::string code = locale.substr(0, locale.find_first_of("_.@"));
   std::string region;
-  if (auto u = locale.find('_'); u != std::string::npos) region = locale.substr(u + 1, 2);
+  if (auto u = locale.find('_'); u != std::string::npos) region = locale.substr(u + 1, locale.find_first_of(".@", u) - u - 1);
   struct Entry { const char* code; const char* name; };
   static const Entry table[] = {
       {"en", "English"},    {"ko", "Korean"},     {"ja", "Japanese"},  {"de", "German"},
       {"fr", "French"},     {"es", "Spanish"},    {"it", "Italian"},   {"pt", "Portuguese"},
       {"ru", "Russian"},    {"vi", "Vietnamese"}, {"th", "Thai"},      {"id", "Indonesian"},
       {"tr", "Turkish"},    {"ar", "Arabic"},     {"pl", "Polish"},    {"nl", "Dutch"},
+      {"ms", "Malay"},
   };
-  if (code == "zh") return (region == "TW" || region == "HK") ? "ChineseTraditional" : "ChineseSimplified";
+  if (code == "zh") {
+    // The script follows from the region (or is named); plain "zh" does not tell.
+    if (region == "TW" || region == "HK" || region == "MO" || region == "Hant") return "ChineseTraditional";
+    if (region == "CN" || region == "SG" || region == "Hans") return "ChineseSimplified";
+    return "Chinese";
+  }
   for (const Entry& e : table)
     if (code == e.code) return e.name;
   return "English";

@@ -4,6 +4,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
       .Field("loop", &AudioSource::loop)
       .Field("playOnAwake", &AudioSource::playOnAwake)
       .Field("volume", &AudioSource::volume);
+  RegisterUiComponents(registry);
 }
 
 }  // namespace engine

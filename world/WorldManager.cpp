@@ -56,6 +56,8 @@ void WorldManager::BuildGrid() {
       tile.TileX = x;
       tile.TileY = y;
       tile.NeighborNodes.reserve(8);
+      // Room for a small crowd, so that marching zombies do not grow lists frame by frame.
+      tile.actors.reserve(4);
       for (int k = 0; k < 8; ++k)
         if (TileInfo* n = GetTileInfo(x + kNeighborX[k], y + kNeighborY[k])) tile.NeighborNodes.push_back(n);
     }

@@ -61,20 +61,30 @@ class StreamWriter {
     return false;
   }
 
-  // The id of an object, given (and the object queued) the first time it is referred to.
+  // The id of an object or string instance: the next id the first time it is referred to (an
+  // object is queued then). Like the formatter, every lookup of an instance other than the one
+  // looked up just before uses up an id, even when the instance already has one.
+  template <class T>
+  std::pair<std::int32_t, bool> Lookup(std::unordered_map<const T*, std::int32_t>& ids, const T* key) {
+    if (key == previous) return {previousId, false};
+    auto [it, added] = ids.try_emplace(key, nextId);
+    ++nextId;
+    previous = key;
+    previousId = it->second;
+    return {it->second, added};
+  }
+
   std::int32_t IdOf(const Object* object) {
-    auto [it, added] = objectIds.try_emplace(object, nextId);
-    if (added) {
-      ++nextId;
-      queue.emplace_back(object, it->second);
-    }
-    return it->second;
+    auto [id, added] = Lookup(objectIds, object);
+    if (added) queue.emplace_back(object, id);
+    return id;
   }
 
   std::int32_t LibraryId(const std::string& library) {
     auto [it, added] = libraryIds.try_emplace(library, nextId);
     if (added) {
       ++nextId;
+      previous = nullptr;
       Byte(RecordType::BinaryLibrary);
       Int32(it->second);
       String(library);
@@ -206,16 +216,10 @@ class StreamWriter {
     }
     const auto* s = std::get_if<StringPtr>(&v);
     if (!s || !*s) return Fail(where + " is not a string");
-    auto [it, added] = stringIds.try_emplace(s->get(), nextId);
-    if (!added) {
-      Byte(RecordType::MemberReference);
-      Int32(it->second);
-      return true;
-    }
-    ++nextId;
-    Byte(RecordType::BinaryObjectString);
-    Int32(it->second);
-    return String(**s);
+    auto [id, added] = Lookup(stringIds, s->get());
+    Byte(added ? RecordType::BinaryObjectString : RecordType::MemberReference);
+    Int32(id);
+    return added ? String(**s) : true;
   }
 
   void FlushNulls(std::size_t& nulls) {
@@ -293,6 +297,8 @@ class StreamWriter {
   }
 
   std::int32_t nextId = 1;
+  const void* previous = nullptr;
+  std::int32_t previousId = 0;
   std::unordered_map<const Object*, std::int32_t> objectIds;
   std::unordered_map<const std::string*, std::int32_t> stringIds;
   std::unordered_map<std::string, std::int32_t> libraryIds;

@@ -4,6 +4,8 @@
 // reference, the full class record for the first object of a class and a short record for
 // the rest, strings in place and referred to by id when the same instance comes again, runs
 // of nulls in arrays collapsed, each library record just before the first record naming it.
+// As in the formatter, referring again to an instance that is not the one referred to just
+// before uses up an id, so ids after such a reference skip one.
 #include <cstdint>
 #include <optional>
 #include <string>

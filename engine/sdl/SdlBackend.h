@@ -44,6 +44,8 @@ class SdlBackend {
   static std::string RendererName();
   static void SetFullscreen(bool on);
   static bool Fullscreen();
+  // Whether the last Run wrote the screenshot it was asked for.
+  static bool ScreenshotWritten();
 };
 
 }  // namespace engine

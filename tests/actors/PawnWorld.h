@@ -64,28 +64,28 @@ class PawnWorld : public EngineTest {
   }
 
   // A defender that shoots zombies.
-  GamePawn* Pawn(engine::Vector3 position, nlohmann::json fields = {}) {
+  GamePawn* Pawn(engine::Vector3 position, nlohmann::json fields = nlohmann::json::object()) {
     nlohmann::json base = {{"hp", 300}, {"attackPower", 25}, {"shootingDelay", 0.5}, {"AimDelay", 0.3}};
     base.update(fields);
     return Make<GamePawn>("GamePawn", base, position);
   }
 
   // A zombie; its hit points are three times the template's.
-  Zombie* Zomb(engine::Vector3 position, nlohmann::json fields = {}) {
+  Zombie* Zomb(engine::Vector3 position, nlohmann::json fields = nlohmann::json::object()) {
     nlohmann::json base = {{"actorType", 1}, {"hp", 100}, {"speed", 1.0}, {"attackPower", 40}, {"AimDelay", 0.7}};
     base.update(fields);
     return Make<Zombie>("Zombie", base, position);
   }
 
   // A plain player actor (a wall, a building).
-  GameActor* Block(engine::Vector3 position, nlohmann::json fields = {}) {
+  GameActor* Block(engine::Vector3 position, nlohmann::json fields = nlohmann::json::object()) {
     nlohmann::json base = {{"hp", 1000}, {"material", 1}};
     base.update(fields);
     return Make<GameActor>("GameActor", base, position);
   }
 
   // The Command Center on the centre tile, the zombies' main target.
-  GameActor* CommandCenter(nlohmann::json fields = {}) {
+  GameActor* CommandCenter(nlohmann::json fields = nlohmann::json::object()) {
     nlohmann::json base = {{"hp", 20000}, {"material", 1}, {"sizeMinX", -1}, {"sizeMaxX", 1},
                            {"sizeMinY", -1}, {"sizeMaxY", 1}};
     base.update(fields);

@@ -144,7 +144,7 @@ TEST_P(PawnAnimEndTest, EndOfTheAttackStartsTheReload) {
   EXPECT_EQ(pawn->IsLoad(), true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PawnAnimEndTest,
+INSTANTIATE_TEST_SUITE_P(Pawn, PawnAnimEndTest,
                          ::testing::Values(AnimEndCase{"TargetAlive", true, false, States::Aim},
                                            AnimEndCase{"TargetDied", true, true, States::Idle},
                                            AnimEndCase{"Stopped", false, false, States::Idle}),

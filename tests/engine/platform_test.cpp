@@ -34,7 +34,8 @@ TEST(Platform, SystemLanguageFromTheLocaleAndPhoneBranches) {
     const char* expected;
   };
   const Case cases[] = {{"ko_KR.UTF-8", "Korean"},   {"zh_CN.UTF-8", "ChineseSimplified"},
-                        {"zh_TW", "ChineseTraditional"}, {"ru_RU.UTF-8", "Russian"},
+                        {"zh_TW", "ChineseTraditional"},
+                        {"zh", "Chinese"},              {"zh_HK.UTF-8", "ChineseTraditional"}, {"ru_RU.UTF-8", "Russian"},
                         {"C", "English"},               {"", "English"}};
   std::string savedAll = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
   std::string savedMsg = std::getenv("LC_MESSAGES") ? std::getenv("LC_MESSAGES") : "";

@@ -118,7 +118,10 @@ TEST_F(GridTest, FootprintsAndTheGridEdge) {
 
   // A footprint that covers no tile is refused: it could never leave its watch squares.
   ProbeActor* broken = Make("broken", 60, 60, {.minX = 1, .maxX = 0});
+  engine::Debug::SetEcho(false, false);
   EXPECT_FALSE(world->AddActor(broken, true));
+  EXPECT_TRUE(engine::Debug::Contains("covers no tile"));
+  engine::Debug::SetEcho(false, true);
   EXPECT_EQ(Watchers(60, 60, 0), nullptr);
 }
 
@@ -182,10 +185,12 @@ TEST_F(GridTest, ObserversHearOfGroundActorsOnTheirSquare) {
   officer->seen.clear();
 
   // One call per covered tile that the square watches; an air actor causes none.
-  Place("tank", 52, 50, {.minX = 0, .maxX = 1});  // covers (52,50) and (53,50)
-  EXPECT_EQ(officer->seen, (std::vector<std::string>{"enter:tank"}));
-  Place("drone", 51, 50, {.air = true});
-  EXPECT_EQ(officer->seen.size(), 1u);
+  Place("tank", 51, 50, {.minX = 0, .maxX = 1});  // (51,50) and (52,50), both watched
+  Place("truck", 52, 51, {.minX = 0, .maxX = 1});  // (52,51) watched, (53,51) not
+  EXPECT_EQ(officer->seen, (std::vector<std::string>{"enter:tank", "enter:tank", "enter:truck"}));
+  officer->seen.clear();
+  Place("drone", 51, 49, {.air = true});
+  EXPECT_TRUE(officer->seen.empty());
 
   // Leaving is told per tile too, also on the way off the grid.
   officer->seen.clear();

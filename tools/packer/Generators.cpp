@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "tools/packer/PresentationGenerators.h"
+
 namespace packer {
 
 Generators& Generators::Instance() {
@@ -34,6 +36,7 @@ void CopyFile(const nlohmann::json& params, PackContext& pack) {
 void RegisterGenerators() {
   Generators& g = Generators::Instance();
   g.Register("file", CopyFile);
+  RegisterPresentationGenerators(g);
 }
 
 }  // namespace packer

@@ -1,0 +1,116 @@
+// A frame of a big wave: 20,000 zombies walking tile by tile on the Command Center (and
+// waiting at its walls once they are there) and a ring of defenders searching and aiming,
+// all driven by the actor pass. Reports the cost per actor and the heap allocations made
+// once warm (there should be none).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "actors/ActorManager.h"
+#include "actors/GamePawn.h"
+#include "actors/Zombie.h"
+#include "core/GameController.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "world/WorldManager.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+}  // namespace
+
+// The counting operator new below takes its memory from malloc, so free is its match; the
+// compiler cannot see that once it has inlined them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Template values that the benchmark sets by hand (no packs are loaded).
+template <typename Base>
+class Tuned : public engine::ComponentT<Tuned<Base>, Base> {
+ public:
+  void Set(ActorType type, int hitPoints, float walkSpeed, int power) {
+    this->actorType = type;
+    this->hp = hitPoints;
+    this->speed = walkSpeed;
+    this->attackPower = power;
+    this->AimDelay = 0.8f;
+  }
+};
+
+struct Wave {
+  ActorManager* mgr = nullptr;
+  size_t actors = 0;
+};
+
+Wave MakeWave(int zombies) {
+  engine::Runtime::Reset();
+  engine::Debug::SetEcho(false, false);
+  engine::Random::InitState(11);
+  auto* world = engine::GameObject::Create("World")->AddComponent<WorldManager>();
+  auto* game = engine::GameObject::Create("Game")->AddComponent<GameController>();
+  Wave w;
+  w.mgr = ActorManager::Instance();
+  auto place = [&](auto* actor, int x, int y) {
+    actor->transform().SetPosition(world->GetCenterPosition(x, y));
+    actor->Init(1, 0);
+    w.mgr->activeActors.push_back(actor);
+  };
+  auto* cc = engine::GameObject::Create("CC")->AddComponent<Tuned<GamePawn>>();
+  cc->Set(ActorType::Player, 1 << 30, 0, 0);
+  game->commandCenter = cc;
+  place(cc, 50, 50);
+  for (int i = -12; i <= 12; i += 3) {
+    for (int y : {38, 62}) {
+      auto* d = engine::GameObject::Create("Defender")->AddComponent<Tuned<GamePawn>>();
+      d->Set(ActorType::Player, 1 << 30, 0, 1);
+      place(d, 50 + i, y);
+    }
+  }
+  for (int i = 0; i < zombies; ++i) {
+    int x = 0, y = 0;
+    do {
+      x = engine::Random::Range(0, 100);
+      y = engine::Random::Range(0, 100);
+    } while (std::max(std::abs(x - 50), std::abs(y - 50)) < 15);
+    auto* z = engine::GameObject::Create("Zombie")->AddComponent<Tuned<Zombie>>();
+    z->Set(ActorType::Enemy, 1 << 20, engine::Random::Range(0.3f, 0.9f), 10);
+    place(z, x, y);
+  }
+  w.actors = w.mgr->activeActors.size();
+  return w;
+}
+
+void ZombieWaveFrame(benchmark::State& state) {
+  Wave w = MakeWave(static_cast<int>(state.range(0)));
+  engine::Runtime::Get().Step(1.0f / 30.0f);  // the frame time every update reads
+  // Warm: 100 s of play, by which the tiles' lists have grown to the crowd.
+  for (int i = 0; i < 3000; ++i) w.mgr->ActorUpdates();
+  long long before = allocations.load();
+  for (auto _ : state) w.mgr->ActorUpdates();
+  state.counters["ns_per_actor"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(w.actors),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations.load() - before) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+  engine::Runtime::Reset();
+}
+BENCHMARK(ZombieWaveFrame)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,206 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/Debug.h"
+#include "engine/FrameClock.h"
+#include "engine/Input.h"
+#include "engine/Runtime.h"
+#include "engine/Screen.h"
+#include "engine/sdl/SceneScan.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/WorldRenderer.h"
+
+namespace engine {
+namespace {
+
+// Without a wish from the game, frames are paced to this rate by our own clock.
+constexpr int kDefaultFps = 60;
+
+struct Backend {
+  SdlOptions options;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<WorldRenderer> world;
+  SdlAudio audio;
+  SdlInput input;
+  SceneScan scene;
+  bool fullscreen = false;
+  bool quit = false;
+  bool screenshotWritten = false;
+};
+
+Backend& B() {
+  static Backend b;
+  return b;
+}
+
+std::vector<SdlBackend::Overlay>& Overlays() {
+  static std::vector<SdlBackend::Overlay> overlays;
+  return overlays;
+}
+
+void UpdateSizes() {
+  Backend& b = B();
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(b.window, &ww, &wh);
+  if (SDL_GetRendererOutputSize(b.renderer, &ow, &oh) != 0) ow = ww, oh = wh;
+  Screen::SetSize(ow, oh);
+  b.input.SetOutputSize(ww, wh, ow, oh);
+}
+
+void PumpEvents() {
+  Backend& b = B();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        b.quit = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) b.input.ReleaseAll();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes();
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) SdlBackend::SetFullscreen(!b.fullscreen);
+        break;
+      default:
+        break;
+    }
+    b.input.Handle(e);
+  }
+  b.input.EndFrame();
+}
+
+void Render() {
+  Backend& b = B();
+  int w = Screen::width(), h = Screen::height();
+  if (Camera* cam = b.scene.MainCamera()) {
+    b.world->Draw(b.scene, *cam, w, h);
+  } else {
+    SDL_SetRenderDrawColor(b.renderer, 14, 16, 14, 255);
+    SDL_RenderClear(b.renderer);
+  }
+  SDL_SetRenderDrawBlendMode(b.renderer, SDL_BLENDMODE_BLEND);
+  for (const auto& overlay : Overlays()) overlay(b.renderer, w, h);
+}
+
+}  // namespace
+
+void SdlBackend::AddOverlay(Overlay overlay) { Overlays().push_back(std::move(overlay)); }
+void SdlBackend::ClearOverlays() { Overlays().clear(); }
+
+SDL_Window* SdlBackend::Window() { return B().window; }
+SDL_Renderer* SdlBackend::Renderer() { return B().renderer; }
+bool SdlBackend::IsOpen() { return B().renderer != nullptr; }
+bool SdlBackend::Fullscreen() { return B().fullscreen; }
+bool SdlBackend::ScreenshotWritten() { return B().screenshotWritten; }
+
+std::string SdlBackend::RendererName() {
+  SDL_RendererInfo info;
+  if (!B().renderer || SDL_GetRendererInfo(B().renderer, &info) != 0) return "";
+  return info.name ? info.name : "";
+}
+
+void SdlBackend::SetFullscreen(bool on) {
+  Backend& b = B();
+  if (!b.window) return;
+  if (SDL_SetWindowFullscreen(b.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Debug::LogWarning(std::string("SdlBackend: cannot change fullscreen: ") + SDL_GetError());
+    return;
+  }
+  b.fullscreen = on;
+  UpdateSizes();
+}
+
+bool SdlBackend::Open(const SdlOptions& options) {
+  Backend& b = B();
+  if (b.renderer) return true;
+  b.options = options;
+  b.quit = false;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Debug::LogError(std::string("SdlBackend: cannot start SDL video: ") + SDL_GetError());
+    return false;
+  }
+  if (options.softwareRenderer) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  b.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height, flags);
+  if (!b.window) {
+    Debug::LogError(std::string("SdlBackend: cannot open a window: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+  }
+  SDL_SetWindowMinimumSize(b.window, 320, 200);
+  // No vsync: it is not reliable everywhere, so our own clock paces the frames.
+  b.renderer = SDL_CreateRenderer(b.window, -1, options.softwareRenderer ? SDL_RENDERER_SOFTWARE : 0);
+  if (!b.renderer && !options.softwareRenderer) b.renderer = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!b.renderer) {
+    Debug::LogError(std::string("SdlBackend: cannot make a renderer: ") + SDL_GetError());
+    SDL_DestroyWindow(b.window);
+    b.window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+  }
+  b.fullscreen = options.fullscreen;
+  b.world = std::make_unique<WorldRenderer>(b.renderer);
+  b.input.SetMouseIsFinger(Application::IsPhone());
+  UpdateSizes();
+  SDL_StartTextInput();
+  if (options.audio) b.audio.Open();
+  Debug::Log("SdlBackend: " + RendererName() + " renderer, " + std::to_string(Screen::width()) + "x" +
+             std::to_string(Screen::height()) + (b.audio.IsOpen() ? ", audio " + b.audio.Driver() : ", no audio"));
+  return true;
+}
+
+int SdlBackend::Run(const std::function<void(int)>& beforeFrame) {
+  Backend& b = B();
+  if (!b.renderer) return 0;
+  Runtime& rt = Runtime::Get();
+  FrameClock clock(b.options.dt);
+  int ran = 0;
+  b.screenshotWritten = false;
+  while ((b.options.frames < 0 || ran < b.options.frames) && !Application::QuitRequested() && !b.quit) {
+    Input::BeginFrame();
+    PumpEvents();
+    if (b.quit) break;
+    int frame = rt.frameCount() + 1;
+    if (beforeFrame) beforeFrame(frame);
+    rt.Step(clock.Tick());
+    b.scene.Collect();
+    b.audio.Update(b.scene.audio);
+    Render();
+    ++ran;
+    bool last = b.options.frames >= 0 && ran >= b.options.frames;
+    if (last && !b.options.screenshot.empty()) b.screenshotWritten = Screenshot::Save(b.renderer, b.options.screenshot);
+    SDL_RenderPresent(b.renderer);
+    // A fixed frame time is a recorded run: it goes as fast as it can.
+    if (b.options.dt <= 0) clock.Pace(Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFps);
+  }
+  if (!b.options.screenshot.empty() && !b.screenshotWritten)
+    Debug::LogError("SdlBackend: no screenshot: the run ended after " + std::to_string(ran) + " of " +
+                    std::to_string(b.options.frames) + " frames");
+  return ran;
+}
+
+void SdlBackend::Close() {
+  Backend& b = B();
+  b.audio.Close();
+  b.world.reset();
+  if (b.renderer) SDL_DestroyRenderer(b.renderer);
+  if (b.window) SDL_DestroyWindow(b.window);
+  b.renderer = nullptr;
+  b.window = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  SDL_Quit();
+}
+
+}  // namespace engine

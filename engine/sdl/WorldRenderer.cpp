@@ -1,0 +1,290 @@
+#include "engine/sdl/WorldRenderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "engine/QualitySettings.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
+#include "engine/sdl/BoxModel.h"
+#include "engine/sdl/SceneScan.h"
+
+namespace engine {
+namespace {
+
+WorldRenderer::TextSource& TextSourceSlot() {
+  static WorldRenderer::TextSource source;
+  return source;
+}
+
+// Sprites of a higher sorting order are drawn over others standing at about the same place.
+constexpr float kSortingOrderDepth = 0.05f;
+// World texts float over what stands at their feet.
+constexpr float kTextDepthBias = 0.5f;
+// Fewer pixels than this outside the view still count as on screen (half-visible sprites).
+constexpr float kCullMargin = 2.0f;
+
+bool Visible(const Camera& camera, const Component& c) {
+  int layer = c.gameObject()->layer;
+  return layer < 0 || layer >= 32 || (camera.cullingMask & (1 << layer)) != 0;
+}
+
+// The horizontal part of a direction, made unit length (x, z).
+Vector3 Flat(Vector3 v) { return Vector3{v.x, 0, v.z}.Normalized(); }
+
+}  // namespace
+
+void WorldRenderer::SetTextSource(TextSource source) { TextSourceSlot() = std::move(source); }
+
+WorldRenderer::WorldRenderer(SDL_Renderer* renderer) : renderer(renderer), textures(renderer), batch(renderer) {}
+
+ScreenPoint WorldRenderer::ToSdl(Vector3 world) const {
+  Vector3 s = view.WorldToScreen(world);
+  return {s.x, static_cast<float>(view.height) - s.y};
+}
+
+bool WorldRenderer::OnScreen(float minX, float minY, float maxX, float maxY) const {
+  return maxX >= -kCullMargin && maxY >= -kCullMargin && minX <= static_cast<float>(view.width) + kCullMargin &&
+         minY <= static_cast<float>(view.height) + kCullMargin;
+}
+
+void WorldRenderer::GatherSprites(const SceneScan& scene, const Camera& camera) {
+  spriteQuads.clear();
+  spriteOf.clear();
+  const float ppu = view.PixelsPerUnit();
+  const float h = static_cast<float>(view.height);
+  for (size_t i = 0; i < scene.sprites.size(); ++i) {
+    const SpriteRenderer& r = *scene.sprites[i];
+    const Sprite* sp = r.sprite;
+    if (!Visible(camera, r)) continue;
+    if (!sp || !sp->texture || r.color.a <= 0.004f || sp->rect.width <= 0 || sp->rect.height <= 0) continue;
+    const Transform& t = r.transform();
+    Vector3 s = view.WorldToScreen(t.position());
+    if (s.z < 0) continue;  // behind the camera
+    Vector3 scale = t.lossyScale();
+    float unit = (sp->pixelsPerUnit > 0 ? sp->pixelsPerUnit : 100);
+    float sw = sp->rect.width / unit * std::fabs(scale.x) * ppu, sh = sp->rect.height / unit * std::fabs(scale.y) * ppu;
+    float left = s.x - sp->pivot.x * sw, bottom = s.y - sp->pivot.y * sh;
+    float top = h - (bottom + sh), lower = h - bottom;
+    if (!OnScreen(left, top, left + sw, lower)) continue;
+    if (sp->texture.get() != lastPage) {
+      lastPage = sp->texture.get();
+      lastPageTexture = textures.Get(*lastPage);
+    }
+    if (!lastPageTexture) continue;
+    SpriteQuad q;
+    q.texture = lastPageTexture;
+    q.p[0] = {left, top};
+    q.p[1] = {left + sw, top};
+    q.p[2] = {left + sw, lower};
+    q.p[3] = {left, lower};
+    float tw = static_cast<float>(sp->texture->width()), th = static_cast<float>(sp->texture->height());
+    float u0 = sp->rect.x / tw, u1 = (sp->rect.x + sp->rect.width) / tw;
+    float v0 = sp->rect.y / th, v1 = (sp->rect.y + sp->rect.height) / th;
+    if (r.flipX != (scale.x < 0)) std::swap(u0, u1);
+    q.uv[0] = {u0, v0};
+    q.uv[1] = {u1, v0};
+    q.uv[2] = {u1, v1};
+    q.uv[3] = {u0, v1};
+    q.color = GeometryBatch::ToSdl(r.color);
+    items.push_back({s.z - static_cast<float>(r.sortingOrder) * kSortingOrderDepth,
+                     static_cast<std::uint32_t>(spriteQuads.size()), Kind::Sprite});
+    spriteQuads.push_back(q);
+    spriteOf.push_back(static_cast<std::uint32_t>(i));
+  }
+}
+
+void WorldRenderer::DrawShadows(const SceneScan& scene, int quality) {
+  // Boxes throw their own outline; sprites on the ground get a blob under their feet.
+  for (const MeshRenderer* m : scene.meshes)
+    if (m->shape == MeshRenderer::Shape::Box) {
+      BoxModel::DrawShadow(batch, view, *m, quality);
+      ++stats.shadows;
+    }
+  SDL_Texture* blob = textures.Get(quality >= 2 ? Pattern::ShadowSoft : Pattern::ShadowHard);
+  if (!blob) return;
+  batch.Use(blob);
+  const Vector3 across = Flat(view.right), away = Flat(view.forward);
+  const Vector3 fall = Flat(BoxModel::kSun);
+  for (size_t q = 0; q < spriteQuads.size(); ++q) {
+    const SpriteRenderer& r = *scene.sprites[spriteOf[q]];
+    if (r.sortingOrder > 0 || r.color.a < 0.5f) continue;
+    const Transform& t = r.transform();
+    Vector3 pos = t.position();
+    if (pos.y < -0.05f || pos.y > 3) continue;
+    float width = (spriteQuads[q].p[1].x - spriteQuads[q].p[0].x) / view.PixelsPerUnit();
+    float radius = std::clamp(width * (quality >= 2 ? 0.42f : 0.32f), 0.06f, 2.0f);
+    // Higher up, the shadow is smaller and fainter.
+    float lift = std::clamp(1 - pos.y * 0.35f, 0.3f, 1.0f);
+    radius *= 0.7f + 0.3f * lift;
+    Vector3 foot{pos.x, 0.003f, pos.z};
+    foot += fall * (radius * 0.35f + pos.y * 0.3f);
+    Vector3 a = across * radius, b = away * (radius * 0.7f);
+    const ScreenPoint p[4] = {ToSdl(foot - a + b), ToSdl(foot + a + b), ToSdl(foot + a - b), ToSdl(foot - a - b)};
+    Uint8 alpha = static_cast<Uint8>((quality >= 2 ? 150 : 105) * lift * std::min(1.0f, r.color.a));
+    batch.Quad(p, SDL_Color{0, 0, 0, alpha});
+    ++stats.shadows;
+  }
+}
+
+void WorldRenderer::DrawLine(const LineRenderer& line) {
+  const auto& pts = line.positions;
+  if (pts.size() < 2) return;
+  float total = 0;
+  for (size_t i = 1; i < pts.size(); ++i) total += Vector3::Distance(pts[i - 1], pts[i]);
+  const float ppu = view.PixelsPerUnit();
+  auto colorAt = [&](float k) {
+    Color c{line.startColor.r + (line.endColor.r - line.startColor.r) * k,
+            line.startColor.g + (line.endColor.g - line.startColor.g) * k,
+            line.startColor.b + (line.endColor.b - line.startColor.b) * k,
+            line.startColor.a + (line.endColor.a - line.startColor.a) * k};
+    return c;
+  };
+  auto widthAt = [&](float k) { return line.startWidth + (line.endWidth - line.startWidth) * k; };
+  // A faint wide glow first, then the bright core over it.
+  for (int pass = 0; pass < 2; ++pass) {
+    batch.Use(nullptr, pass == 0 ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    float along = 0;
+    for (size_t i = 1; i < pts.size(); ++i) {
+      float seg = Vector3::Distance(pts[i - 1], pts[i]);
+      float k0 = total > 0 ? along / total : 0, k1 = total > 0 ? (along + seg) / total : 1;
+      along += seg;
+      float w = (widthAt(k0) + widthAt(k1)) * 0.5f * ppu * 0.5f;
+      Color c0 = colorAt(k0), c1 = colorAt(k1);
+      if (pass == 0) {
+        w *= 2.6f;
+        c0.a *= 0.35f;
+        c1.a *= 0.35f;
+      }
+      batch.Line(ToSdl(pts[i - 1]), ToSdl(pts[i]), std::max(w, 0.75f), GeometryBatch::ToSdl(c0), GeometryBatch::ToSdl(c1));
+    }
+  }
+}
+
+void WorldRenderer::DrawText(const TextMesh& text) {
+  const TextSource& source = TextSourceSlot();
+  if (!source || text.text.empty()) return;
+  const Transform& t = text.transform();
+  Vector3 scale = t.lossyScale();
+  float lineWorld = text.characterSize * static_cast<float>(text.fontSize) * 0.1f * std::fabs(scale.y);
+  int pixelSize = static_cast<int>(std::lround(std::clamp(lineWorld * view.PixelsPerUnit(), 6.0f, 160.0f)));
+  TextImage img = source(text.text, pixelSize, text.bold);
+  if (!img.texture || img.width <= 0 || img.height <= 0) return;
+  ScreenPoint c = ToSdl(t.position());
+  float w = static_cast<float>(img.width), h = static_cast<float>(img.height);
+  const ScreenPoint p[4] = {{c.x - w / 2, c.y - h / 2}, {c.x + w / 2, c.y - h / 2}, {c.x + w / 2, c.y + h / 2}, {c.x - w / 2, c.y + h / 2}};
+  if (!OnScreen(p[0].x, p[0].y, p[2].x, p[2].y)) return;
+  // A dark copy just below and right keeps the number readable on any ground.
+  batch.Use(img.texture);
+  Color shadow{0, 0, 0, text.color.a * 0.7f};
+  const ScreenPoint s[4] = {{p[0].x + 1.5f, p[0].y + 1.5f}, {p[1].x + 1.5f, p[1].y + 1.5f}, {p[2].x + 1.5f, p[2].y + 1.5f}, {p[3].x + 1.5f, p[3].y + 1.5f}};
+  batch.Quad(s, GeometryBatch::ToSdl(shadow));
+  batch.Quad(p, GeometryBatch::ToSdl(text.color));
+}
+
+void WorldRenderer::DrawParticles(const ParticleSystem& system) {
+  particleScratch.clear();
+  ParticleSampler::Sample(system, particleScratch);
+  if (particleScratch.empty()) return;
+  SDL_Texture* glow = textures.Get(Pattern::Glow);
+  if (!glow) return;
+  const Transform& t = system.transform();
+  Vector3 o = t.TransformPoint({}), ex = t.TransformPoint(Vector3::right()) - o;
+  Vector3 ey = t.TransformPoint(Vector3::up()) - o, ez = t.TransformPoint(Vector3::forward()) - o;
+  float sizeScale = (ex.Magnitude() + ey.Magnitude() + ez.Magnitude()) / 3;
+  const float ppu = view.PixelsPerUnit();
+  batch.Use(glow, system.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  for (const Particle& p : particleScratch) {
+    Vector3 w = o + ex * p.position.x + ey * p.position.y + ez * p.position.z;
+    ScreenPoint c = ToSdl(w);
+    float r = std::max(p.size * sizeScale * ppu * 0.5f, 0.75f);
+    if (!OnScreen(c.x - r, c.y - r, c.x + r, c.y + r) || p.color.a <= 0.004f) continue;
+    const ScreenPoint q[4] = {{c.x - r, c.y - r}, {c.x + r, c.y - r}, {c.x + r, c.y + r}, {c.x - r, c.y + r}};
+    batch.Quad(q, GeometryBatch::ToSdl(p.color));
+    ++stats.particles;
+  }
+}
+
+void WorldRenderer::Draw(const SceneScan& scene, const Camera& camera, int width, int height) {
+  stats = {};
+  batch.ResetStats();
+  textures.SyncFiltering();
+  view = CameraView::Of(camera, width, height);
+  const Color bg = camera.backgroundColor;
+  SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(std::clamp(bg.r, 0.0f, 1.0f) * 255),
+                         static_cast<Uint8>(std::clamp(bg.g, 0.0f, 1.0f) * 255),
+                         static_cast<Uint8>(std::clamp(bg.b, 0.0f, 1.0f) * 255), 255);
+  SDL_RenderClear(renderer);
+
+  ground.Draw(batch, textures, view);
+  for (const MeshRenderer* m : scene.meshes)
+    if (Visible(camera, *m) && BoxModel::IsGroundMarker(*m)) BoxModel::Draw(batch, textures, view, *m);
+
+  items.clear();
+  GatherSprites(scene, camera);
+  if (int quality = QualitySettings::shadows(); quality > 0) DrawShadows(scene, quality);
+
+  for (size_t i = 0; i < scene.meshes.size(); ++i) {
+    const MeshRenderer& m = *scene.meshes[i];
+    if (!Visible(camera, m) || BoxModel::IsGroundMarker(m)) continue;
+    items.push_back({view.WorldToScreen(BoxModel::Anchor(m)).z, static_cast<std::uint32_t>(i), Kind::Mesh});
+  }
+  for (size_t i = 0; i < scene.lines.size(); ++i) {
+    const LineRenderer& l = *scene.lines[i];
+    if (!Visible(camera, l) || l.positions.size() < 2) continue;
+    Vector3 mid = (l.positions.front() + l.positions.back()) * 0.5f;
+    items.push_back({view.WorldToScreen(mid).z, static_cast<std::uint32_t>(i), Kind::Line});
+  }
+  for (size_t i = 0; i < scene.texts.size(); ++i)
+    if (Visible(camera, *scene.texts[i]))
+      items.push_back({view.WorldToScreen(scene.texts[i]->transform().position()).z - kTextDepthBias,
+                       static_cast<std::uint32_t>(i), Kind::Text});
+  for (size_t i = 0; i < scene.particles.size(); ++i)
+    if (Visible(camera, *scene.particles[i]) && scene.particles[i]->IsAlive())
+      items.push_back({view.WorldToScreen(scene.particles[i]->transform().position()).z,
+                       static_cast<std::uint32_t>(i), Kind::Particles});
+
+  // Back to front; equal depths keep the scene's order so nothing flickers.
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;
+    if (a.kind != b.kind) return a.kind < b.kind;
+    return a.index < b.index;
+  });
+  for (const Item& it : items) {
+    switch (it.kind) {
+      case Kind::Sprite: {
+        const SpriteQuad& q = spriteQuads[it.index];
+        batch.Use(q.texture);
+        batch.Quad(q.p, q.uv, q.color);
+        ++stats.sprites;
+        break;
+      }
+      case Kind::Mesh:
+        BoxModel::Draw(batch, textures, view, *scene.meshes[it.index]);
+        ++stats.meshes;
+        break;
+      case Kind::Line:
+        DrawLine(*scene.lines[it.index]);
+        ++stats.lines;
+        break;
+      case Kind::Text:
+        DrawText(*scene.texts[it.index]);
+        ++stats.texts;
+        break;
+      case Kind::Particles:
+        DrawParticles(*scene.particles[it.index]);
+        break;
+    }
+  }
+  batch.Flush();
+  stats.drawCalls = batch.DrawCalls();
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// Draws the world as the main camera sees it: the tile ground, ground markers, shadows
+// (by the "Shadow" quality: none, hard blobs, soft), then sprites as billboards, box models,
+// lines, world texts and particles, sorted from the back to the front.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL_render.h>
+
+#include "engine/CameraMath.h"
+#include "engine/ParticleSampler.h"
+#include "engine/sdl/GeometryBatch.h"
+#include "engine/sdl/GroundLayer.h"
+#include "engine/sdl/TextureCache.h"
+
+namespace engine {
+
+class Camera;
+class SceneScan;
+
+class WorldRenderer {
+ public:
+  // Turns a world text into a texture (white glyphs; the renderer tints them). The
+  // interface's text renderer provides it; without one, world texts are not drawn.
+  struct TextImage {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+  using TextSource = std::function<TextImage(const std::string& text, int pixelSize, bool bold)>;
+  static void SetTextSource(TextSource source);
+
+  struct Stats {
+    int sprites = 0, meshes = 0, lines = 0, texts = 0, particles = 0, shadows = 0, drawCalls = 0;
+  };
+
+  explicit WorldRenderer(SDL_Renderer* renderer);
+
+  // Clears to the camera's background and draws the scene into the whole output.
+  void Draw(const SceneScan& scene, const Camera& camera, int width, int height);
+  const Stats& LastStats() const { return stats; }
+  TextureCache& Textures() { return textures; }
+
+ private:
+  enum class Kind : std::uint8_t { Sprite, Mesh, Line, Text, Particles };
+  struct Item {
+    float depth;
+    std::uint32_t index;
+    Kind kind;
+  };
+  struct SpriteQuad {
+    ScreenPoint p[4];
+    SDL_FPoint uv[4];
+    SDL_Color color;
+    SDL_Texture* texture;
+  };
+
+  void GatherSprites(const SceneScan& scene, const Camera& camera);
+  void DrawShadows(const SceneScan& scene, int quality);
+  void DrawLine(const class LineRenderer& line);
+  void DrawText(const class TextMesh& text);
+  void DrawParticles(const class ParticleSystem& system);
+  bool OnScreen(float minX, float minY, float maxX, float maxY) const;
+  ScreenPoint ToSdl(Vector3 world) const;
+
+  SDL_Renderer* renderer;
+  TextureCache textures;
+  GeometryBatch batch;
+  GroundLayer ground;
+  CameraView view;
+  Stats stats;
+  std::vector<Item> items;
+  std::vector<SpriteQuad> spriteQuads;
+  std::vector<std::uint32_t> spriteOf;  // scene sprite index of each quad
+  std::vector<Particle> particleScratch;
+  const Texture* lastPage = nullptr;
+  SDL_Texture* lastPageTexture = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Something a widget draws (a picture or a text). A graphic that is a raycast target
+// catches the pointer over its rectangle, even when it is fully transparent, so an invisible
+// background can close a window.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Graphic : public Component {
+ public:
+  Color color = Color::white();
+  bool raycastTarget = true;
+
+  // The colour it is drawn with: its own colour times the tint a button gives it.
+  Color DrawColor() const;
+  // Set by a button that uses this graphic for its hover and pressed looks.
+  Color tint = Color::white();
+
+ protected:
+  Graphic() = default;
+  Graphic(const Graphic&) = default;
+};
+
+}  // namespace engine

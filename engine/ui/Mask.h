@@ -1,0 +1,13 @@
+#pragma once
+// Clips everything below its widget to the widget's rectangle (a scroll view's viewport),
+// both for drawing and for the pointer: a hidden row cannot be clicked.
+#include "engine/Component.h"
+
+namespace engine {
+
+class Mask : public ComponentT<Mask> {
+ public:
+  bool showMaskGraphic = true;  // whether the mask's own picture is drawn
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// Breaks a text into lines: at line breaks, and, when a width is given, between words and
+// between the characters of scripts written without spaces (Chinese, Japanese); a word
+// wider than the line is broken between characters.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/FontMetrics.h"
+
+namespace engine {
+
+struct TextLine {
+  std::string text;
+  float width = 0;
+};
+
+struct TextLayoutSettings {
+  std::string font;
+  int px = 14;
+  FontStyle style = FontStyle::Normal;
+  float wrapWidth = 0;  // 0 or less: no wrapping
+  float lineSpacing = 1;
+};
+
+struct TextLayoutResult {
+  std::vector<TextLine> lines;
+  float lineHeight = 0;  // baseline to baseline
+  float ascent = 0;
+  float width = 0;   // the widest line
+  float height = 0;  // every line's height
+};
+
+class TextLayout {
+ public:
+  static TextLayoutResult Layout(std::string_view text, const TextLayoutSettings& settings, FontMetrics& metrics);
+  // True for code points that may be broken before and after (Han, kana, Hangul,
+  // full-width forms): text in those scripts wraps without spaces.
+  static bool IsWideBreakable(char32_t cp);
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "presentation/GameProjectile.h"
+
+#include "actors/GameActor.h"
+#include "actors/GamePawn.h"
+#include "engine/Runtime.h"
+#include "engine/Transform.h"
+#include "presentation/EffectManager.h"
+
+engine::Vector3 GameProjectile::ImpactPoint(const GameActor& actor) {
+  engine::Vector3 p = actor.transform().position();
+  return {p.x, actor.HitOffsetY(), p.z};
+}
+
+void GameProjectile::SetTrail(bool on) {
+  for (engine::GameObject* part : deleteAfters)
+    if (part) part->SetActive(on);
+}
+
+void GameProjectile::Fire(GameActor* target_) {
+  target = target_;
+  hasTarget = target_ != nullptr;
+  engine::Transform& tf = transform();
+  auto* pawn = dynamic_cast<GamePawn*>(Owner());
+  if (pawn && pawn->MuzzleTF() && !isTargetRotation) {
+    tf.SetRotation(pawn->MuzzleTF()->rotation());
+  } else if (target_) {
+    tf.SetRotation(engine::Quaternion::LookRotation(target_->transform().position() - tf.position()));
+  }
+  if (target_) targetPoint = ImpactPoint(*target_);
+  isCollision = false;
+  SetTrail(true);
+}
+
+void GameProjectile::Fire(engine::Vector3 point) {
+  target = nullptr;
+  hasTarget = false;
+  isCollision = false;
+  targetPoint = point;
+  SetTrail(true);
+}
+
+void GameProjectile::MyUpdate() {
+  if (!isCollision) {
+    engine::Transform& tf = transform();
+    // A moving target is followed; if it has gone altogether, the shot ends where it was.
+    if (GameActor* t = target.get()) targetPoint = ImpactPoint(*t);
+    engine::Vector3 aim = targetPoint;
+    engine::Vector3 d = aim - tf.position();
+    engine::Vector3 step = d.Normalized() * (speed * engine::Time::deltaTime());
+    if (d.SqrMagnitude() <= step.SqrMagnitude()) Arrive(aim);
+    else tf.SetPosition(tf.position() + step);
+  }
+  if (gameObject()->activeSelf()) GameEffect::MyUpdate();
+}
+
+void GameProjectile::Arrive(engine::Vector3 aimPoint) {
+  isCollision = true;
+  transform().SetPosition(aimPoint);
+  if (GameActor* firer = Owner()) {
+    if (!collisionKey.empty())
+      EffectManager::Instance()->ActiveEffect(collisionKey, firer, &transform(), EffectManager::FollowingType::StartTransform);
+    if (isTargetAttack) {
+      // A target that no longer exists cannot be hit.
+      if (GameActor* t = target.get()) firer->OnAttack(t);
+      else if (!hasTarget) firer->OnAttack(nullptr);
+    } else {
+      firer->OnAttack();
+    }
+  }
+  SetTrail(false);
+  if (isDeleteAfterConflict) DeleteEffect();
+}

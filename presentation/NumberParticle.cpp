@@ -1,0 +1,83 @@
+#include "presentation/NumberParticle.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Random.h"
+#include "engine/Rigidbody.h"
+#include "engine/Runtime.h"
+#include "engine/TextMesh.h"
+#include "engine/Transform.h"
+
+namespace {
+
+// Rotation part way from a to b along the shorter arc; t is clamped to [0, 1].
+engine::Quaternion Slerp(engine::Quaternion a, engine::Quaternion b, float t) {
+  t = t < 0 ? 0 : (t > 1 ? 1 : t);
+  float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+  if (dot < 0) {
+    b = {-b.x, -b.y, -b.z, -b.w};
+    dot = -dot;
+  }
+  float wa = 1 - t, wb = t;
+  if (dot < 0.9995f) {
+    float theta = std::acos(dot);
+    float s = std::sin(theta);
+    wa = std::sin((1 - t) * theta) / s;
+    wb = std::sin(t * theta) / s;
+  }
+  engine::Quaternion q{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
+  float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+  return n > 0 ? engine::Quaternion{q.x / n, q.y / n, q.z / n, q.w / n} : b;
+}
+
+}  // namespace
+
+void NumberParticle::Awake() {
+  if (engine::Transform* child = transform().Find("NumberLabel")) label = child->gameObject()->GetComponent<engine::TextMesh>();
+  body = gameObject()->GetComponent<engine::Rigidbody>();
+  // The number is pushed off by its body; one is added when the template has none.
+  if (!body) {
+    body = gameObject()->AddComponent<engine::Rigidbody>();
+    body->useGravity = false;
+  }
+}
+
+void NumberParticle::InitNumber(int number, int type) {
+  std::string text = number > 0 ? "+" + std::to_string(number) : std::to_string(number);
+  engine::Color color = number > 0 ? (type == 0 ? engine::Color{0, 1, 0, 1} : engine::Color{0, 0, 1, 1})
+                                   : (type == 0 ? engine::Color{1, 0, 0, 1} : engine::Color{0.9f, 0, 0.9f, 1});
+  Start(text.c_str(), color);
+}
+
+void NumberParticle::InitMiss() { Start("Miss", {1, 0, 0, 1}); }
+
+void NumberParticle::Start(const char* text, engine::Color color) {
+  if (!body) Awake();  // made and started before its first frame
+  Target = engine::Runtime::Get().Find("MainCamera");
+  engine::Transform& tf = transform();
+  if (Target) tf.SetRotation(engine::Quaternion::LookRotation(Target->transform().position() - tf.position()));
+  if (label) {
+    label->text = text;
+    label->color = color;
+    label->color.a = Alpha;
+  }
+  float s = DefaultForceScatter;
+  engine::Vector3 scatter{engine::Random::Range(-s, s), engine::Random::Range(-s, s), engine::Random::Range(-s, s)};
+  body->AddForce(DefaultForce + scatter, engine::ForceMode::Impulse);
+}
+
+void NumberParticle::Update() {
+  if (!Target) return;
+  float dt = engine::Time::deltaTime();
+  engine::Transform& tf = transform();
+  if (!JustOnStart) {
+    engine::Quaternion facing = engine::Quaternion::LookRotation(Target->transform().position() - tf.position());
+    tf.SetRotation(Slerp(tf.rotation(), facing, Speed * dt));
+  }
+  float f = FadeSpeed * dt;
+  f = f < 0 ? 0 : (f > 1 ? 1 : f);
+  Alpha = Alpha + (0 - Alpha) * f;
+  if (label) label->color.a = Alpha;
+  if (Alpha < 0.005f) engine::Destroy(gameObject());
+}

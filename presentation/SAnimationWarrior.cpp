@@ -1,0 +1,7 @@
+#include "presentation/SAnimationWarrior.h"
+
+void SAnimationWarrior::Init(GameActor* owner_, engine::SpriteRenderer* sr_) {
+  owner = owner_;
+  sr = sr_;
+  fetchOnPlay = true;
+}

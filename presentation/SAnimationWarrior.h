@@ -1,0 +1,9 @@
+#pragma once
+// The warrior's animations: bound to the actor without fetching a set at creation; the set
+// is taken from the sprite store when the animation is first played.
+#include "presentation/SAnimation.h"
+
+class SAnimationWarrior : public engine::ComponentT<SAnimationWarrior, SAnimation> {
+ public:
+  void Init(GameActor* owner, engine::SpriteRenderer* sr) override;
+};

@@ -1,0 +1,327 @@
+#include "rules/SaveFormat.h"
+
+#include <span>
+#include <type_traits>
+#include <variant>
+
+#include "engine/nrbf/DotNetTypes.h"
+#include "engine/nrbf/NrbfWriter.h"
+
+namespace {
+
+using engine::nrbf::DotNetTypes;
+using engine::nrbf::LayoutPtr;
+using engine::nrbf::MemberType;
+using engine::nrbf::Null;
+using engine::nrbf::Object;
+using engine::nrbf::ObjectPtr;
+using engine::nrbf::StringPtr;
+using engine::nrbf::Value;
+using GS = GameSaveSystem;
+
+static_assert(sizeof(int) == sizeof(std::int32_t));
+
+// One record member: its name in the file and where it lives in the record.
+template <class R>
+struct Member {
+  const char* name;
+  std::variant<int R::*, bool R::*, float R::*, std::string R::*, GS::UpgradeInfo R::*, std::vector<int> R::*,
+               std::vector<GS::ActorInfo> R::*, std::vector<std::string> R::*>
+      field;
+};
+
+const Member<GS::UpgradeInfo> kUpgradeMembers[] = {
+    {"TimeSec", &GS::UpgradeInfo::TimeSec}, {"IsWait", &GS::UpgradeInfo::IsWait},
+    {"Level", &GS::UpgradeInfo::Level},     {"IsComplete", &GS::UpgradeInfo::IsComplete},
+    {"IsClose", &GS::UpgradeInfo::IsClose}, {"Money", &GS::UpgradeInfo::Money},
+};
+
+const Member<GS::ActorInfo> kActorMembers[] = {
+    {"assetName", &GS::ActorInfo::assetName}, {"Level", &GS::ActorInfo::Level}, {"Exp", &GS::ActorInfo::Exp},
+    {"HP", &GS::ActorInfo::HP},               {"x", &GS::ActorInfo::x},         {"z", &GS::ActorInfo::z},
+};
+
+const Member<GS::SaveList> kSaveListMembers[] = {
+    {"names", &GS::SaveList::names},
+};
+
+const Member<GS::SaveData> kSaveDataMembers[] = {
+    {"Version", &GS::SaveData::Version},
+    {"Kill", &GS::SaveData::Kill},
+    {"Energy", &GS::SaveData::Energy},
+    {"Metal", &GS::SaveData::Metal},
+    {"NuclearTimeSec", &GS::SaveData::NuclearTimeSec},
+    {"NuclearDelay", &GS::SaveData::NuclearDelay},
+    {"spawnTime", &GS::SaveData::spawnTime},
+    {"currSpawnTime", &GS::SaveData::currSpawnTime},
+    {"stage", &GS::SaveData::stage},
+    {"currStage", &GS::SaveData::currStage},
+    {"bossStage", &GS::SaveData::bossStage},
+    {"isBreakTime", &GS::SaveData::isBreakTime},
+    {"timer", &GS::SaveData::timer},
+    {"zombieCount", &GS::SaveData::zombieCount},
+    {"deleteCount", &GS::SaveData::deleteCount},
+    {"breakCount", &GS::SaveData::breakCount},
+    {"totalBreakCount", &GS::SaveData::totalBreakCount},
+    {"zombieIndexs", &GS::SaveData::zombieIndexs},
+    {"NuclearPowerInfo", &GS::SaveData::NuclearPowerInfo},
+    {"NuclearDelayInfo", &GS::SaveData::NuclearDelayInfo},
+    {"InfantryArmorInfo", &GS::SaveData::InfantryArmorInfo},
+    {"InfantryWeaponsInfo", &GS::SaveData::InfantryWeaponsInfo},
+    {"MachineShipInfo", &GS::SaveData::MachineShipInfo},
+    {"PhysicsLabInfo", &GS::SaveData::PhysicsLabInfo},
+    {"DragonSkinInfo", &GS::SaveData::DragonSkinInfo},
+    {"BladeStormInfo", &GS::SaveData::BladeStormInfo},
+    {"UltraBoostInfo", &GS::SaveData::UltraBoostInfo},
+    {"NemesisInfo", &GS::SaveData::NemesisInfo},
+    {"WarriorInfo", &GS::SaveData::WarriorInfo},
+    {"actorInfos", &GS::SaveData::actorInfos},
+};
+
+template <class P, class R, class F>
+constexpr bool Is = std::is_same_v<P, F R::*>;
+
+template <class R>
+LayoutPtr MakeLayout(const char* name, const std::string& library, std::span<const Member<R>> members,
+                     const SaveFormat::Layouts& l) {
+  auto layout = std::make_shared<engine::nrbf::ClassLayout>();
+  layout->name = name;
+  layout->library = library;
+  for (const Member<R>& m : members) {
+    MemberType type = std::visit(
+        [&](auto p) {
+          using P = decltype(p);
+          if constexpr (Is<P, R, int>) return MemberType::Int32();
+          else if constexpr (Is<P, R, bool>) return MemberType::Boolean();
+          else if constexpr (Is<P, R, float>) return MemberType::Single();
+          else if constexpr (Is<P, R, std::string>) return MemberType::String();
+          else if constexpr (Is<P, R, GS::UpgradeInfo>) return MemberType::Class(l.upgrade->name, library);
+          else if constexpr (Is<P, R, std::vector<int>>) return MemberType::SystemClass(l.intList->name);
+          else if constexpr (Is<P, R, std::vector<GS::ActorInfo>>) return MemberType::SystemClass(l.actorList->name);
+          else return MemberType::SystemClass(l.stringList->name);
+        },
+        m.field);
+    layout->members.push_back({m.name, std::move(type)});
+  }
+  return layout;
+}
+
+// --- records to graphs ------------------------------------------------------------------
+
+template <class R>
+ObjectPtr ToObject(const R& record, const LayoutPtr& layout, std::span<const Member<R>> members,
+                   const SaveFormat::Layouts& l);
+
+ObjectPtr ActorObject(const GS::ActorInfo& a, const SaveFormat::Layouts& l) {
+  return ToObject<GS::ActorInfo>(a, l.actor, kActorMembers, l);
+}
+
+template <class R>
+ObjectPtr ToObject(const R& record, const LayoutPtr& layout, std::span<const Member<R>> members,
+                   const SaveFormat::Layouts& l) {
+  std::vector<Value> values;
+  values.reserve(members.size());
+  for (const Member<R>& m : members) {
+    std::visit(
+        [&](auto p) {
+          using P = decltype(p);
+          const auto& v = record.*p;
+          if constexpr (Is<P, R, int> || Is<P, R, bool> || Is<P, R, float>) {
+            values.emplace_back(v);
+          } else if constexpr (Is<P, R, std::string>) {
+            values.emplace_back(engine::nrbf::MakeString(v));
+          } else if constexpr (Is<P, R, GS::UpgradeInfo>) {
+            values.emplace_back(ToObject<GS::UpgradeInfo>(v, l.upgrade, kUpgradeMembers, l));
+          } else if constexpr (Is<P, R, std::vector<int>>) {
+            std::vector<Value> items(v.begin(), v.end());
+            values.emplace_back(DotNetTypes::MakeList(l.intList, std::move(items)));
+          } else if constexpr (Is<P, R, std::vector<GS::ActorInfo>>) {
+            std::vector<Value> items;
+            items.reserve(v.size());
+            for (const GS::ActorInfo& a : v) items.emplace_back(ActorObject(a, l));
+            values.emplace_back(DotNetTypes::MakeList(l.actorList, std::move(items)));
+          } else {
+            std::vector<Value> items;
+            items.reserve(v.size());
+            for (const std::string& s : v) items.emplace_back(engine::nrbf::MakeString(s));
+            values.emplace_back(DotNetTypes::MakeList(l.stringList, std::move(items)));
+          }
+        },
+        m.field);
+  }
+  return engine::nrbf::MakeClass(layout, std::move(values));
+}
+
+// --- graphs to records ------------------------------------------------------------------
+
+std::string TextOf(const Value& v) {
+  const auto* s = std::get_if<StringPtr>(&v);
+  return s && *s ? **s : std::string();
+}
+
+template <class R>
+bool FromObject(const Object& o, R& record, std::span<const Member<R>> members, std::string& error);
+
+// The items of a list member, each checked by the given function.
+template <class F>
+bool ForEachItem(const Value& v, const std::string& where, std::string& error, F&& each) {
+  const auto* list = std::get_if<ObjectPtr>(&v);
+  if (!list || !*list) {
+    error = where + " is missing";
+    return false;
+  }
+  auto items = DotNetTypes::Items(**list, error);
+  if (!items) {
+    error = where + ": " + error;
+    return false;
+  }
+  for (std::size_t i = 0; i < items->count; ++i)
+    if (!each((*items->items)[i], i)) return false;
+  return true;
+}
+
+template <class R>
+bool FromObject(const Object& o, R& record, std::span<const Member<R>> members, std::string& error) {
+  if (o.values.size() != members.size()) {
+    error = o.layout->name + " does not have the expected members";
+    return false;
+  }
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const Value& v = o.values[i];
+    const std::string where = o.layout->name + "." + members[i].name;
+    bool ok = std::visit(
+        [&](auto p) {
+          using P = decltype(p);
+          auto& out = record.*p;
+          if constexpr (Is<P, R, int>) {
+            const auto* x = std::get_if<std::int32_t>(&v);
+            if (x) out = *x;
+            return x != nullptr;
+          } else if constexpr (Is<P, R, bool>) {
+            const auto* x = std::get_if<bool>(&v);
+            if (x) out = *x;
+            return x != nullptr;
+          } else if constexpr (Is<P, R, float>) {
+            const auto* x = std::get_if<float>(&v);
+            if (x) out = *x;
+            return x != nullptr;
+          } else if constexpr (Is<P, R, std::string>) {
+            out = TextOf(v);
+            return true;
+          } else if constexpr (Is<P, R, GS::UpgradeInfo>) {
+            const auto* x = std::get_if<ObjectPtr>(&v);
+            if (!x || !*x) {
+              error = where + " is missing";
+              return false;
+            }
+            return FromObject<GS::UpgradeInfo>(**x, out, kUpgradeMembers, error);
+          } else if constexpr (Is<P, R, std::vector<int>>) {
+            out.clear();
+            return ForEachItem(v, where, error, [&](const Value& item, std::size_t) {
+              const auto* x = std::get_if<std::int32_t>(&item);
+              if (x) out.push_back(*x);
+              return x != nullptr;
+            });
+          } else if constexpr (Is<P, R, std::vector<GS::ActorInfo>>) {
+            out.clear();
+            return ForEachItem(v, where, error, [&](const Value& item, std::size_t at) {
+              const auto* x = std::get_if<ObjectPtr>(&item);
+              if (!x || !*x) {
+                error = where + " item " + std::to_string(at) + " is missing";
+                return false;
+              }
+              return FromObject<GS::ActorInfo>(**x, out.emplace_back(), kActorMembers, error);
+            });
+          } else {
+            out.clear();
+            return ForEachItem(v, where, error, [&](const Value& item, std::size_t) {
+              out.push_back(TextOf(item));
+              return true;
+            });
+          }
+        },
+        members[i].field);
+    if (!ok) {
+      if (error.empty()) error = where + " has the wrong type";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+SaveFormat::SaveFormat(std::string libraryName) : library(std::move(libraryName)) {
+  using E = DotNetTypes::ListElement;
+  layouts.intList = DotNetTypes::ListLayout(E::Int32());
+  layouts.stringList = DotNetTypes::ListLayout(E::String());
+  layouts.actorList = DotNetTypes::ListLayout(E::Class(kActorInfo, library));
+  layouts.boxedInt = DotNetTypes::BoxedInt32Layout();
+  layouts.upgrade = MakeLayout<GS::UpgradeInfo>(kUpgradeInfo, library, kUpgradeMembers, layouts);
+  layouts.actor = MakeLayout<GS::ActorInfo>(kActorInfo, library, kActorMembers, layouts);
+  layouts.saveList = MakeLayout<GS::SaveList>(kSaveList, library, kSaveListMembers, layouts);
+  layouts.saveData = MakeLayout<GS::SaveData>(kSaveData, library, kSaveDataMembers, layouts);
+  for (const LayoutPtr& l : {layouts.upgrade, layouts.actor, layouts.saveData, layouts.saveList, layouts.intList,
+                             layouts.stringList, layouts.actorList, layouts.boxedInt})
+    schema.Add(l);
+}
+
+ObjectPtr SaveFormat::Graph(const GameSaveSystem::SaveData& data) const {
+  return ToObject<GS::SaveData>(data, layouts.saveData, kSaveDataMembers, layouts);
+}
+
+ObjectPtr SaveFormat::Graph(const GameSaveSystem::SaveList& list) const {
+  return ToObject<GS::SaveList>(list, layouts.saveList, kSaveListMembers, layouts);
+}
+
+ObjectPtr SaveFormat::LanguageGraph(std::int32_t language) const {
+  return engine::nrbf::MakeClass(layouts.boxedInt, {language});
+}
+
+std::optional<std::vector<std::uint8_t>> SaveFormat::Encode(const ObjectPtr& graph, std::string& error) const {
+  return engine::nrbf::NrbfWriter::Write(graph, error);
+}
+
+ObjectPtr SaveFormat::Read(std::span<const std::uint8_t> bytes, std::string& error) const {
+  return engine::nrbf::NrbfReader::Read(bytes, schema, error);
+}
+
+ObjectPtr SaveFormat::RootOf(std::span<const std::uint8_t> bytes, const LayoutPtr& expected, std::string& error) const {
+  ObjectPtr root = Read(bytes, error);
+  if (!root) return nullptr;
+  if (root->kind != engine::nrbf::ObjectKind::Class || root->layout != expected) {
+    std::string held = root->kind == engine::nrbf::ObjectKind::Class ? root->layout->name : std::string("an array");
+    error = "the file holds " + DotNetTypes::StripAssemblies(held).value_or(held) + ", not " + expected->name;
+    return nullptr;
+  }
+  return root;
+}
+
+std::optional<GameSaveSystem::SaveData> SaveFormat::ReadSaveData(std::span<const std::uint8_t> bytes,
+                                                                 std::string& error) const {
+  ObjectPtr root = RootOf(bytes, layouts.saveData, error);
+  if (!root) return std::nullopt;
+  GS::SaveData data;
+  if (!FromObject<GS::SaveData>(*root, data, kSaveDataMembers, error)) return std::nullopt;
+  return data;
+}
+
+std::optional<GameSaveSystem::SaveList> SaveFormat::ReadSaveList(std::span<const std::uint8_t> bytes,
+                                                                 std::string& error) const {
+  ObjectPtr root = RootOf(bytes, layouts.saveList, error);
+  if (!root) return std::nullopt;
+  GS::SaveList list;
+  if (!FromObject<GS::SaveList>(*root, list, kSaveListMembers, error)) return std::nullopt;
+  return list;
+}
+
+std::optional<std::int32_t> SaveFormat::ReadLanguage(std::span<const std::uint8_t> bytes, std::string& error) const {
+  ObjectPtr root = RootOf(bytes, layouts.boxedInt, error);
+  if (!root) return std::nullopt;
+  const auto* value = std::get_if<std::int32_t>(&root->values.at(0));
+  if (!value) {
+    error = "the language value is not an Int32";
+    return std::nullopt;
+  }
+  return *value;
+}

@@ -1,0 +1,353 @@
+// Saved games, the save list and the language file in a folder of their own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "rules/GameSaveSystem.h"
+#include "rules/SaveFile.h"
+#include "rules/SaveFormat.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using SaveData = GameSaveSystem::SaveData;
+
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class SaveSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousPath = engine::Application::PersistentDataPath();
+    engine::Application::SetPersistentDataPath(dir.path() / "saves");
+    engine::Debug::ClearCapture();
+    GameSaveSystem::SaveNames = {};
+    GameSaveSystem::SetCapture([this](SaveData& d) {
+      d = game;
+      return true;
+    });
+  }
+  void TearDown() override {
+    GameSaveSystem::SetCapture(nullptr);
+    GameSaveSystem::SaveNames = {};
+    engine::Application::SetPersistentDataPath(previousPath);
+  }
+
+  std::filesystem::path Folder() const { return dir.path() / "saves"; }
+
+  // Every file in the save folder with its bytes.
+  std::map<std::string, std::vector<std::uint8_t>> Snapshot() const {
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(Folder(), ec)) files[e.path().filename().string()] = FileBytes(e.path());
+    return files;
+  }
+
+  static SaveData Sample(int kill) {
+    SaveData d;
+    d.Version = 1;
+    d.Kill = kill;
+    d.Energy = 2400;
+    d.Metal = 9100;
+    d.spawnTime = 0.45f;
+    d.currSpawnTime = 0.3f;
+    d.stage = 4;
+    d.currStage = 3;
+    d.bossStage = 1;
+    d.isBreakTime = true;
+    d.timer = 61.5f;
+    d.zombieCount = 12;
+    d.deleteCount = 0;
+    d.breakCount = 2;
+    d.totalBreakCount = 5;
+    d.zombieIndexs = {1, 2, 3, 4, 7};
+    d.NuclearPowerInfo = {12, true, 1, false, false, 300};
+    d.NemesisInfo = {0, false, 3, true, true, 0};
+    d.actorInfos = {{"Command Center", 2, 0, 3000, 0, 0}, {"Marine", 1, 40, 55, -1.5f, 2.25f}, {"Wall", 0, 0, 800, 3, -4}};
+    return d;
+  }
+
+  TempDir dir;
+  std::filesystem::path previousPath;
+  SaveData game = Sample(10);
+};
+
+TEST_F(SaveSystemTest, EveryFileKindRoundTrips) {
+  ASSERT_TRUE(GameSaveSystem::SaveGame("first"));
+  game = Sample(20);
+  game.actorInfos.clear();
+  game.zombieIndexs.clear();
+  ASSERT_TRUE(GameSaveSystem::SaveGame("empty lists"));
+  ASSERT_TRUE(GameSaveSystem::SaveLanguage(LanguageKey::Korean));
+
+  GameSaveSystem::SaveNames = {};
+  GameSaveSystem::LoadList();
+  EXPECT_EQ(GameSaveSystem::SaveNames.names, (std::vector<std::string>{"first", "empty lists"}));
+  EXPECT_EQ(GameSaveSystem::LoadGame("first"), Sample(10));
+  EXPECT_EQ(GameSaveSystem::LoadGame("empty lists"), game);
+  EXPECT_EQ(GameSaveSystem::LoadLanguage(), LanguageKey::Korean);
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "SaveList.QSD"));
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "first.QSD"));
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "Language.QSD"));
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "first.QSD.tmp"));
+}
+
+TEST_F(SaveSystemTest, NonAsciiNamesAndCaseMakeSeparateEntries) {
+  const std::vector<std::string> names = {"세이브 파일", "Sauvegarde d'été", "存档 1", "Slot", "slot"};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    game = Sample(static_cast<int>(i));
+    ASSERT_TRUE(GameSaveSystem::SaveGame(names[i])) << names[i];
+  }
+  GameSaveSystem::LoadList();
+  EXPECT_EQ(GameSaveSystem::SaveNames.names, names);
+  EXPECT_EQ(GameSaveSystem::LoadGame("세이브 파일")->Kill, 0);
+  EXPECT_EQ(GameSaveSystem::LoadGame("slot")->Kill, 4);
+  EXPECT_TRUE(GameSaveSystem::IsSaveName("Slot"));
+  EXPECT_FALSE(GameSaveSystem::IsSaveName("SLOT"));
+}
+
+TEST_F(SaveSystemTest, RefusedNamesWriteNothing) {
+  ASSERT_TRUE(GameSaveSystem::SaveGame("kept"));
+  auto before = Snapshot();
+  for (const std::string& name : {std::string(), std::string("."), std::string(".."), std::string("a/b"),
+                                  std::string("../escape"), std::string("a\\b"), std::string("nul\0in", 6),
+                                  std::string("\xff\xfe")}) {
+    EXPECT_FALSE(GameSaveSystem::SaveGame(name)) << name;
+    EXPECT_FALSE(GameSaveSystem::LoadGame(name)) << name;
+  }
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(GameSaveSystem::SaveNames.names, std::vector<std::string>{"kept"});
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "escape.QSD"));
+}
+
+TEST_F(SaveSystemTest, SavingTwiceKeepsOneEntryAndTheNewerGame) {
+  ASSERT_TRUE(GameSaveSystem::SaveGame("a"));
+  ASSERT_TRUE(GameSaveSystem::SaveGame("b"));
+  game = Sample(99);
+  ASSERT_TRUE(GameSaveSystem::SaveGame("a"));
+  GameSaveSystem::LoadList();
+  EXPECT_EQ(GameSaveSystem::SaveNames.names, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(GameSaveSystem::LoadGame("a")->Kill, 99);
+  EXPECT_EQ(GameSaveSystem::LoadGame("b")->Kill, 10);
+}
+
+TEST_F(SaveSystemTest, DeletingRemovesTheEntryAndTheFile) {
+  ASSERT_TRUE(GameSaveSystem::SaveGame("one"));
+  ASSERT_TRUE(GameSaveSystem::SaveGame("two"));
+  EXPECT_TRUE(GameSaveSystem::DeleteGame("one"));
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "one.QSD"));
+  GameSaveSystem::LoadList();
+  EXPECT_EQ(GameSaveSystem::SaveNames.names, std::vector<std::string>{"two"});
+
+  auto before = Snapshot();
+  EXPECT_FALSE(GameSaveSystem::DeleteGame("one"));
+  EXPECT_FALSE(GameSaveSystem::DeleteGame("unknown"));
+  EXPECT_EQ(Snapshot(), before);
+
+  EXPECT_TRUE(GameSaveSystem::DeleteGame("two"));
+  GameSaveSystem::LoadList();
+  EXPECT_TRUE(GameSaveSystem::SaveNames.names.empty());
+  EXPECT_EQ(Snapshot().size(), 1u);  // the empty list file
+}
+
+TEST_F(SaveSystemTest, OnlyLivingActiveNonBaseActorsAreSavedUnderTheirTemplateName) {
+  struct Case {
+    GameSaveSystem::ActorView actor;
+    const char* savedAs;  // nullptr: not saved
+  };
+  const Case cases[] = {
+      {{"Marine(Clone)", true, false, 50, 2, 30, 1.5f, -2}, "Marine"},
+      {{"Tank(Clone)(Clone)", true, false, 1, 0, 0, 0, 0}, "Tank"},
+      {{"(Clone)Wall", true, false, 1, 0, 0, 0, 0}, "Wall"},
+      {{"Goliath", true, false, 1, 0, 0, 0, 0}, "Goliath"},
+      {{"Dying(Clone)", true, false, 0, 0, 0, 0, 0}, nullptr},
+      {{"Overkilled(Clone)", true, false, -5, 0, 0, 0, 0}, nullptr},
+      {{"Pooled(Clone)", false, false, 100, 0, 0, 0, 0}, nullptr},
+      {{"Command Center", true, true, 3000, 0, 0, 0, 0}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SaveData d;
+    GameSaveSystem::AddActor(d, c.actor);
+    if (!c.savedAs) {
+      EXPECT_TRUE(d.actorInfos.empty()) << c.actor.objectName;
+      continue;
+    }
+    ASSERT_EQ(d.actorInfos.size(), 1u) << c.actor.objectName;
+    const auto& a = d.actorInfos[0];
+    EXPECT_EQ(a.assetName, c.savedAs);
+    EXPECT_EQ(a.Level, c.actor.level);
+    EXPECT_EQ(a.Exp, c.actor.levelExp);
+    EXPECT_EQ(a.HP, c.actor.currHP);
+    EXPECT_EQ(a.x, c.actor.x);
+    EXPECT_EQ(a.z, c.actor.z);
+  }
+}
+
+TEST_F(SaveSystemTest, NoRunningGameMeansNothingIsWritten) {
+  GameSaveSystem::SetCapture(nullptr);
+  EXPECT_FALSE(GameSaveSystem::SaveGame("nothing"));
+  GameSaveSystem::SetCapture([](SaveData&) { return false; });
+  EXPECT_FALSE(GameSaveSystem::SaveGame("nothing"));
+  EXPECT_TRUE(Snapshot().empty());
+  EXPECT_FALSE(GameSaveSystem::IsSaveName("nothing"));
+}
+
+TEST_F(SaveSystemTest, AListThatCannotBeWrittenLeavesNoTrace) {
+  ASSERT_TRUE(GameSaveSystem::SaveGame("old"));
+  // A folder where the list's temporary file must go makes the list write fail.
+  std::filesystem::create_directory(SaveFile::TempPath(GameSaveSystem::ListPath()));
+  EXPECT_FALSE(GameSaveSystem::SaveGame("new"));
+  EXPECT_FALSE(GameSaveSystem::IsSaveName("new"));
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "new.QSD"));
+  EXPECT_FALSE(GameSaveSystem::DeleteGame("old"));
+  EXPECT_TRUE(GameSaveSystem::IsSaveName("old"));
+  EXPECT_TRUE(GameSaveSystem::LoadGame("old"));
+}
+
+TEST_F(SaveSystemTest, AnUnreadableListCountsAsEmpty) {
+  const SaveFormat format(GameSaveSystem::kDefaultLibrary);
+  std::filesystem::create_directories(Folder());
+  std::string error;
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"garbage", {'n', 'o', 't', ' ', 'a', ' ', 'l', 'i', 's', 't'}},
+      {"truncated", [&] {
+         auto b = *format.Encode(format.Graph(GameSaveSystem::SaveList{{"a", "b"}}), error);
+         b.resize(b.size() / 2);
+         return b;
+       }()},
+      {"a saved game instead", *format.Encode(format.Graph(Sample(1)), error)},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(GameSaveSystem::ListPath(), c.bytes);
+    GameSaveSystem::SaveNames.names = {"stale"};
+    engine::Debug::ClearCapture();
+    GameSaveSystem::LoadList();
+    EXPECT_TRUE(GameSaveSystem::SaveNames.names.empty()) << c.what;
+    EXPECT_TRUE(engine::Debug::Contains("cannot be read")) << c.what;
+  }
+  // The next save starts a fresh list.
+  ASSERT_TRUE(GameSaveSystem::SaveGame("fresh"));
+  GameSaveSystem::LoadList();
+  EXPECT_EQ(GameSaveSystem::SaveNames.names, std::vector<std::string>{"fresh"});
+}
+
+TEST_F(SaveSystemTest, NamesInTheListFileThatCouldNotBeSavesAreDropped) {
+  const SaveFormat format(GameSaveSystem::kDefaultLibrary);
+  std::string error;
+  auto bytes = format.Encode(format.Graph(GameSaveSystem::SaveList{{"../../etc/passwd", "ok", "", "ok", "a/b", "next"}}), error);
+  ASSERT_TRUE(SaveFile::Replace(GameSaveSystem::ListPath(), *bytes, error)) << error;
+  GameSaveSystem::LoadList();
+  EXPECT_EQ(GameSaveSystem::SaveNames.names, (std::vector<std::string>{"ok", "next"}));
+}
+
+TEST_F(SaveSystemTest, ADamagedGameIsRefusedWithAMessage) {
+  ASSERT_TRUE(GameSaveSystem::SaveGame("good"));
+  ASSERT_TRUE(GameSaveSystem::SaveLanguage(LanguageKey::Deutsch));
+  auto good = FileBytes(GameSaveSystem::GamePath("good"));
+  auto cut = good;
+  cut.resize(good.size() - 10);
+  WriteBytes(GameSaveSystem::GamePath("cut"), cut);
+  std::filesystem::copy_file(GameSaveSystem::ListPath(), GameSaveSystem::GamePath("a list"));
+  std::filesystem::copy_file(GameSaveSystem::LanguagePath(), GameSaveSystem::GamePath("a language"));
+
+  struct Case {
+    const char* name;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"cut", "cut short"},
+      {"a list", "holds GameSaveSystem+SaveList, not GameSaveSystem+SaveData"},
+      {"a language", "holds System.Int32, not GameSaveSystem+SaveData"},
+      {"missing", "cannot open"},
+  };
+  for (const Case& c : cases) {
+    engine::Debug::ClearCapture();
+    EXPECT_FALSE(GameSaveSystem::LoadGame(c.name)) << c.name;
+    EXPECT_TRUE(engine::Debug::Contains("cannot be loaded")) << c.name;
+    EXPECT_TRUE(engine::Debug::Contains(c.message)) << c.name;
+  }
+}
+
+TEST_F(SaveSystemTest, LanguageFallsBackToTheSystemLanguage) {
+  const char* saved = std::getenv("LC_ALL");
+  std::string previous = saved ? saved : "";
+  setenv("LC_ALL", "it_IT.UTF-8", 1);
+
+  EXPECT_EQ(GameSaveSystem::LoadLanguage(), LanguageKey::Italiano);
+  EXPECT_FALSE(std::filesystem::exists(GameSaveSystem::LanguagePath()));  // nothing written at start
+
+  setenv("LC_ALL", "ms_MY.UTF-8", 1);
+  EXPECT_EQ(GameSaveSystem::LoadLanguage(), LanguageKey::English);
+  EXPECT_TRUE(GameSaveSystem::SaveLanguage(LanguageKey::BahasaMelayu));
+  EXPECT_EQ(GameSaveSystem::LoadLanguage(), LanguageKey::BahasaMelayu);
+
+  // A stored value that is no display language, or a damaged file, falls back too.
+  const SaveFormat format(GameSaveSystem::kDefaultLibrary);
+  std::string error;
+  for (std::int32_t stored : {15, 99, -1}) {
+    auto bytes = format.Encode(format.LanguageGraph(stored), error);
+    ASSERT_TRUE(SaveFile::Replace(GameSaveSystem::LanguagePath(), *bytes, error));
+    EXPECT_EQ(GameSaveSystem::LoadLanguage(), LanguageKey::English) << stored;
+  }
+  WriteBytes(GameSaveSystem::LanguagePath(), {0x00, 0x01});
+  EXPECT_EQ(GameSaveSystem::LoadLanguage(), LanguageKey::English);
+  EXPECT_FALSE(GameSaveSystem::SaveLanguage(LanguageKey::None));
+
+  if (saved) setenv("LC_ALL", previous.c_str(), 1);
+  else unsetenv("LC_ALL");
+}
+
+TEST_F(SaveSystemTest, FilesUnderAnotherLibraryNameLoad) {
+  GameSaveSystem::SetLibraryName("Ringhold.Next, Version=2.0.0.0, Culture=neutral, PublicKeyToken=null");
+  ASSERT_TRUE(GameSaveSystem::SaveGame("from the next build"));
+  GameSaveSystem::SetLibraryName(GameSaveSystem::kDefaultLibrary);
+  GameSaveSystem::LoadList();
+  EXPECT_EQ(GameSaveSystem::SaveNames.names, std::vector<std::string>{"from the next build"});
+  EXPECT_EQ(GameSaveSystem::LoadGame("from the next build"), game);
+}
+
+TEST_F(SaveSystemTest, DumpShowsAnyOfTheThreeFiles) {
+  ASSERT_TRUE(GameSaveSystem::SaveGame("dumped"));
+  ASSERT_TRUE(GameSaveSystem::SaveLanguage(LanguageKey::Japanese));
+  std::string error;
+  auto list = GameSaveSystem::DumpFile(GameSaveSystem::ListPath(), error);
+  ASSERT_TRUE(list) << error;
+  EXPECT_EQ(*list,
+            "root = GameSaveSystem+SaveList\n"
+            "  names = System.Collections.Generic.List`1[[System.String]]\n"
+            "    _items = string[4]\n"
+            "      [0] = string \"dumped\"\n"
+            "      [1] = null\n"
+            "      [2] = null\n"
+            "      [3] = null\n"
+            "    _size = int 1\n"
+            "    _version = int 1\n");
+  EXPECT_EQ(GameSaveSystem::DumpFile(GameSaveSystem::LanguagePath(), error),
+            "root = System.Int32\n  m_value = int 4\n");
+  auto save = GameSaveSystem::DumpFile(GameSaveSystem::GamePath("dumped"), error);
+  ASSERT_TRUE(save) << error;
+  EXPECT_NE(save->find("  timer = float 61.5\n"), std::string::npos);
+  EXPECT_NE(save->find("        assetName = string \"Command Center\"\n"), std::string::npos);
+
+  WriteBytes(Folder() / "junk", {1, 2, 3});
+  EXPECT_FALSE(GameSaveSystem::DumpFile(Folder() / "junk", error));
+  EXPECT_NE(error.find("not a serialized object stream"), std::string::npos) << error;
+}
+
+}  // namespace

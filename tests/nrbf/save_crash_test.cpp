@@ -1,0 +1,122 @@
+// A save killed at any moment leaves the previous save and the save list whole: a child
+// process saves (and now and then deletes) in a loop and is killed at random moments; after
+// every kill the folder is checked.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <random>
+#include <thread>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "rules/GameSaveSystem.h"
+#include "rules/SaveFile.h"
+#include "rules/SaveFormat.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using SaveData = GameSaveSystem::SaveData;
+
+const char* const kSlots[] = {"slot 0", "slot 1", "slot 2"};  // slot 1 is also deleted now and then
+
+// A game whose contents all follow from its kill count, so a partly written file cannot pass.
+SaveData GameFor(int kill) {
+  SaveData d;
+  d.Kill = kill;
+  d.Energy = kill ^ 0x5A5A;
+  d.zombieIndexs.assign(static_cast<std::size_t>(kill % 40), kill);
+  const int actors = 300 + kill % 700;
+  for (int i = 0; i < actors; ++i) d.actorInfos.push_back({"Marine", i % 4, i, kill, i * 0.5f, -i * 0.5f});
+  return d;
+}
+
+bool Consistent(const SaveData& d) {
+  if (d.Energy != (d.Kill ^ 0x5A5A)) return false;
+  if (d.zombieIndexs != std::vector<int>(static_cast<std::size_t>(d.Kill % 40), d.Kill)) return false;
+  if (d.actorInfos.size() != static_cast<std::size_t>(300 + d.Kill % 700)) return false;
+  for (std::size_t i = 0; i < d.actorInfos.size(); ++i)
+    if (d.actorInfos[i].HP != d.Kill || d.actorInfos[i].Exp != static_cast<int>(i)) return false;
+  return true;
+}
+
+[[noreturn]] void SaveForever(int firstKill) {
+  engine::Debug::SetEcho(false, true);
+  GameSaveSystem::LoadList();
+  int kill = firstKill;
+  GameSaveSystem::SetCapture([&kill](SaveData& d) {
+    d = GameFor(kill);
+    return true;
+  });
+  for (;; ++kill) {
+    const char* slot = kSlots[kill % 3];
+    if (kill % 3 == 1 && kill % 4 == 0) {
+      if (GameSaveSystem::IsSaveName(slot) && !GameSaveSystem::DeleteGame(slot)) _exit(3);
+    } else if (!GameSaveSystem::SaveGame(slot)) {
+      _exit(2);
+    }
+  }
+}
+
+}  // namespace
+
+TEST(SaveCrashSafety, KilledAtRandomMomentsTheLastSavesAndTheListStayWhole) {
+  TempDir dir;
+  const auto previousPath = engine::Application::PersistentDataPath();
+  engine::Application::SetPersistentDataPath(dir.path());
+  const SaveFormat format(GameSaveSystem::kDefaultLibrary);
+  std::mt19937 random(20240611);
+  std::map<std::string, int> lastKill;  // per slot, the newest kill count seen so far
+  int killedMidWrite = 0;
+  const int rounds = 60;
+
+  for (int round = 0; round < rounds; ++round) {
+    const int firstKill = (round + 1) * 1'000'000 + round % 3;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) SaveForever(firstKill);
+    std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 40000));
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saving child failed, status " << status;
+
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path(), ec))
+      if (e.path().extension() == ".tmp") ++killedMidWrite;
+
+    // The list is readable and every name in it has a whole, loadable game.
+    if (!std::filesystem::exists(GameSaveSystem::ListPath())) {
+      ASSERT_TRUE(lastKill.empty()) << "round " << round << ": the list file vanished";
+      continue;
+    }
+    std::string error;
+    auto bytes = SaveFile::Read(GameSaveSystem::ListPath(), SaveFormat::kMaxFileBytes, error);
+    ASSERT_TRUE(bytes) << error;
+    auto list = format.ReadSaveList(*bytes, error);
+    ASSERT_TRUE(list) << "round " << round << ": " << error;
+    for (const auto& [slot, kill] : lastKill) {
+      if (slot == kSlots[1]) continue;
+      EXPECT_NE(std::find(list->names.begin(), list->names.end(), slot), list->names.end())
+          << "round " << round << ": " << slot << " left the list";
+    }
+    for (const std::string& name : list->names) {
+      auto game = GameSaveSystem::LoadGame(name);
+      ASSERT_TRUE(game) << "round " << round << ": " << name << " is listed but cannot be loaded";
+      EXPECT_TRUE(Consistent(*game)) << "round " << round << ": " << name << " is not whole";
+      EXPECT_EQ(kSlots[game->Kill % 3], name) << "round " << round;
+      auto [it, added] = lastKill.try_emplace(name, game->Kill);
+      if (!added) {
+        EXPECT_GE(game->Kill, it->second) << "round " << round << ": " << name << " went back to an older game";
+        it->second = game->Kill;
+      }
+    }
+  }
+  EXPECT_FALSE(lastKill.empty());
+  RecordProperty("RoundsKilledMidWrite", killedMidWrite);
+  engine::Application::SetPersistentDataPath(previousPath);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The generators of the game's pictures and sounds of units and effects.
+namespace packer {
+
+class Generators;
+
+// "spriteSeries": the zombie and soldier sprite sheets.
+void RegisterPresentationGenerators(Generators& generators);
+
+}  // namespace packer
