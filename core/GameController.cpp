@@ -12,8 +12,9 @@ void GameController::Awake() {
   GameCtr = this;
   SpriteManager::Instance()->InitAnimSet();
   // A world started without boot (a test start): the windows would be registered here; then
-  // the base and the states are set up as Init does.
-  if (PlayerInfo::Instance()->IsTestMode) SetUpBaseAndStates();
+  // the base and the states are set up as Init does, once the rest of the scene has been
+  // created (at the start of the first frame), since the base actors sit below this object.
+  testStartPending = PlayerInfo::Instance()->IsTestMode;
 }
 
 void GameController::OnDestroy() {
@@ -21,6 +22,7 @@ void GameController::OnDestroy() {
 }
 
 void GameController::Init() {
+  testStartPending = false;
   // The windows InGame, HUD and HUDBar open here once the window framework exists.
   SetUpBaseAndStates();
 }
@@ -38,6 +40,10 @@ void GameController::SetUpBaseAndStates() {
 }
 
 void GameController::Update() {
+  if (testStartPending) {
+    testStartPending = false;
+    SetUpBaseAndStates();
+  }
   // 1. The current state (player input).
   if (currGameState >= 0 && currGameState < static_cast<int>(states.size()))
     states[static_cast<size_t>(currGameState)]->Update();

@@ -51,6 +51,7 @@ class GameController : public engine::ComponentT<GameController> {
   void SetUpBaseAndStates();
   std::vector<StateBase*> states;
   int currGameState = 0;
+  bool testStartPending = false;
   bool isBgmTime = false;
   float bgmTime = 3;
 };

@@ -12,6 +12,7 @@ struct PendingFields {
   const ComponentType* type;
   const json* fields;
   std::string where;
+  GameObject* refRoot;  // references are paths from here
 };
 
 bool ReadTransform(const json& node, GameObject& object, const std::string& where, std::vector<std::string>& errors) {
@@ -27,8 +28,8 @@ bool ReadTransform(const json& node, GameObject& object, const std::string& wher
   return true;
 }
 
-std::unique_ptr<GameObject> BuildNode(const json& node, const std::string& parentPath, std::vector<PendingFields>& pending,
-                                      std::vector<std::string>& errors) {
+std::unique_ptr<GameObject> BuildNode(const json& node, const std::string& parentPath, GameObject* refRoot,
+                                      std::vector<PendingFields>& pending, std::vector<std::string>& errors) {
   if (!node.is_object()) {
     errors.push_back(parentPath + ": an object must be written as {...}");
     return nullptr;
@@ -37,6 +38,8 @@ std::unique_ptr<GameObject> BuildNode(const json& node, const std::string& paren
   if (!node.contains("name") || !node["name"].is_string()) errors.push_back(parentPath + ": an object needs a \"name\"");
   std::string where = parentPath.empty() ? name : parentPath + "/" + name;
   auto object = GameObject::CreateTemplate(name);
+  // A subtree taken from a template keeps its own references: they start at its top.
+  if (!refRoot || node.value("refRoot", false)) refRoot = object.get();
   if (node.contains("active")) {
     if (node["active"].is_boolean()) object->SetActive(node["active"].get<bool>());
     else errors.push_back(where + ": \"active\" must be true or false");
@@ -47,7 +50,8 @@ std::unique_ptr<GameObject> BuildNode(const json& node, const std::string& paren
   }
   ReadTransform(node, *object, where, errors);
 
-  static const char* known[] = {"name", "active", "layer", "position", "rotation", "scale", "components", "children", "base"};
+  static const char* known[] = {"name",       "active",   "layer", "position", "rotation",
+                                "scale",      "components", "children", "base",  "refRoot"};
   for (auto& [key, value] : node.items()) {
     bool ok = false;
     for (const char* k : known) ok = ok || key == k;
@@ -65,12 +69,12 @@ std::unique_ptr<GameObject> BuildNode(const json& node, const std::string& paren
       }
       Component* made = object->AddComponent(registry.Create(type));
       if (c.contains("enabled") && c["enabled"].is_boolean()) made->SetEnabled(c["enabled"].get<bool>());
-      if (c.contains("fields")) pending.push_back({made, info, &c["fields"], where});
+      if (c.contains("fields")) pending.push_back({made, info, &c["fields"], where, refRoot});
     }
   }
   if (node.contains("children")) {
     for (const json& child : node["children"]) {
-      if (auto built = BuildNode(child, where, pending, errors)) object->AdoptChild(std::move(built));
+      if (auto built = BuildNode(child, where, refRoot, pending, errors)) object->AdoptChild(std::move(built));
     }
   }
   return object;
@@ -120,12 +124,13 @@ json TreeBuilder::Merge(const json& base, const json& derived) {
 std::unique_ptr<GameObject> TreeBuilder::Build(const json& tree, std::vector<std::string>& errors) {
   size_t before = errors.size();
   std::vector<PendingFields> pending;
-  std::unique_ptr<GameObject> root = BuildNode(tree, "", pending, errors);
+  std::unique_ptr<GameObject> root = BuildNode(tree, "", nullptr, pending, errors);
   if (!root) return nullptr;
+  GameObject* from = root.get();
   RefResolver refs;
-  refs.object = [&](const json& ref) { return FindPath(*root, ref); };
+  refs.object = [&](const json& ref) { return FindPath(*from, ref); };
   refs.component = [&](const json& ref) -> Component* {
-    GameObject* o = FindPath(*root, ref);
+    GameObject* o = FindPath(*from, ref);
     if (!o) return nullptr;
     std::string type = ref.value("component", std::string());
     for (auto& c : o->Components())
@@ -133,6 +138,7 @@ std::unique_ptr<GameObject> TreeBuilder::Build(const json& tree, std::vector<std
     return nullptr;
   };
   for (PendingFields& p : pending) {
+    from = p.refRoot;
     if (!p.fields->is_object()) {
       errors.push_back(p.where + ": \"" + p.type->name + "\": \"fields\" must be {...}");
       continue;

@@ -127,7 +127,9 @@ PackContext Packer::BuildPack(const fs::path& source, const std::string& packNam
   return pack;
 }
 
-bool Packer::Run(const PackerOptions& options) {
+bool Packer::Run(const PackerOptions& given) {
+  PackerOptions options = given;
+  options.source = fs::absolute(options.source);
   std::vector<std::string> errors;
   std::vector<std::string> names = PackNames(options.source, errors);
   std::mutex lock;

@@ -21,7 +21,7 @@ class Packer {
   // One pack's assets; problems land in the context's errors, naming the file and field.
   static PackContext BuildPack(const std::filesystem::path& source, const std::string& pack);
   // Builds and writes every pack. Returns false (after printing every problem) on errors.
-  static bool Run(const PackerOptions& options);
+  static bool Run(const PackerOptions& given);
 };
 
 }  // namespace packer

@@ -4,7 +4,7 @@ namespace packer {
 
 class Generators;
 
-// "spriteSeries": the zombie and soldier sprite sheets.
+// "spriteSeries": the zombie and soldier sprite sheets; "effectSounds": the effects' sounds.
 void RegisterPresentationGenerators(Generators& generators);
 
 }  // namespace packer

@@ -91,6 +91,7 @@ json TemplateSources::ExpandDepth(const json& node, const std::string& pack, con
       std::string name = node.value("name", baseTree.value("name", baseName));
       out = engine::pack::TreeBuilder::Merge(baseTree, node);
       out["name"] = name;
+      out["refRoot"] = true;
     }
   }
   if (out.contains("children") && out["children"].is_array()) {
