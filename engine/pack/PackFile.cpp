@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/FileBytes.h"
 #include "engine/Names.h"
 
 namespace engine::pack {
@@ -166,13 +167,12 @@ std::optional<std::vector<Entry>> PackFile::Decode(const std::vector<std::uint8_
 }
 
 std::optional<std::vector<Entry>> PackFile::Read(const std::filesystem::path& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  auto bytes = ReadFileBytes(path);
+  if (!bytes) {
     error = "cannot open " + path.string();
     return std::nullopt;
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto entries = Decode(bytes, error);
+  auto entries = Decode(*bytes, error);
   if (!entries) error = path.string() + ": " + error;
   return entries;
 }

@@ -1,6 +1,6 @@
 #include "tools/packer/Generators.h"
 
-#include <fstream>
+#include "engine/FileBytes.h"
 
 #include "tools/packer/PresentationGenerators.h"
 
@@ -22,10 +22,9 @@ void CopyFile(const nlohmann::json& params, PackContext& pack) {
                                       : kind == "sound" ? engine::pack::EntryKind::Sound
                                                         : engine::pack::EntryKind::Blob;
   for (const auto& p : params.value("paths", nlohmann::json::array())) {
-    std::ifstream in(p.get<std::string>(), std::ios::binary);
-    if (!in) continue;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    pack.Add(name, entryKind, std::move(bytes));
+    auto bytes = engine::ReadFileBytes(p.get<std::string>());
+    if (!bytes) continue;
+    pack.Add(name, entryKind, std::move(*bytes));
     return;
   }
   pack.errors.push_back("generator \"file\": none of the paths for \"" + name + "\" exists");

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/FileBytes.h"
 #include "engine/GameObject.h"
 #include "engine/pack/TreeBuilder.h"
 #include "tools/packer/Generators.h"
@@ -101,9 +102,8 @@ PackContext Packer::BuildPack(const fs::path& source, const std::string& packNam
         pack.Add(name, EntryKind::Scene, ToCbor(scene));
       }
     } else if (EndsWith(file, ".blob")) {
-      std::ifstream in(path, std::ios::binary);
-      std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      pack.Add(file.substr(0, file.size() - 5), EntryKind::Blob, std::move(bytes));
+      if (auto bytes = engine::ReadFileBytes(path)) pack.Add(file.substr(0, file.size() - 5), EntryKind::Blob, std::move(*bytes));
+      else pack.errors.push_back(shown + ": cannot be read");
     } else if (file == "pack.json") {
       if (auto j = ReadJson(path, pack.errors)) {
         for (const json& g : j->value("generate", json::array())) {

@@ -1,0 +1,51 @@
+#pragma once
+// A new game on the real packs, entered directly, for scenario tests.
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "actors/ActorManager.h"
+#include "actors/GameActor.h"
+#include "core/ComponentTypes.h"
+#include "core/DirectWorldStart.h"
+#include "core/GameController.h"
+#include "engine/Application.h"
+#include "engine/AssetPacks.h"
+#include "engine/Random.h"
+#include "rules/PlayerInfo.h"
+#include "rules/ZombieFactory.h"
+#include "support/EngineTest.h"
+
+class WorldScenario : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Debug::SetEcho(false, false);
+    engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
+    RegisterGameComponents();
+    engine::Random::InitState(1);
+    ASSERT_TRUE(DirectWorldStart::NewGame());
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    engine::Debug::SetEcho(false, true);
+  }
+
+  static ZombieFactory& Spawner() { return *ZombieFactory::Instance; }
+  static int Kills() { return PlayerInfo::Instance()->Kill.value(); }
+  static GameActor* CommandCenter() { return GameController::GameCtr->CommandCenter(); }
+
+  static std::vector<GameActor*> LiveZombies() {
+    std::vector<GameActor*> out;
+    for (GameActor* a : ActorManager::Instance()->activeActors)
+      if (a->ActorType() == ActorType::Enemy && a->CurrHP() > 0) out.push_back(a);
+    return out;
+  }
+  // The ring of a tile around the centre tile (50, 50): 0 at the centre.
+  static int Ring(const GameActor* a) { return std::max(std::abs(a->TileX - 50), std::abs(a->TileY - 50)); }
+
+  // Runs until the game clock reaches t seconds (frames of dt).
+  static void RunUntil(double t, float dt = 1.0f / 30.0f) {
+    while (rt().time() + 1e-6 < t) rt().Step(dt);
+  }
+};
