@@ -218,10 +218,11 @@ GameObject* Runtime::AdoptRoot(std::unique_ptr<GameObject> object) {
 }
 
 std::unique_ptr<GameObject> Runtime::DetachRoot(GameObject* object) {
-  auto it = std::find_if(roots.begin(), roots.end(), [object](auto& r) { return r.get() == object; });
-  if (it == roots.end()) return nullptr;
+  // From the back: the newest objects and a scene torn down in reverse are the common cases.
+  auto it = std::find_if(roots.rbegin(), roots.rend(), [object](auto& r) { return r.get() == object; });
+  if (it == roots.rend()) return nullptr;
   std::unique_ptr<GameObject> owned = std::move(*it);
-  roots.erase(it);
+  roots.erase(std::next(it).base());
   return owned;
 }
 
