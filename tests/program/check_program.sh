@@ -26,6 +26,21 @@ for bad in "--bogus" "--frames" "--frames -3" "--dt zero" "--seed x" "--renderer
   lines=$(wc -l < /tmp/ringhold-check-err.$$)
   [[ $lines -eq 1 ]] || { echo "FAIL: '$bad' printed $lines lines"; fail=1; }
 done
+# A new game's first 122 s: 60 zombies, then the break of wave 1 into wave 2. Same seed, same report.
+check "headless world" 0 "$bin" --headless --world --frames 3660 --dt 0.033333 --seed 1
+first=$out
+for want in '"spawned":60' '"stage":2' '"isBreakTime":true' '"frames":3660'; do
+  echo "$first" | grep -q "$want" || { echo "FAIL: world report lacks $want: $first"; fail=1; }
+done
+check "headless world again" 0 "$bin" --headless --world --frames 3660 --dt 0.033333 --seed 1
+[[ "$out" == "$first" ]] || { echo "FAIL: the same seed gave another report"; fail=1; }
+scenario=$(mktemp)
+echo '[{"template": "S_Marine", "tileX": 52, "tileY": 50, "level": 1}]' > "$scenario"
+check "scenario" 0 "$bin" --headless --world --frames 30 --scenario "$scenario"
+echo '[{"template": "S_Nothing", "x": 0, "z": 0}]' > "$scenario"
+check "bad scenario" 2 "$bin" --headless --world --frames 30 --scenario "$scenario"
+rm -f "$scenario"
+
 for pack in shaders gui sounds scenes effects sactors; do
   [[ -f "$data/AssetBundles/Linux/$pack" ]] || { echo "FAIL: pack $pack missing"; fail=1; }
 done
