@@ -1,5 +1,8 @@
 #include "actors/Zombie.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/GameController.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
@@ -9,8 +12,8 @@
 void Zombie::Init(int newLevel, int exp) {
   GamePawn::Init(newLevel, exp);
   mainTarget = GameController::GameCtr ? GameController::GameCtr->CommandCenter() : nullptr;
-  // Zombies are three times as tough as their template says.
-  curHP = static_cast<int>(hp * 3.0);
+  // Zombies are three times as tough as their template says (kept within an int).
+  curHP = static_cast<int>(std::min(hp * 3.0, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 void Zombie::MyUpdate() {

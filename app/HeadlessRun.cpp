@@ -11,6 +11,7 @@
 #include "engine/HeadlessBackend.h"
 #include "engine/InputScript.h"
 #include "engine/Runtime.h"
+#include "rules/GameSaveSystem.h"
 
 namespace {
 
@@ -36,8 +37,10 @@ int HeadlessRun::Run(const CommandLine& cl) {
       return 2;
     }
   }
-  if (cl.world) {
-    if (!DirectWorldStart::NewGame()) {
+  bool world = cl.world || !cl.load.empty();
+  if (world) {
+    bool started = cl.load.empty() ? DirectWorldStart::NewGame() : DirectWorldStart::LoadGame(cl.load);
+    if (!started) {
       std::fprintf(stderr, "ringhold: the world cannot be entered (see the errors above)\n");
       return 1;
     }
@@ -55,13 +58,29 @@ int HeadlessRun::Run(const CommandLine& cl) {
   options.input = script ? &*script : nullptr;
   engine::HeadlessBackend::Run(options);
 
-  nlohmann::json summary = cl.world ? DirectWorldStart::Summary() : EngineSummary();
+  nlohmann::json summary = world ? DirectWorldStart::Summary() : EngineSummary();
+  int status = 0;
+  if (!cl.save.empty()) {
+    GameSaveSystem::LoadList();
+    bool saved = world && GameSaveSystem::SaveGame(cl.save);
+    summary["saved"] = saved;
+    if (!saved) {
+      std::fprintf(stderr, "ringhold: the game could not be saved as \"%s\"\n", cl.save.c_str());
+      status = 1;
+    }
+  }
   std::printf("%s\n", summary.dump().c_str());
   engine::Runtime::Reset();
-  return 0;
+  return status;
 }
 
 int HeadlessRun::DumpSave(const std::string& path) {
-  std::fprintf(stderr, "ringhold: cannot dump %s: saved games are not supported by this build\n", path.c_str());
-  return 1;
+  std::string error;
+  std::optional<std::string> dump = GameSaveSystem::DumpFile(path, error);
+  if (!dump) {
+    std::fprintf(stderr, "ringhold: %s: %s\n", path.c_str(), error.c_str());
+    return 1;
+  }
+  std::fputs(dump->c_str(), stdout);
+  return 0;
 }

@@ -5,10 +5,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "core/DirectWorldStart.h"
+#include "engine/Input.h"
+#include "engine/InputScript.h"
 #include "engine/Runtime.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/UiRenderer.h"
 
 namespace {
 
@@ -30,6 +35,15 @@ int WindowRun::Run(const CommandLine& cl) {
     std::fprintf(stderr, "ringhold: --screenshot needs --frames N (the frame to save)\n");
     return 2;
   }
+  std::optional<engine::InputScript> script;
+  if (!cl.inputScript.empty()) {
+    std::string error;
+    script = engine::InputScript::FromFile(cl.inputScript, error);
+    if (!script) {
+      std::fprintf(stderr, "ringhold: %s\n", error.c_str());
+      return 2;
+    }
+  }
   engine::SdlOptions options;
   options.fullscreen = cl.fullscreen;
   options.softwareRenderer = cl.renderer == "software";
@@ -41,9 +55,25 @@ int WindowRun::Run(const CommandLine& cl) {
                          "  ringhold --headless --world --frames 3000\n");
     return 1;
   }
-  engine::SdlBackend::Run();
+  engine::UiRenderer::InstallOverlay();  // the interface is drawn over the world
+  if (cl.world || !cl.load.empty()) {
+    bool started = cl.load.empty() ? DirectWorldStart::NewGame() : DirectWorldStart::LoadGame(cl.load);
+    std::string error;
+    if (!started || (!cl.scenario.empty() && !DirectWorldStart::PlaceScenarioFile(cl.scenario, error))) {
+      std::fprintf(stderr, "ringhold: %s\n", started ? error.c_str() : "the world cannot be entered (see the errors above)");
+      engine::Runtime::Reset();
+      engine::UiRenderer::Shutdown();
+      engine::SdlBackend::Close();
+      return started ? 2 : 1;
+    }
+  }
+  // Scripted input comes on top of what the player does (screenshots of a set scene).
+  engine::SdlBackend::Run([&script](int frame) {
+    if (script) script->Feed(frame);
+  });
   bool screenshotMissing = !cl.screenshot.empty() && !engine::SdlBackend::ScreenshotWritten();
   engine::Runtime::Reset();
+  engine::UiRenderer::Shutdown();
   engine::SdlBackend::Close();
   if (screenshotMissing) {
     std::fprintf(stderr, "ringhold: the screenshot %s was not written\n", cl.screenshot.c_str());

@@ -10,6 +10,7 @@
 #include "app/WindowRun.h"
 #endif
 #include "core/ComponentTypes.h"
+#include "rules/GameSaveState.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   }
   ConfigurePlatform(cl, argv[0]);
   RegisterGameComponents();
+  GameSaveState::Install();
 
   if (!cl.dumpSave.empty()) return HeadlessRun::DumpSave(cl.dumpSave);
   if (cl.headless) return HeadlessRun::Run(cl);

@@ -7,9 +7,14 @@
 #include <nlohmann/json.hpp>
 
 class DirectWorldStart {
+ private:
+  static bool Start(const std::string& loadName);
+
  public:
   // A new game in the world scene. False (logged) when packs or the scene cannot be had.
   static bool NewGame();
+  // The saved game of that name in the world scene. False (logged) when it cannot be read.
+  static bool LoadGame(const std::string& name);
   // Places actors from [{"template": "S_Marine", "x": 1.0, "z": 0.5, "level": 1}, ...]
   // (world x and z) or with "tileX"/"tileY" instead. False with a message on bad input.
   static bool PlaceScenario(const nlohmann::json& list, std::string& error);

@@ -30,3 +30,10 @@ class MeshRenderer : public ComponentT<MeshRenderer> {
 };
 
 }  // namespace engine
+
+namespace engine {
+class ComponentRegistry;
+// Registers "MeshRenderer" and its template fields (shape 0 box / 1 quad, center, size,
+// materials as [{"name", "color", "texture", "tiling"}], look, castShadows).
+void RegisterMeshRenderer(ComponentRegistry& registry);
+}  // namespace engine

@@ -82,6 +82,7 @@ GameEffect* EffectManager::MakeInstance(const std::string& key) {
     engine::Runtime::Get().DestroyImmediate(copy);
     return nullptr;
   }
+  effect->generation = generation;
   activeEffects.push_back(effect);
   return effect;
 }
@@ -90,6 +91,11 @@ void EffectManager::DisableEffect(const std::string& key, engine::GameObject* in
   if (!instance || PlayerInfo::Instance()->IsLodinag) return;
   GameEffect* effect = instance->GetComponent<GameEffect>();
   if (effect && effect->isPooled) return;  // already idle: pooling it twice would hand it out twice
+  if (effect && effect->generation != generation) {
+    // Made before the effects were cleared: no longer walked each frame, so not reusable.
+    engine::Destroy(instance);
+    return;
+  }
   instance->SetParent(nullptr);
   instance->SetActive(false);
   if (effect) {
@@ -131,6 +137,7 @@ void EffectManager::ClearEffects() {
   effects.clear();
   activeEffects.clear();
   activeHasHoles = false;
+  ++generation;
 }
 
 void EffectManager::AddEffect(const std::string& key, const std::string& assetBundleName, const std::string& assetName) {

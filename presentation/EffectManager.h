@@ -61,6 +61,7 @@ class EffectManager : public engine::ComponentT<EffectManager, Singleton<EffectM
   std::unordered_map<std::string, const engine::GameObject*> effectInstances;
   std::unordered_map<std::string, std::deque<engine::Handle<GameEffect>>> effects;
   std::vector<engine::Handle<GameEffect>> activeEffects;
+  unsigned generation = 0;      // counts ClearEffects; instances of an earlier one are not pooled
   bool walking = false;         // inside UpdateEffects
   bool activeHasHoles = false;  // instances forgotten during the walk, compacted after it
 };

@@ -53,4 +53,5 @@ class GameEffect : public engine::ComponentT<GameEffect> {
 
  private:
   bool isPooled = false;  // idle in its key's pool; guards against a second release
+  unsigned generation = 0;  // the manager's clearing count when this instance was made
 };

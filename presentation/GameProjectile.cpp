@@ -18,7 +18,6 @@ void GameProjectile::SetTrail(bool on) {
 
 void GameProjectile::Fire(GameActor* target_) {
   target = target_;
-  hasTarget = target_ != nullptr;
   engine::Transform& tf = transform();
   auto* pawn = dynamic_cast<GamePawn*>(Owner());
   if (pawn && pawn->MuzzleTF() && !isTargetRotation) {
@@ -26,14 +25,14 @@ void GameProjectile::Fire(GameActor* target_) {
   } else if (target_) {
     tf.SetRotation(engine::Quaternion::LookRotation(target_->transform().position() - tf.position()));
   }
-  if (target_) targetPoint = ImpactPoint(*target_);
+  // Launched at nothing, it lands where it is.
+  targetPoint = target_ ? ImpactPoint(*target_) : tf.position();
   isCollision = false;
   SetTrail(true);
 }
 
 void GameProjectile::Fire(engine::Vector3 point) {
   target = nullptr;
-  hasTarget = false;
   isCollision = false;
   targetPoint = point;
   SetTrail(true);
@@ -60,9 +59,8 @@ void GameProjectile::Arrive(engine::Vector3 aimPoint) {
     if (!collisionKey.empty())
       EffectManager::Instance()->ActiveEffect(collisionKey, firer, &transform(), EffectManager::FollowingType::StartTransform);
     if (isTargetAttack) {
-      // A target that no longer exists cannot be hit.
+      // Without a target (a point shot, or a target that no longer exists) nothing is hit.
       if (GameActor* t = target.get()) firer->OnAttack(t);
-      else if (!hasTarget) firer->OnAttack(nullptr);
     } else {
       firer->OnAttack();
     }

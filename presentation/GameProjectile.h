@@ -20,6 +20,8 @@ class GameProjectile : public engine::ComponentT<GameProjectile, GameEffect> {
   bool IsCollision() const { return isCollision; }
   engine::Vector3 TargetPoint() const { return targetPoint; }
   float Speed() const { return speed; }
+  const std::string& CollisionKey() const { return collisionKey; }
+  bool IsTargetAttack() const { return isTargetAttack; }
   // Where a shot at an actor lands: under the actor at its hit height.
   static engine::Vector3 ImpactPoint(const GameActor& actor);
 
@@ -42,5 +44,4 @@ class GameProjectile : public engine::ComponentT<GameProjectile, GameEffect> {
  private:
   void SetTrail(bool on);
   void Arrive(engine::Vector3 aimPoint);
-  bool hasTarget = false;  // launched at an actor (which may since have gone)
 };

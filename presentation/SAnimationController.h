@@ -17,6 +17,10 @@ class SpriteRenderer;
 
 class SAnimationController : public engine::ComponentT<SAnimationController> {
  public:
+  SAnimationController() = default;
+  // A copy belongs to no actor until it is initialised; only the template data is copied.
+  SAnimationController(const SAnimationController& other) : ComponentT(other), degreeStep(other.degreeStep) {}
+
   float DegreeStep() const { return degreeStep; }
   GameActor* Owner() const { return owner; }
 

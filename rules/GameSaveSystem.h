@@ -10,7 +10,6 @@
 // What a save holds of the running game is gathered by a capture function that the game
 // installs with SetCapture (it reads the player state, the wave spawner and the actor pool);
 // everything else here is independent of the game objects.
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>

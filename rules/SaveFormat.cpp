@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "engine/nrbf/DotNetTypes.h"
+#include "engine/nrbf/NrbfReader.h"
 #include "engine/nrbf/NrbfWriter.h"
 
 namespace {
@@ -162,22 +163,17 @@ std::string TextOf(const Value& v) {
 template <class R>
 bool FromObject(const Object& o, R& record, std::span<const Member<R>> members, std::string& error);
 
-// The items of a list member, each checked by the given function.
-template <class F>
-bool ForEachItem(const Value& v, const std::string& where, std::string& error, F&& each) {
+// The items in use of a list member.
+template <class W>
+std::optional<DotNetTypes::ListItems> ItemsOf(const Value& v, const W& where, std::string& error) {
   const auto* list = std::get_if<ObjectPtr>(&v);
   if (!list || !*list) {
-    error = where + " is missing";
-    return false;
+    error = where() + " is missing";
+    return std::nullopt;
   }
   auto items = DotNetTypes::Items(**list, error);
-  if (!items) {
-    error = where + ": " + error;
-    return false;
-  }
-  for (std::size_t i = 0; i < items->count; ++i)
-    if (!each((*items->items)[i], i)) return false;
-  return true;
+  if (!items) error = where() + ": " + error;
+  return items;
 }
 
 template <class R>
@@ -188,7 +184,7 @@ bool FromObject(const Object& o, R& record, std::span<const Member<R>> members, 
   }
   for (std::size_t i = 0; i < members.size(); ++i) {
     const Value& v = o.values[i];
-    const std::string where = o.layout->name + "." + members[i].name;
+    auto where = [&] { return o.layout->name + "." + members[i].name; };
     bool ok = std::visit(
         [&](auto p) {
           using P = decltype(p);
@@ -211,38 +207,38 @@ bool FromObject(const Object& o, R& record, std::span<const Member<R>> members, 
           } else if constexpr (Is<P, R, GS::UpgradeInfo>) {
             const auto* x = std::get_if<ObjectPtr>(&v);
             if (!x || !*x) {
-              error = where + " is missing";
+              error = where() + " is missing";
               return false;
             }
             return FromObject<GS::UpgradeInfo>(**x, out, kUpgradeMembers, error);
-          } else if constexpr (Is<P, R, std::vector<int>>) {
-            out.clear();
-            return ForEachItem(v, where, error, [&](const Value& item, std::size_t) {
-              const auto* x = std::get_if<std::int32_t>(&item);
-              if (x) out.push_back(*x);
-              return x != nullptr;
-            });
-          } else if constexpr (Is<P, R, std::vector<GS::ActorInfo>>) {
-            out.clear();
-            return ForEachItem(v, where, error, [&](const Value& item, std::size_t at) {
-              const auto* x = std::get_if<ObjectPtr>(&item);
-              if (!x || !*x) {
-                error = where + " item " + std::to_string(at) + " is missing";
-                return false;
-              }
-              return FromObject<GS::ActorInfo>(**x, out.emplace_back(), kActorMembers, error);
-            });
           } else {
+            auto items = ItemsOf(v, where, error);
+            if (!items) return false;
             out.clear();
-            return ForEachItem(v, where, error, [&](const Value& item, std::size_t) {
-              out.push_back(TextOf(item));
-              return true;
-            });
+            out.reserve(items->count);
+            for (std::size_t at = 0; at < items->count; ++at) {
+              const Value& item = (*items->items)[at];
+              if constexpr (Is<P, R, std::vector<int>>) {
+                const auto* x = std::get_if<std::int32_t>(&item);
+                if (!x) return false;
+                out.push_back(*x);
+              } else if constexpr (Is<P, R, std::vector<GS::ActorInfo>>) {
+                const auto* x = std::get_if<ObjectPtr>(&item);
+                if (!x || !*x) {
+                  error = where() + " item " + std::to_string(at) + " is missing";
+                  return false;
+                }
+                if (!FromObject<GS::ActorInfo>(**x, out.emplace_back(), kActorMembers, error)) return false;
+              } else {
+                out.push_back(TextOf(item));
+              }
+            }
+            return true;
           }
         },
         members[i].field);
     if (!ok) {
-      if (error.empty()) error = where + " has the wrong type";
+      if (error.empty()) error = where() + " has the wrong type";
       return false;
     }
   }

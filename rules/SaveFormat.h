@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/nrbf/NrbfReader.h"
 #include "engine/nrbf/NrbfSchema.h"
 #include "engine/nrbf/NrbfValue.h"
 #include "rules/GameSaveSystem.h"

@@ -117,27 +117,26 @@ std::size_t DotNetTypes::AppendedCapacity(std::size_t count) {
 
 ObjectPtr DotNetTypes::MakeList(const LayoutPtr& listLayout, std::vector<Value> items) {
   const std::size_t count = items.size();
+  const std::size_t capacity = AppendedCapacity(count);
   const MemberType& itemsType = listLayout->members.at(0).type;
+  // Unused slots hold the element type's default.
+  Value unused = Null{};
+  if (itemsType.kind == BinaryType::PrimitiveArray) {
+    if (itemsType.primitive == PrimitiveType::Boolean) unused = false;
+    else if (itemsType.primitive == PrimitiveType::Single) unused = 0.0f;
+    else unused = std::int32_t{0};
+  }
+  items.reserve(capacity);
+  while (items.size() < capacity) items.push_back(unused);
+
   ObjectPtr array;
-  switch (itemsType.kind) {
-    case BinaryType::PrimitiveArray: {
-      Value zero = itemsType.primitive == PrimitiveType::Boolean  ? Value(false)
-                   : itemsType.primitive == PrimitiveType::Single ? Value(0.0f)
-                                                                  : Value(std::int32_t{0});
-      items.resize(AppendedCapacity(count), zero);
-      array = MakePrimitiveArray(itemsType.primitive, std::move(items));
-      break;
-    }
-    case BinaryType::StringArray:
-      items.resize(AppendedCapacity(count), Null{});
-      array = MakeStringArray(std::move(items));
-      break;
-    default: {
-      std::string element = itemsType.className.substr(0, itemsType.className.size() - 2);
-      items.resize(AppendedCapacity(count), Null{});
-      array = MakeClassArray(std::move(element), itemsType.library, std::move(items));
-      break;
-    }
+  if (itemsType.kind == BinaryType::PrimitiveArray) {
+    array = MakePrimitiveArray(itemsType.primitive, std::move(items));
+  } else if (itemsType.kind == BinaryType::StringArray) {
+    array = MakeStringArray(std::move(items));
+  } else {
+    std::string element = itemsType.className.substr(0, itemsType.className.size() - 2);
+    array = MakeClassArray(std::move(element), itemsType.library, std::move(items));
   }
   auto size = static_cast<std::int32_t>(count);
   return MakeClass(listLayout, {array, size, size});

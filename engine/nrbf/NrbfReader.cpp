@@ -1,6 +1,8 @@
 #include "engine/nrbf/NrbfReader.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
@@ -10,11 +12,6 @@
 
 namespace engine::nrbf {
 namespace {
-
-struct Ref {
-  std::int32_t id;
-};
-using Raw = std::variant<Null, bool, std::int32_t, float, Ref>;
 
 enum class Kind { String, Class, PrimitiveArray, StringArray, ClassArray };
 
@@ -29,14 +26,26 @@ const char* KindName(Kind k) {
   return "?";
 }
 
-// One object record as read, before references are resolved.
-struct Parsed {
+// One object record. Its object is made as the record is read; references from it to other
+// objects are left as nulls and noted as fixups, filled in once the whole graph is known to
+// be sound.
+struct Record {
   Kind kind = Kind::String;
   std::size_t offset = 0;
-  std::string text;                             // String
-  const NrbfSchema::Entry* entry = nullptr;     // Class: its class; ClassArray: the element class
+  const NrbfSchema::Entry* entry = nullptr;  // Class: its class; ClassArray: the element class
   PrimitiveType elementType = PrimitiveType::Int32;
-  std::vector<Raw> values;                      // Class: in schema member order
+  ObjectPtr object;  // all but strings
+  StringPtr string;  // strings
+  std::uint32_t firstFixup = 0;
+  std::uint32_t fixupCount = 0;
+};
+
+// A reference from a value of one record to the object with the given id.
+struct Fixup {
+  std::uint32_t owner;     // record index
+  std::uint32_t position;  // member or element index
+  std::int32_t id;
+  std::uint32_t target = 0;  // record index, once resolved
 };
 
 // The member layout a class record declared, for the instances that refer to it by id.
@@ -68,6 +77,40 @@ bool IsObjectRecord(std::uint8_t t) {
   }
 }
 
+// Object ids to record positions. Writers number objects from 1 upwards, so small ids go in a
+// plain table; any other id a file may carry goes in a hash map.
+class IdIndex {
+ public:
+  static constexpr std::int32_t kDense = 1 << 20;
+
+  std::optional<std::size_t> Find(std::int32_t id) const {
+    if (id > 0 && id < kDense) {
+      if (static_cast<std::size_t>(id) < dense.size() && dense[id] != kNone) return dense[id];
+      return std::nullopt;
+    }
+    auto it = sparse.find(id);
+    if (it == sparse.end()) return std::nullopt;
+    return it->second;
+  }
+
+  // False when the id is taken already.
+  bool Insert(std::int32_t id, std::size_t at) {
+    if (id > 0 && id < kDense) {
+      auto slot = static_cast<std::size_t>(id);
+      if (slot >= dense.size()) dense.resize(std::max<std::size_t>(slot + 1, dense.size() * 2), kNone);
+      if (dense[slot] != kNone) return false;
+      dense[slot] = static_cast<std::uint32_t>(at);
+      return true;
+    }
+    return sparse.emplace(id, at).second;
+  }
+
+ private:
+  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+  std::vector<std::uint32_t> dense;
+  std::unordered_map<std::int32_t, std::size_t> sparse;
+};
+
 class StreamReader {
  public:
   StreamReader(std::span<const std::uint8_t> bytes, const NrbfSchema& schema, const ReadLimits& limits)
@@ -78,6 +121,9 @@ class StreamReader {
     if (size > limits.maxBytes) return Fail("the file is larger than " + std::to_string(limits.maxBytes) + " bytes"), nullptr;
     std::int32_t rootId = 0;
     if (!ReadHeader(rootId)) return nullptr;
+    // Most records take a few dozen bytes; a guess that saves regrowing the tables many times.
+    records.reserve(std::min(size / 32, limits.maxObjects));
+    fixups.reserve(std::min(size / 32, limits.maxValues));
     for (;;) {
       std::size_t at = pos;
       std::uint8_t t = 0;
@@ -186,8 +232,10 @@ class StreamReader {
   }
 
   // A value that is a record of its own: null, a null run (arrays only), a reference, or an
-  // object written in place. A reference or in-place object comes back as its id.
-  bool ReadValue(std::size_t depth, bool inArray, Raw& out, std::size_t& nullRun) {
+  // object written in place. A reference or an object in place sets refId to its id; the
+  // value itself stays null until the references are resolved.
+  bool ReadValue(std::size_t depth, bool inArray, std::int32_t& refId, std::size_t& nullRun) {
+    refId = 0;
     nullRun = 0;
     for (;;) {
       std::size_t at = pos;
@@ -197,16 +245,12 @@ class StreamReader {
         case RecordType::BinaryLibrary:
           if (!ReadLibrary()) return false;
           continue;
-        case RecordType::ObjectNull:
-          out = Null{};
-          nullRun = 1;
-          return true;
+        case RecordType::ObjectNull: nullRun = 1; return true;
         case RecordType::ObjectNullMultiple256: {
           std::uint8_t n = 0;
           if (!inArray) return FailAt(at, "a run of nulls outside an array");
           if (!ReadByte(n, "a null run")) return false;
           if (n == 0) return FailAt(at, "an empty run of nulls");
-          out = Null{};
           nullRun = n;
           return true;
         }
@@ -215,61 +259,60 @@ class StreamReader {
           if (!inArray) return FailAt(at, "a run of nulls outside an array");
           if (!ReadInt32(n, "a null run")) return false;
           if (n <= 0) return FailAt(at, "a run of " + std::to_string(n) + " nulls");
-          out = Null{};
           nullRun = static_cast<std::size_t>(n);
           return true;
         }
-        case RecordType::MemberReference: {
-          std::int32_t id = 0;
-          if (!ReadInt32(id, "a reference")) return false;
-          if (id == 0) return FailAt(at, "reference to object id 0");
-          out = Ref{id};
+        case RecordType::MemberReference:
+          if (!ReadInt32(refId, "a reference")) return false;
+          if (refId == 0) return FailAt(at, "reference to object id 0");
           return true;
-        }
         default:
           if (!IsObjectRecord(t)) return FailAt(at, "unexpected record type " + Hex(t) + " where a value belongs");
-          std::int32_t id = 0;
-          if (!ReadObject(t, at, depth + 1, id)) return false;
-          out = Ref{id};
-          return true;
+          return ReadObject(t, at, depth + 1, refId);
       }
     }
   }
 
+  void AddFixup(std::size_t owner, std::size_t position, std::int32_t id) {
+    fixups.push_back({static_cast<std::uint32_t>(owner), static_cast<std::uint32_t>(position), id});
+  }
+
   bool ReadObject(std::uint8_t type, std::size_t at, std::size_t depth, std::int32_t& id) {
     if (depth > limits.maxDepth) return FailAt(at, "records nested more than " + std::to_string(limits.maxDepth) + " deep");
-    if (objects.size() >= limits.maxObjects)
+    if (records.size() >= limits.maxObjects)
       return FailAt(at, "the file holds more than " + std::to_string(limits.maxObjects) + " objects");
     if (!ReadInt32(id, "an object id")) return false;
     if (id == 0) return FailAt(at, "object id 0");
-    auto [slot, added] = index.try_emplace(id, objects.size());
-    if (!added) return FailAt(at, "object id " + std::to_string(id) + " appears twice");
-    objects.emplace_back();
+    const std::size_t slot = records.size();
+    if (!index.Insert(id, slot)) return FailAt(at, "object id " + std::to_string(id) + " appears twice");
+    records.emplace_back();
+    records[slot].offset = at;
 
-    Parsed p;
-    p.offset = at;
-    bool ok = false;
+    // Reading values may add records and move the table: refer to this one by its slot.
     switch (static_cast<RecordType>(type)) {
-      case RecordType::BinaryObjectString:
-        p.kind = Kind::String;
-        ok = ReadString(p.text, "a string");
-        break;
+      case RecordType::BinaryObjectString: {
+        std::string text;
+        if (!ReadString(text, "a string")) return false;
+        records[slot].kind = Kind::String;
+        records[slot].string = MakeString(std::move(text));
+        return true;
+      }
       case RecordType::ClassWithMembersAndTypes:
       case RecordType::SystemClassWithMembersAndTypes:
-        ok = ReadClassRecord(type == static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes), id, depth, p);
-        break;
-      case RecordType::ClassWithId: ok = ReadClassWithId(depth, p); break;
-      case RecordType::ArraySinglePrimitive: ok = ReadPrimitiveArray(p); break;
-      case RecordType::ArraySingleString:
-        p.kind = Kind::StringArray;
-        ok = ReadElements(depth, p);
-        break;
-      case RecordType::BinaryArray: ok = ReadBinaryArray(depth, p); break;
-      default: ok = FailAt(at, "unexpected record type " + Hex(type));
+        return ReadClassRecord(type == static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes), id, depth,
+                               slot);
+      case RecordType::ClassWithId: return ReadClassWithId(depth, slot);
+      case RecordType::ArraySinglePrimitive: return ReadPrimitiveArray(slot);
+      case RecordType::ArraySingleString: {
+        std::int32_t length = 0;
+        if (!ReadCount(length, "array length")) return false;
+        records[slot].kind = Kind::StringArray;
+        records[slot].object = MakeStringArray({});
+        return ReadElements(static_cast<std::size_t>(length), depth, slot);
+      }
+      case RecordType::BinaryArray: return ReadBinaryArray(depth, slot);
+      default: return FailAt(at, "unexpected record type " + Hex(type));
     }
-    if (!ok) return false;
-    objects[slot->second] = std::move(p);
-    return true;
   }
 
   bool ReadMemberType(std::uint8_t kind, MemberType& t, std::string& strippedClass) {
@@ -304,8 +347,8 @@ class StreamReader {
     return FailAt(at, "unsupported member type " + std::to_string(kind));
   }
 
-  bool ReadClassRecord(bool system, std::int32_t id, std::size_t depth, Parsed& p) {
-    std::size_t at = p.offset;
+  bool ReadClassRecord(bool system, std::int32_t id, std::size_t depth, std::size_t slot) {
+    std::size_t at = records[slot].offset;
     std::string name;
     std::int32_t count = 0;
     if (!ReadString(name, "a class name") || !ReadCount(count, "member count")) return false;
@@ -337,58 +380,60 @@ class StreamReader {
       MemberType t;
       std::string strippedClass;
       if (!ReadMemberType(kinds[i], t, strippedClass)) return false;
-      int slot = DotNetTypes::MemberIndex(*entry->layout, names[i]);
-      if (slot < 0) return FailAt(at, "class \"" + entry->name + "\" has no member \"" + names[i] + "\"");
-      if (seen[slot]) return FailAt(at, "member \"" + names[i] + "\" appears twice");
-      seen[slot] = true;
-      const MemberType& want = expected[slot].type;
+      int member = DotNetTypes::MemberIndex(*entry->layout, names[i]);
+      if (member < 0) return FailAt(at, "class \"" + entry->name + "\" has no member \"" + names[i] + "\"");
+      if (seen[member]) return FailAt(at, "member \"" + names[i] + "\" appears twice");
+      seen[member] = true;
+      const MemberType& want = expected[member].type;
       bool same = t.kind == want.kind;
       if (same && (t.kind == BinaryType::Primitive || t.kind == BinaryType::PrimitiveArray)) same = t.primitive == want.primitive;
-      if (same && (t.kind == BinaryType::Class || t.kind == BinaryType::SystemClass)) same = strippedClass == entry->memberClass[slot];
+      if (same && (t.kind == BinaryType::Class || t.kind == BinaryType::SystemClass))
+        same = strippedClass == entry->memberClass[member];
       if (!same) return FailAt(at, "member \"" + entry->name + "." + names[i] + "\" has the wrong type");
-      meta.order.push_back(static_cast<std::size_t>(slot));
+      meta.order.push_back(static_cast<std::size_t>(member));
     }
     if (!system) {
       std::int32_t library = 0;
       std::size_t libraryAt = pos;
       if (!ReadInt32(library, "a class record") || !KnownLibrary(library, libraryAt)) return false;
     }
-    auto& stored = metadata[id];
-    stored = std::move(meta);
-    return ReadClassValues(stored, depth, p);
+    // Elements of an unordered_map stay put while more are added.
+    const Metadata& stored = metadata[id] = std::move(meta);
+    return ReadClassValues(stored, depth, slot);
   }
 
-  bool ReadClassWithId(std::size_t depth, Parsed& p) {
+  bool ReadClassWithId(std::size_t depth, std::size_t slot) {
     std::size_t at = pos;
     std::int32_t metadataId = 0;
     if (!ReadInt32(metadataId, "a class record")) return false;
     auto it = metadata.find(metadataId);
     if (it == metadata.end())
       return FailAt(at, "object " + std::to_string(metadataId) + " named as a class layout is not a class declared before");
-    // Elements of an unordered_map stay put while more are added.
-    return ReadClassValues(it->second, depth, p);
+    return ReadClassValues(it->second, depth, slot);
   }
 
-  bool ReadClassValues(const Metadata& meta, std::size_t depth, Parsed& p) {
-    p.kind = Kind::Class;
-    p.entry = meta.entry;
+  bool ReadClassValues(const Metadata& meta, std::size_t depth, std::size_t slot) {
     const auto& members = meta.entry->layout->members;
     if (!Charge(members.size())) return false;
-    p.values.assign(members.size(), Null{});
-    for (std::size_t slot : meta.order) {
-      const MemberType& t = members[slot].type;
-      Raw& v = p.values[slot];
+    ObjectPtr object = MakeClass(meta.entry->layout, std::vector<Value>(members.size()));
+    records[slot].kind = Kind::Class;
+    records[slot].entry = meta.entry;
+    records[slot].object = object;
+    for (std::size_t member : meta.order) {
+      const MemberType& t = members[member].type;
       if (t.kind == BinaryType::Primitive) {
-        if (!ReadPrimitive(t.primitive, v)) return false;
+        if (!ReadPrimitive(t.primitive, object->values[member])) return false;
         continue;
       }
+      std::int32_t refId = 0;
       std::size_t run = 0;
-      if (!ReadValue(depth, false, v, run)) return false;
+      if (!ReadValue(depth, false, refId, run)) return false;
+      if (refId) AddFixup(slot, member, refId);
     }
     return true;
   }
 
-  bool ReadPrimitive(PrimitiveType type, Raw& v) {
+  bool ReadPrimitive(PrimitiveType type, Value& v) {
     std::size_t at = pos;
     switch (type) {
       case PrimitiveType::Boolean: {
@@ -416,26 +461,27 @@ class StreamReader {
     return false;
   }
 
-  bool ReadPrimitiveArray(Parsed& p) {
-    std::size_t at = p.offset;
+  bool ReadPrimitiveArray(std::size_t slot) {
+    std::size_t at = records[slot].offset;
     std::int32_t length = 0;
     std::uint8_t type = 0;
     if (!ReadCount(length, "array length") || !ReadByte(type, "a primitive array")) return false;
     if (!IsKnownPrimitive(type)) return FailAt(at, "unsupported primitive array type " + std::to_string(type));
-    p.kind = Kind::PrimitiveArray;
-    p.elementType = static_cast<PrimitiveType>(type);
-    std::size_t bytes = static_cast<std::size_t>(length) * PrimitiveSize(p.elementType);
-    if (bytes > size - pos)
-      return FailAt(at, "an array of " + std::to_string(length) + " claims more bytes than are left");
+    auto elementType = static_cast<PrimitiveType>(type);
+    std::size_t bytes = static_cast<std::size_t>(length) * PrimitiveSize(elementType);
+    if (bytes > size - pos) return FailAt(at, "an array of " + std::to_string(length) + " claims more bytes than are left");
     if (!Charge(static_cast<std::size_t>(length))) return false;
-    p.values.resize(static_cast<std::size_t>(length));
-    for (Raw& v : p.values)
-      if (!ReadPrimitive(p.elementType, v)) return false;
+    ObjectPtr array = MakePrimitiveArray(elementType, std::vector<Value>(static_cast<std::size_t>(length)));
+    records[slot].kind = Kind::PrimitiveArray;
+    records[slot].elementType = elementType;
+    records[slot].object = array;
+    for (Value& v : array->values)
+      if (!ReadPrimitive(elementType, v)) return false;
     return true;
   }
 
-  bool ReadBinaryArray(std::size_t depth, Parsed& p) {
-    std::size_t at = p.offset;
+  bool ReadBinaryArray(std::size_t depth, std::size_t slot) {
+    std::size_t at = records[slot].offset;
     std::uint8_t shape = 0, elementKind = 0;
     std::int32_t rank = 0;
     if (!ReadByte(shape, "an array record") || !ReadInt32(rank, "an array record")) return false;
@@ -448,82 +494,76 @@ class StreamReader {
     MemberType t;
     std::string element;
     if (!ReadMemberType(elementKind, t, element)) return false;
-    p.entry = schema.Find(element);
-    if (!p.entry) return FailAt(at, "class \"" + element + "\" is not accepted in this file");
-    p.kind = Kind::ClassArray;
-    return ReadElementsOf(static_cast<std::size_t>(length), depth, p);
+    const NrbfSchema::Entry* entry = schema.Find(element);
+    if (!entry) return FailAt(at, "class \"" + element + "\" is not accepted in this file");
+    records[slot].kind = Kind::ClassArray;
+    records[slot].entry = entry;
+    records[slot].object = MakeClassArray(entry->layout->name, entry->layout->library, {});
+    return ReadElements(static_cast<std::size_t>(length), depth, slot);
   }
 
-  bool ReadElements(std::size_t depth, Parsed& p) {
-    std::int32_t length = 0;
-    if (!ReadCount(length, "array length")) return false;
-    return ReadElementsOf(static_cast<std::size_t>(length), depth, p);
-  }
-
-  bool ReadElementsOf(std::size_t length, std::size_t depth, Parsed& p) {
+  bool ReadElements(std::size_t length, std::size_t depth, std::size_t slot) {
     // Every element takes at least one byte, except inside a run of nulls; the value budget
     // bounds those.
     if (!Charge(length)) return false;
-    p.values.assign(length, Null{});
+    ObjectPtr array = records[slot].object;
+    array->values.resize(length);
     std::size_t i = 0;
     while (i < length) {
       std::size_t at = pos;
       std::size_t run = 0;
-      Raw v;
-      if (!ReadValue(depth, true, v, run)) return false;
+      std::int32_t refId = 0;
+      if (!ReadValue(depth, true, refId, run)) return false;
       if (run > 0) {
         if (run > length - i) return FailAt(at, "a run of " + std::to_string(run) + " nulls overruns its array");
         i += run;
         continue;
       }
-      p.values[i++] = v;
+      AddFixup(slot, i++, refId);
     }
     return true;
   }
 
   // --- references --------------------------------------------------------------------
-  bool Expect(const Parsed& owner, std::size_t position, const Parsed& target, std::int32_t id) {
-    bool ok = false;
-    std::string want;
+  // Whether the value at position of owner may refer to target.
+  static bool Fits(const Record& owner, std::size_t position, const Record& target) {
     switch (owner.kind) {
-      case Kind::StringArray:
-        ok = target.kind == Kind::String;
-        want = "a string";
-        break;
-      case Kind::ClassArray:
-        ok = target.kind == Kind::Class && target.entry == owner.entry;
-        want = "a \"" + owner.entry->name + "\"";
-        break;
+      case Kind::StringArray: return target.kind == Kind::String;
+      case Kind::ClassArray: return target.kind == Kind::Class && target.entry == owner.entry;
       case Kind::Class: {
         const MemberType& t = owner.entry->layout->members[position].type;
         const std::string& cls = owner.entry->memberClass[position];
         switch (t.kind) {
-          case BinaryType::String:
-            ok = target.kind == Kind::String;
-            want = "a string";
-            break;
-          case BinaryType::StringArray:
-            ok = target.kind == Kind::StringArray;
-            want = "a string array";
-            break;
-          case BinaryType::PrimitiveArray:
-            ok = target.kind == Kind::PrimitiveArray && target.elementType == t.primitive;
-            want = std::string("an array of ") + PrimitiveName(t.primitive);
-            break;
+          case BinaryType::String: return target.kind == Kind::String;
+          case BinaryType::StringArray: return target.kind == Kind::StringArray;
+          case BinaryType::PrimitiveArray: return target.kind == Kind::PrimitiveArray && target.elementType == t.primitive;
           default:
-            if (cls.ends_with("[]")) {
-              ok = target.kind == Kind::ClassArray && target.entry->name + "[]" == cls;
-            } else {
-              ok = target.kind == Kind::Class && target.entry->name == cls;
-            }
-            want = "a \"" + cls + "\"";
-            break;
+            if (cls.ends_with("[]"))
+              return target.kind == Kind::ClassArray && cls.size() == target.entry->name.size() + 2 &&
+                     cls.starts_with(target.entry->name);
+            return target.kind == Kind::Class && target.entry->name == cls;
         }
+      }
+      default: return false;
+    }
+  }
+
+  bool Expect(const Record& owner, std::size_t position, const Record& target, std::int32_t id) {
+    if (Fits(owner, position, target)) return true;
+    std::string want;
+    switch (owner.kind) {
+      case Kind::StringArray: want = "a string"; break;
+      case Kind::ClassArray: want = "a \"" + owner.entry->name + "\""; break;
+      case Kind::Class: {
+        const MemberType& t = owner.entry->layout->members[position].type;
+        if (t.kind == BinaryType::String) want = "a string";
+        else if (t.kind == BinaryType::StringArray) want = "a string array";
+        else if (t.kind == BinaryType::PrimitiveArray) want = std::string("an array of ") + PrimitiveName(t.primitive);
+        else want = "a \"" + owner.entry->memberClass[position] + "\"";
         break;
       }
-      default: break;
+      default: want = "nothing"; break;
     }
-    if (ok) return true;
     std::string where = owner.kind == Kind::Class
                             ? "member \"" + owner.entry->name + "." + owner.entry->layout->members[position].name + "\""
                             : std::string("an element of ") + KindName(owner.kind);
@@ -534,88 +574,73 @@ class StreamReader {
                                     ", not " + want);
   }
 
+  // Groups the fixups by the record they belong to.
+  void GroupFixups() {
+    std::vector<std::uint32_t> start(records.size() + 1, 0);
+    for (const Fixup& f : fixups) ++start[f.owner + 1];
+    for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      records[i].firstFixup = start[i];
+      records[i].fixupCount = start[i + 1] - start[i];
+    }
+    std::vector<Fixup> grouped(fixups.size());
+    for (const Fixup& f : fixups) grouped[start[f.owner]++] = f;
+    fixups = std::move(grouped);
+  }
+
+  // Checks every reference reachable from the root (target there, of the declared kind, no
+  // cycle, not too deep), then links them.
   ObjectPtr Resolve(std::int32_t rootId) {
-    auto root = index.find(rootId);
-    if (root == index.end()) return FailAt(1, "the root object " + std::to_string(rootId) + " is missing"), nullptr;
-    if (objects[root->second].kind == Kind::String) return FailAt(1, "the root is a string, not an object"), nullptr;
+    auto root = index.Find(rootId);
+    if (!root) return FailAt(1, "the root object " + std::to_string(rootId) + " is missing"), nullptr;
+    if (records[*root].kind == Kind::String) return FailAt(1, "the root is a string, not an object"), nullptr;
+    GroupFixups();
 
     enum : std::uint8_t { Unseen, Open, Done };
-    std::vector<std::uint8_t> state(objects.size(), Unseen);
-    std::vector<ObjectPtr> built(objects.size());
-    std::vector<StringPtr> strings(objects.size());
+    std::vector<std::uint8_t> state(records.size(), Unseen);
     struct Frame {
-      std::size_t at;
-      std::size_t next;
+      std::size_t record;
+      std::uint32_t next;
     };
-    std::vector<Frame> stack{{root->second, 0}};
-    state[root->second] = Open;
-
-    auto targetOf = [&](const Raw& v, std::size_t& target) {
-      const Ref* ref = std::get_if<Ref>(&v);
-      if (!ref) return false;
-      target = index.at(ref->id);
-      return true;
-    };
-
+    std::vector<Frame> stack{{*root, 0}};
+    state[*root] = Open;
     while (!stack.empty()) {
       Frame& top = stack.back();
-      const Parsed& p = objects[top.at];
-      if (top.next < p.values.size()) {
-        std::size_t position = top.next++;
-        const Raw& v = p.values[position];
-        const Ref* ref = std::get_if<Ref>(&v);
-        if (!ref) continue;
-        auto found = index.find(ref->id);
-        if (found == index.end())
-          return FailAt(p.offset, "reference to object " + std::to_string(ref->id) + ", which is not in the file"), nullptr;
-        std::size_t target = found->second;
-        if (!Expect(p, position, objects[target], ref->id)) return nullptr;
-        if (objects[target].kind == Kind::String || state[target] == Done) continue;
-        if (state[target] == Open)
-          return FailAt(objects[target].offset, "object " + std::to_string(ref->id) + " refers back to itself"), nullptr;
-        if (stack.size() >= limits.maxDepth)
-          return FailAt(objects[target].offset, "objects nested more than " + std::to_string(limits.maxDepth) + " deep"),
-                 nullptr;
-        state[target] = Open;
-        stack.push_back({target, 0});
+      const Record& owner = records[top.record];
+      if (top.next == owner.fixupCount) {
+        state[top.record] = Done;
+        stack.pop_back();
         continue;
       }
-
-      // Every object this one refers to is built: build it.
-      std::vector<Value> values;
-      values.reserve(p.values.size());
-      for (const Raw& v : p.values) {
-        std::size_t target = 0;
-        if (targetOf(v, target)) {
-          if (objects[target].kind == Kind::String) {
-            if (!strings[target]) strings[target] = MakeString(objects[target].text);
-            values.emplace_back(strings[target]);
-          } else {
-            values.emplace_back(built[target]);
-          }
-          continue;
-        }
-        std::visit(
-            [&](const auto& x) {
-              if constexpr (!std::is_same_v<std::decay_t<decltype(x)>, Ref>) values.emplace_back(x);
-            },
-            v);
-      }
-      ObjectPtr o;
-      switch (p.kind) {
-        case Kind::Class: o = MakeClass(p.entry->layout, std::move(values)); break;
-        case Kind::PrimitiveArray: o = MakePrimitiveArray(p.elementType, std::move(values)); break;
-        case Kind::StringArray: o = MakeStringArray(std::move(values)); break;
-        case Kind::ClassArray:
-          o = MakeClassArray(p.entry->layout->name, p.entry->layout->library, std::move(values));
-          break;
-        case Kind::String: break;
-      }
-      built[top.at] = std::move(o);
-      state[top.at] = Done;
-      stack.pop_back();
+      Fixup& f = fixups[owner.firstFixup + top.next++];
+      auto found = index.Find(f.id);
+      if (!found)
+        return FailAt(owner.offset, "reference to object " + std::to_string(f.id) + ", which is not in the file"), nullptr;
+      f.target = static_cast<std::uint32_t>(*found);
+      const Record& target = records[f.target];
+      if (!Expect(owner, f.position, target, f.id)) return nullptr;
+      if (target.kind == Kind::String || state[f.target] == Done) continue;
+      if (state[f.target] == Open)
+        return FailAt(target.offset, "object " + std::to_string(f.id) + " refers back to itself"), nullptr;
+      if (stack.size() >= limits.maxDepth)
+        return FailAt(target.offset, "objects nested more than " + std::to_string(limits.maxDepth) + " deep"), nullptr;
+      state[f.target] = Open;
+      stack.push_back({f.target, 0});
     }
-    return built[root->second];
+
+    // Sound: link what the root reaches.
+    for (std::size_t r = 0; r < records.size(); ++r) {
+      if (state[r] != Done) continue;
+      const Record& owner = records[r];
+      for (std::uint32_t i = 0; i < owner.fixupCount; ++i) {
+        const Fixup& f = fixups[owner.firstFixup + i];
+        const Record& target = records[f.target];
+        Value& v = owner.object->values[f.position];
+        if (target.kind == Kind::String) v = target.string;
+        else v = target.object;
+      }
+    }
+    return records[*root].object;
   }
 
   const std::uint8_t* data;
@@ -624,8 +649,9 @@ class StreamReader {
   const NrbfSchema& schema;
   const ReadLimits& limits;
   std::size_t valuesUsed = 0;
-  std::vector<Parsed> objects;
-  std::unordered_map<std::int32_t, std::size_t> index;
+  std::vector<Record> records;
+  std::vector<Fixup> fixups;
+  IdIndex index;
   std::unordered_map<std::int32_t, Metadata> metadata;
   std::unordered_set<std::int32_t> libraries;
 };

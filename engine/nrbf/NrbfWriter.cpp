@@ -8,6 +8,18 @@
 namespace engine::nrbf {
 namespace {
 
+// Names the value being written, for messages; only turned into text on failure.
+struct Where {
+  const ClassLayout* layout = nullptr;  // a member of this class...
+  std::size_t member = 0;
+  const char* element = nullptr;        // ...or an element of this kind of array
+
+  std::string Text() const {
+    if (layout) return layout->name + "." + layout->members[member].name;
+    return std::string("an element of ") + element;
+  }
+};
+
 class StreamWriter {
  public:
   bool Run(const ObjectPtr& root) {
@@ -108,18 +120,28 @@ class StreamWriter {
     if (o.values.size() != layout.members.size())
       return Fail(layout.name + " has " + std::to_string(o.values.size()) + " values for " +
                   std::to_string(layout.members.size()) + " members");
-    std::string key = layout.library + '\n' + layout.name;
-    if (auto known = classIds.find(key); known != classIds.end()) {
+    if (std::int32_t known = MetadataId(layout)) {
       Byte(RecordType::ClassWithId);
       Int32(id);
-      Int32(known->second);
+      Int32(known);
     } else {
-      classIds.emplace(std::move(key), id);
+      classIds.emplace(layout.library + '\n' + layout.name, id);
+      classByLayout.emplace(&layout, id);
       if (!WriteClassHeader(layout, id)) return false;
     }
     for (std::size_t i = 0; i < layout.members.size(); ++i)
-      if (!WriteMemberValue(layout.members[i], o.values[i], layout.name)) return false;
+      if (!WriteMemberValue(layout.members[i], o.values[i], Where{&layout, i})) return false;
     return true;
+  }
+
+  // The id of the first instance of the class, or 0 for the first instance itself. Classes are
+  // the same when their names and libraries are, whatever layout object describes them.
+  std::int32_t MetadataId(const ClassLayout& layout) {
+    if (auto it = classByLayout.find(&layout); it != classByLayout.end()) return it->second;
+    auto it = classIds.find(layout.library + '\n' + layout.name);
+    if (it == classIds.end()) return 0;
+    classByLayout.emplace(&layout, it->second);
+    return it->second;
   }
 
   bool WriteClassHeader(const ClassLayout& layout, std::int32_t id) {
@@ -155,7 +177,7 @@ class StreamWriter {
     return true;
   }
 
-  bool WritePrimitive(PrimitiveType type, const Value& v, const std::string& where) {
+  bool WritePrimitive(PrimitiveType type, const Value& v, const Where& where) {
     switch (type) {
       case PrimitiveType::Boolean:
         if (const auto* b = std::get_if<bool>(&v)) {
@@ -176,11 +198,10 @@ class StreamWriter {
         }
         break;
     }
-    return Fail(where + " is not a " + PrimitiveName(type));
+    return Fail(where.Text() + " is not a " + PrimitiveName(type));
   }
 
-  bool WriteMemberValue(const MemberInfo& member, const Value& v, const std::string& className) {
-    const std::string where = className + "." + member.name;
+  bool WriteMemberValue(const MemberInfo& member, const Value& v, const Where& where) {
     switch (member.type.kind) {
       case BinaryType::Primitive: return WritePrimitive(member.type.primitive, v, where);
       case BinaryType::String: return WriteStringValue(v, where);
@@ -191,8 +212,8 @@ class StreamWriter {
       return true;
     }
     const auto* object = std::get_if<ObjectPtr>(&v);
-    if (!object || !*object) return Fail(where + " is not an object");
-    if ((*object)->kind != ExpectedKind(member.type)) return Fail(where + " holds the wrong kind of object");
+    if (!object || !*object) return Fail(where.Text() + " is not an object");
+    if ((*object)->kind != ExpectedKind(member.type)) return Fail(where.Text() + " holds the wrong kind of object");
     Byte(RecordType::MemberReference);
     Int32(IdOf(object->get()));
     return true;
@@ -209,13 +230,13 @@ class StreamWriter {
     }
   }
 
-  bool WriteStringValue(const Value& v, const std::string& where) {
+  bool WriteStringValue(const Value& v, const Where& where) {
     if (std::holds_alternative<Null>(v)) {
       Byte(RecordType::ObjectNull);
       return true;
     }
     const auto* s = std::get_if<StringPtr>(&v);
-    if (!s || !*s) return Fail(where + " is not a string");
+    if (!s || !*s) return Fail(where.Text() + " is not a string");
     auto [id, added] = Lookup(stringIds, s->get());
     Byte(added ? RecordType::BinaryObjectString : RecordType::MemberReference);
     Int32(id);
@@ -247,7 +268,7 @@ class StreamWriter {
     if (!WriteLength(o)) return false;
     Byte(static_cast<std::uint8_t>(o.elementType));
     for (const Value& v : o.values)
-      if (!WritePrimitive(o.elementType, v, "an array element")) return false;
+      if (!WritePrimitive(o.elementType, v, Where{nullptr, 0, "a primitive array"})) return false;
     return true;
   }
 
@@ -262,7 +283,7 @@ class StreamWriter {
         continue;
       }
       FlushNulls(nulls);
-      if (!WriteStringValue(v, "a string array element")) return false;
+      if (!WriteStringValue(v, Where{nullptr, 0, "a string array"})) return false;
     }
     FlushNulls(nulls);
     return true;
@@ -303,6 +324,7 @@ class StreamWriter {
   std::unordered_map<const std::string*, std::int32_t> stringIds;
   std::unordered_map<std::string, std::int32_t> libraryIds;
   std::unordered_map<std::string, std::int32_t> classIds;
+  std::unordered_map<const ClassLayout*, std::int32_t> classByLayout;
   std::vector<std::pair<const Object*, std::int32_t>> queue;
 };
 

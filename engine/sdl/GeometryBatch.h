@@ -1,7 +1,9 @@
 #pragma once
 // Collects textured, coloured triangles and hands them to SDL in as few calls as possible:
-// consecutive quads with the same texture and blending go out together. Buffers are kept
-// from frame to frame, so a warm batch allocates nothing.
+// consecutive quads with the same texture and blending go out together. Shapes reaching past
+// the view are cut to it first (texture and colour interpolated), which spares fill work and
+// keeps SDL's software rasteriser away from huge off-screen triangles, which it mishandles.
+// Buffers are kept from frame to frame, so a warm batch allocates nothing.
 #include <vector>
 
 #include <SDL2/SDL_render.h>
@@ -17,6 +19,9 @@ struct ScreenPoint {
 class GeometryBatch {
  public:
   explicit GeometryBatch(SDL_Renderer* renderer) : renderer(renderer) {}
+
+  // The output size shapes are cut to.
+  void SetViewport(int width, int height);
 
   // Switches to this texture (null: plain colour) and blending, flushing what came before.
   void Use(SDL_Texture* texture, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
@@ -37,7 +42,10 @@ class GeometryBatch {
   static SDL_Color ToSdl(Color c);
 
  private:
+  void Polygon(const SDL_Vertex* v, int n);
+
   SDL_Renderer* renderer;
+  float viewW = 1280, viewH = 720;
   SDL_Texture* texture = nullptr;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> vertices;

@@ -131,7 +131,12 @@ PixelImage Patterns::Make(Pattern p) {
   return Blank(1, 1);
 }
 
-PixelImage Patterns::Ground(int tiles, int pixelsPerTile) {
+const PixelImage& Patterns::Ground(int tiles, int pixelsPerTile) {
+  static PixelImage cached;
+  static int cachedTiles = 0, cachedPixels = 0;
+  if (cachedTiles == tiles && cachedPixels == pixelsPerTile) return cached;
+  cachedTiles = tiles;
+  cachedPixels = pixelsPerTile;
   const int n = tiles * pixelsPerTile;
   PixelImage img = Blank(n, n);
   const float ppt = static_cast<float>(pixelsPerTile);
@@ -160,7 +165,8 @@ PixelImage Patterns::Ground(int tiles, int pixelsPerTile) {
       Put(img, x, y, r * k, g * k, b * k, 1);
     }
   }
-  return img;
+  cached = std::move(img);
+  return cached;
 }
 
 }  // namespace engine

@@ -19,8 +19,9 @@ class Patterns {
   static PixelImage Make(Pattern p);
   // "Grid", "Ring", "Disc", "Arrow" (any letter case); Count when the name is none of them.
   static Pattern FromName(const std::string& name);
-  // The 100 x 100 tile ground, pixelsPerTile on a side per tile, the same for every run.
-  static PixelImage Ground(int tiles, int pixelsPerTile);
+  // The 100 x 100 tile ground, pixelsPerTile on a side per tile, the same for every run
+  // (made once per process; renderers made later share it).
+  static const PixelImage& Ground(int tiles, int pixelsPerTile);
 };
 
 }  // namespace engine

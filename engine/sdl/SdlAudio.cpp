@@ -36,7 +36,8 @@ bool SdlAudio::Open() {
   if (open) return true;
   if (!OpenDevice()) {
     Debug::LogWarning(std::string("SdlAudio: no sound device (") + SDL_GetError() + "); playing to the dummy driver");
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // Overrides a driver named in the environment too: that one just failed.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (!OpenDevice()) {
       Debug::LogError(std::string("SdlAudio: cannot open any audio driver: ") + SDL_GetError());
       return false;
@@ -44,6 +45,7 @@ bool SdlAudio::Open() {
   }
   Mix_AllocateChannels(kChannels);
   channelOwner.assign(kChannels, 0);
+  channelVolume.assign(kChannels, 1.0f);
   const char* name = SDL_GetCurrentAudioDriver();
   driver = name ? name : "";
   open = true;
@@ -65,7 +67,9 @@ void SdlAudio::Close() {
 }
 
 float SdlAudio::Gain(float volume, int same) {
-  return std::clamp(volume, 0.0f, 1.0f) * kHeadroom / std::sqrt(static_cast<float>(std::max(same, 1)));
+  // Equal sounds started together add up in step: a few get louder, many stay under full scale.
+  float n = static_cast<float>(std::max(same, 1));
+  return std::clamp(volume, 0.0f, 1.0f) * std::min(kHeadroom / std::sqrt(n), 0.98f / n);
 }
 
 float SdlAudio::Seconds(const Mix_Chunk& chunk) {
@@ -127,10 +131,14 @@ void SdlAudio::Start(AudioSource& source, Voice& v) {
   if (!clip) return;
   if (source.clipLength <= 0) source.clipLength = clip->seconds;  // so the source knows when it ends
   if (!open || !clip->chunk) return;
-  int same = SameClipPlaying(clip->chunk) + 1;
   int ch = Mix_PlayChannel(-1, clip->chunk, source.loop ? -1 : 0);
   if (ch < 0) return;  // every channel busy: this sound is not heard
-  Mix_Volume(ch, static_cast<int>(std::lround(MIX_MAX_VOLUME * Gain(source.volume, same))));
+  channelVolume[static_cast<size_t>(ch)] = source.volume;
+  // Every copy of this clip now playing is turned down together.
+  int same = SameClipPlaying(clip->chunk);
+  for (int other = 0; other < kChannels; ++other)
+    if (Mix_Playing(other) && Mix_GetChunk(other) == clip->chunk)
+      Mix_Volume(other, static_cast<int>(std::lround(MIX_MAX_VOLUME * Gain(channelVolume[static_cast<size_t>(other)], same))));
   if (paused) Mix_Pause(ch);
   v.channel = ch;
   v.serial = nextSerial++;

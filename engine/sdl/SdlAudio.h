@@ -3,8 +3,9 @@
 // channel with its clip (WAV bytes from its pack, loaded once), a looping source loops, a
 // source that stops, is switched off or goes away is silenced, and the global pause pauses
 // every channel. With no sound device the dummy driver takes over, so the game keeps running
-// and keeps its timing. Every channel leaves headroom, and the same clip playing several
-// times at once is turned down further, so a volley of equal shots does not clip.
+// and keeps its timing. Every channel leaves headroom, and when the same clip plays several
+// times at once all its copies are turned down together, so a volley of equal shots does
+// not clip.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ class AudioSource;
 class SdlAudio {
  public:
   static constexpr int kChannels = 96;
-  static constexpr float kHeadroom = 0.45f;
+  static constexpr float kHeadroom = 0.4f;
 
   // Opens the sound device, or the dummy driver when there is none; false if neither works
   // (sources then only keep time).
@@ -68,6 +69,7 @@ class SdlAudio {
   std::unordered_map<std::string, Clip> clips;
   std::unordered_map<const AudioSource*, Voice> voices;
   std::vector<std::uint64_t> channelOwner;
+  std::vector<float> channelVolume;  // the volume its source asked for
   std::uint64_t nextSerial = 1;
 };
 

@@ -16,6 +16,8 @@
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlInput.h"
+#include "engine/sdl/TextRenderer.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/sdl/WorldRenderer.h"
 
 namespace engine {
@@ -29,6 +31,7 @@ struct Backend {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<WorldRenderer> world;
+  std::unique_ptr<TextRenderer> worldTexts;  // floating numbers and labels in the world
   SdlAudio audio;
   SdlInput input;
   SceneScan scene;
@@ -90,6 +93,7 @@ void Render() {
   }
   SDL_SetRenderDrawBlendMode(b.renderer, SDL_BLENDMODE_BLEND);
   for (const auto& overlay : Overlays()) overlay(b.renderer, w, h);
+  if (b.worldTexts) b.worldTexts->EndFrame();
 }
 
 }  // namespace
@@ -152,6 +156,15 @@ bool SdlBackend::Open(const SdlOptions& options) {
   }
   b.fullscreen = options.fullscreen;
   b.world = std::make_unique<WorldRenderer>(b.renderer);
+  b.worldTexts = std::make_unique<TextRenderer>(b.renderer);
+  b.world->SetTextSource([](const std::string& text, int px, bool bold) {
+    WorldRenderer::TextImage img;
+    TextRenderer* texts = B().worldTexts.get();
+    const TextRenderer::Line* line =
+        texts ? texts->Render(FontLibrary::DefaultFont(), px, bold ? FontStyle::Bold : FontStyle::Normal, 0, text) : nullptr;
+    if (line) img = {line->fill, line->width, line->height};
+    return img;
+  });
   b.input.SetMouseIsFinger(Application::IsPhone());
   UpdateSizes();
   SDL_StartTextInput();
@@ -195,6 +208,7 @@ void SdlBackend::Close() {
   Backend& b = B();
   b.audio.Close();
   b.world.reset();
+  b.worldTexts.reset();
   if (b.renderer) SDL_DestroyRenderer(b.renderer);
   if (b.window) SDL_DestroyWindow(b.window);
   b.renderer = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/sdl/TextRenderer.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -28,9 +29,22 @@ int TtfStyle(FontStyle s) {
   }
 }
 
-std::string FontKey(const std::string& font, int px, FontStyle style, int outline) {
-  return ToLowerAscii(font) + '|' + std::to_string(px) + '|' + std::to_string(static_cast<int>(style)) + '|' +
-         std::to_string(outline);
+void AppendNumber(std::string& out, int n) {
+  char digits[16];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+  out.append(digits, end);
+}
+
+// Built into a reused buffer: looking a line up every frame allocates nothing.
+void FontKey(std::string& out, const std::string& font, int px, FontStyle style, int outline) {
+  out.clear();
+  for (char c : font) out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  out += '|';
+  AppendNumber(out, px);
+  out += '|';
+  AppendNumber(out, static_cast<int>(style));
+  out += '|';
+  AppendNumber(out, outline);
 }
 
 bool IsBlank(char32_t cp) { return cp == ' ' || cp == '\t' || cp < 0x20; }
@@ -67,8 +81,9 @@ TextRenderer::~TextRenderer() {
 TTF_Font* TextRenderer::Font(const std::string& font, int px, FontStyle style, int outline) {
   if (!ready) return nullptr;
   px = std::clamp(px, 1, 512);
-  std::string key = FontKey(font, px, style, outline);
-  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+  FontKey(fontKey, font, px, style, outline);
+  if (auto it = fonts.find(fontKey); it != fonts.end()) return it->second;
+  std::string key = fontKey;
   TTF_Font* opened = nullptr;
   const FontFace* face = FontLibrary::Find(font);
   const std::vector<std::uint8_t>* bytes = face ? AssetPacks::LoadBytes(face->pack, face->file) : nullptr;
@@ -199,13 +214,14 @@ SDL_Texture* TextRenderer::RenderRuns(const std::vector<Run>& runs, int px, Font
 const TextRenderer::Line* TextRenderer::Render(const std::string& font, int px, FontStyle style, int outline,
                                                const std::string& text) {
   if (!ready || text.empty() || px <= 0) return nullptr;
-  std::string key = FontKey(font, px, style, outline);
-  key += '|';
-  key += text;
-  if (auto it = lines.find(key); it != lines.end()) {
+  FontKey(lineKey, font, px, style, outline);
+  lineKey += '|';
+  lineKey += text;
+  if (auto it = lines.find(lineKey); it != lines.end()) {
     it->second.lastUsed = frame;
     return it->second.fill ? &it->second : nullptr;
   }
+  std::string key = lineKey;
   Line line;
   line.outline = outline;
   line.lastUsed = frame;

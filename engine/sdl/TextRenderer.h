@@ -68,6 +68,7 @@ class TextRenderer : public FontMetrics {
   std::unordered_map<std::string, bool> missingFonts;
   std::unordered_map<std::string, Line> lines;
   std::uint64_t frame = 0;
+  std::string fontKey, lineKey;  // lookup buffers
 };
 
 }  // namespace engine

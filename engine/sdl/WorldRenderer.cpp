@@ -19,11 +19,6 @@
 namespace engine {
 namespace {
 
-WorldRenderer::TextSource& TextSourceSlot() {
-  static WorldRenderer::TextSource source;
-  return source;
-}
-
 // Sprites of a higher sorting order are drawn over others standing at about the same place.
 constexpr float kSortingOrderDepth = 0.05f;
 // World texts float over what stands at their feet.
@@ -40,8 +35,6 @@ bool Visible(const Camera& camera, const Component& c) {
 Vector3 Flat(Vector3 v) { return Vector3{v.x, 0, v.z}.Normalized(); }
 
 }  // namespace
-
-void WorldRenderer::SetTextSource(TextSource source) { TextSourceSlot() = std::move(source); }
 
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer) : renderer(renderer), textures(renderer), batch(renderer) {}
 
@@ -120,15 +113,15 @@ void WorldRenderer::DrawShadows(const SceneScan& scene, int quality) {
     Vector3 pos = t.position();
     if (pos.y < -0.05f || pos.y > 3) continue;
     float width = (spriteQuads[q].p[1].x - spriteQuads[q].p[0].x) / view.PixelsPerUnit();
-    float radius = std::clamp(width * (quality >= 2 ? 0.42f : 0.32f), 0.06f, 2.0f);
+    float radius = std::clamp(width * (quality >= 2 ? 0.5f : 0.42f), 0.06f, 2.0f);
     // Higher up, the shadow is smaller and fainter.
     float lift = std::clamp(1 - pos.y * 0.35f, 0.3f, 1.0f);
     radius *= 0.7f + 0.3f * lift;
     Vector3 foot{pos.x, 0.003f, pos.z};
-    foot += fall * (radius * 0.35f + pos.y * 0.3f);
+    foot += fall * (radius * 0.25f + pos.y * 0.3f);
     Vector3 a = across * radius, b = away * (radius * 0.7f);
     const ScreenPoint p[4] = {ToSdl(foot - a + b), ToSdl(foot + a + b), ToSdl(foot + a - b), ToSdl(foot - a - b)};
-    Uint8 alpha = static_cast<Uint8>((quality >= 2 ? 150 : 105) * lift * std::min(1.0f, r.color.a));
+    Uint8 alpha = static_cast<Uint8>((quality >= 2 ? 170 : 130) * lift * std::min(1.0f, r.color.a));
     batch.Quad(p, SDL_Color{0, 0, 0, alpha});
     ++stats.shadows;
   }
@@ -169,13 +162,12 @@ void WorldRenderer::DrawLine(const LineRenderer& line) {
 }
 
 void WorldRenderer::DrawText(const TextMesh& text) {
-  const TextSource& source = TextSourceSlot();
-  if (!source || text.text.empty()) return;
+  if (!textSource || text.text.empty()) return;
   const Transform& t = text.transform();
   Vector3 scale = t.lossyScale();
   float lineWorld = text.characterSize * static_cast<float>(text.fontSize) * 0.1f * std::fabs(scale.y);
   int pixelSize = static_cast<int>(std::lround(std::clamp(lineWorld * view.PixelsPerUnit(), 6.0f, 160.0f)));
-  TextImage img = source(text.text, pixelSize, text.bold);
+  TextImage img = textSource(text.text, pixelSize, text.bold);
   if (!img.texture || img.width <= 0 || img.height <= 0) return;
   ScreenPoint c = ToSdl(t.position());
   float w = static_cast<float>(img.width), h = static_cast<float>(img.height);
@@ -217,6 +209,7 @@ void WorldRenderer::Draw(const SceneScan& scene, const Camera& camera, int width
   batch.ResetStats();
   textures.SyncFiltering();
   view = CameraView::Of(camera, width, height);
+  batch.SetViewport(width, height);
   const Color bg = camera.backgroundColor;
   SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(std::clamp(bg.r, 0.0f, 1.0f) * 255),
                          static_cast<Uint8>(std::clamp(bg.g, 0.0f, 1.0f) * 255),

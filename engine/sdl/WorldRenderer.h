@@ -22,14 +22,14 @@ class SceneScan;
 
 class WorldRenderer {
  public:
-  // Turns a world text into a texture (white glyphs; the renderer tints them). The
-  // interface's text renderer provides it; without one, world texts are not drawn.
+  // Turns a world text into a texture (white glyphs; the renderer tints them). The backend
+  // hands in its font renderer; without one, world texts are not drawn.
   struct TextImage {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
   };
   using TextSource = std::function<TextImage(const std::string& text, int pixelSize, bool bold)>;
-  static void SetTextSource(TextSource source);
+  void SetTextSource(TextSource source) { textSource = std::move(source); }
 
   struct Stats {
     int sprites = 0, meshes = 0, lines = 0, texts = 0, particles = 0, shadows = 0, drawCalls = 0;
@@ -65,6 +65,7 @@ class WorldRenderer {
   ScreenPoint ToSdl(Vector3 world) const;
 
   SDL_Renderer* renderer;
+  TextSource textSource;
   TextureCache textures;
   GeometryBatch batch;
   GroundLayer ground;

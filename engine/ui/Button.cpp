@@ -38,6 +38,8 @@ void Button::Press() {
 }
 
 void Button::RefreshLook() {
+  // A graphic added after the button is taken up as soon as it is there.
+  if (!targetGraphic && gameObject()) targetGraphic = gameObject()->GetComponent<Graphic>();
   if (!targetGraphic) return;
   switch (State()) {
     case SelectionState::Normal: targetGraphic->tint = normalColor; break;

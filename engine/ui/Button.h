@@ -4,14 +4,17 @@
 // the highlighted or pressed tint; a button that is not interactable shows the disabled
 // tint and ignores the pointer (but still keeps it from what lies behind).
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiBehaviour.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
 
 enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
-class Button : public ComponentT<Button> {
+class Button : public ComponentT<Button, UiBehaviour> {
  public:
+  Button() : ComponentT(UiKind::Button) {}
+
   bool interactable = true;
   Graphic* targetGraphic = nullptr;  // found on the same object when not given
   Color normalColor{1, 1, 1, 1};

@@ -4,7 +4,7 @@
 // 1280 × 720 screen and scaled to the real window, so every window size stays usable.
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/ui/UiBehaviour.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -15,9 +15,9 @@ enum class ScreenMatchMode {
   Shrink = 2,              // the reference area fills the screen (the larger ratio)
 };
 
-class Canvas : public ComponentT<Canvas> {
+class Canvas : public ComponentT<Canvas, UiBehaviour> {
  public:
-  Canvas() { wantsUpdate = true; }
+  Canvas() : ComponentT(UiKind::Canvas) { wantsUpdate = true; }
 
   int sortingOrder = 0;
   Vector2 referenceResolution{1280, 720};

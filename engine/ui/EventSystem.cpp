@@ -164,7 +164,16 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
   return out;
 }
 
-bool EventSystem::IsPointerOverGameObject(Vector2 screenPoint) { return !RaycastAll(screenPoint).empty(); }
+bool EventSystem::IsPointerOverGameObject(Vector2 screenPoint) {
+  // Asked by the world every frame: a list of its own, reused, so the answer allocates nothing.
+  static std::vector<UiHitTarget> scratch;
+  UiPass::Run(nullptr, &scratch);
+  for (const UiHitTarget& h : scratch) {
+    GameObject* o = h.graphic->gameObject();
+    if (h.Contains(screenPoint) && o && o->activeInHierarchy()) return true;
+  }
+  return false;
+}
 
 bool EventSystem::IsPointerOverGameObject() { return IsPointerOverGameObject(ReadPointer().position); }
 

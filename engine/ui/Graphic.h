@@ -2,12 +2,12 @@
 // Something a widget draws (a picture or a text). A graphic that is a raycast target
 // catches the pointer over its rectangle, even when it is fully transparent, so an invisible
 // background can close a window.
-#include "engine/Component.h"
+#include "engine/ui/UiBehaviour.h"
 #include "engine/Math.h"
 
 namespace engine {
 
-class Graphic : public Component {
+class Graphic : public UiBehaviour {
  public:
   Color color = Color::white();
   bool raycastTarget = true;
@@ -18,7 +18,7 @@ class Graphic : public Component {
   Color tint = Color::white();
 
  protected:
-  Graphic() = default;
+  explicit Graphic(UiKind kind) : UiBehaviour(kind) {}
   Graphic(const Graphic&) = default;
 };
 

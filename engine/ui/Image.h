@@ -16,6 +16,8 @@ enum class FillOrigin { Start = 0, End = 1 };
 
 class Image : public ComponentT<Image, Graphic> {
  public:
+  Image() : ComponentT(UiKind::Image) {}
+
   // The sprite named in a template: pack, sheet and sprite name (looked up when first drawn).
   std::string spritePack;
   std::string spriteSheet;

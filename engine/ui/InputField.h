@@ -8,13 +8,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBehaviour.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
 
-class InputField : public ComponentT<InputField> {
+class InputField : public ComponentT<InputField, UiBehaviour> {
  public:
-  InputField() { wantsUpdate = true; }
+  InputField() : ComponentT(UiKind::InputField) { wantsUpdate = true; }
 
   std::string text;
   int characterLimit = 0;           // in characters; 0: no limit

@@ -3,16 +3,18 @@
 // grid, every frame before drawing, so rows added to a list stack up by themselves and a
 // hidden button leaves no gap. Children are placed from the top-left (columns and grids)
 // or the left (rows) corner inside the padding; childAlignment places the block as a whole.
-#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBehaviour.h"
 
 namespace engine {
 
 enum class LayoutDirection { Vertical = 0, Horizontal = 1, Grid = 2 };
 
-class LayoutGroup : public ComponentT<LayoutGroup> {
+class LayoutGroup : public ComponentT<LayoutGroup, UiBehaviour> {
  public:
+  LayoutGroup() : ComponentT(UiKind::LayoutGroup) {}
+
   LayoutDirection direction = LayoutDirection::Vertical;
   float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
   Vector2 spacing;              // x between columns, y between rows (columns use y, rows x)

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
@@ -40,7 +41,12 @@ Rect RectTransform::ScreenRectOf(const GameObject* object) {
   if (!canvas) return FullScreen();
   if (canvas->IsRootCanvas() && canvas->gameObject() == object) return FullScreen();
   Rect parent = ScreenRectOf(object->parent());
-  if (RectTransform* rt = Of(object)) return rt->Place(parent, canvas->ScaleFactor());
+  float scale = canvas->ScaleFactor();
+  // A layout group places its children; ask it first so the answer matches what is drawn.
+  if (LayoutGroup* group = object->parent() ? object->parent()->GetComponent<LayoutGroup>() : nullptr;
+      group && group->enabled())
+    group->Arrange({parent.width / scale, parent.height / scale});
+  if (RectTransform* rt = Of(object)) return rt->Place(parent, scale);
   return parent;
 }
 

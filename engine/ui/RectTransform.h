@@ -3,13 +3,15 @@
 // a pivot (fraction of its own), a size delta and an anchored position in reference pixels.
 // A widget object without one fills its parent. The object's local scale (x, y) scales the
 // widget about its pivot; its local position and rotation are not used by widgets.
-#include "engine/Component.h"
+#include "engine/ui/UiBehaviour.h"
 #include "engine/Math.h"
 
 namespace engine {
 
-class RectTransform : public ComponentT<RectTransform> {
+class RectTransform : public ComponentT<RectTransform, UiBehaviour> {
  public:
+  RectTransform() : ComponentT(UiKind::RectTransform) {}
+
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};
   Vector2 pivot{0.5f, 0.5f};

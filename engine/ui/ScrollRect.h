@@ -2,17 +2,17 @@
 // A scroll view: its content moves inside the viewport when dragged or when the wheel
 // turns over it. Clamped content never leaves the viewport's edges; elastic content can be
 // pulled past them and springs back; with inertia a flick keeps it gliding for a moment.
-#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBehaviour.h"
 
 namespace engine {
 
 enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
-class ScrollRect : public ComponentT<ScrollRect> {
+class ScrollRect : public ComponentT<ScrollRect, UiBehaviour> {
  public:
-  ScrollRect() { wantsUpdate = true; }
+  ScrollRect() : ComponentT(UiKind::ScrollRect) { wantsUpdate = true; }
 
   RectTransform* content = nullptr;
   RectTransform* viewport = nullptr;  // the scroll view itself when not given

@@ -20,7 +20,7 @@ enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
 
 class Text : public ComponentT<Text, Graphic> {
  public:
-  Text() { raycastTarget = false; }
+  Text() : ComponentT(UiKind::Text) { raycastTarget = false; }
 
   std::string text;
   std::string font;  // a font of the "gui" pack by name ("Latin", "CJK", "Korean"); empty: Latin

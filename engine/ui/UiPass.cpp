@@ -32,37 +32,54 @@ struct Clip {
 
 class Walker {
  public:
+  static constexpr size_t kMaxParts = 16;
+
   Walker(UiDrawList* draws, std::vector<UiHitTarget>* hits, float scale, int order)
       : draws(draws), hits(hits), scale(scale), order(order) {}
 
   void Visit(GameObject* o, const Rect& parentRect, Clip clip, bool isRoot) {
     if (!o->activeSelf()) return;
-    RectTransform* rt = isRoot ? nullptr : RectTransform::Of(o);
-    Rect r = rt && rt->enabled() ? rt->Place(parentRect, scale) : parentRect;
-    Clip own = clip;
+    // One look at the components sorts out the widget parts this object has.
+    RectTransform* rt = nullptr;
+    Mask* mask = nullptr;
+    LayoutGroup* layout = nullptr;
     InputField* field = nullptr;
-    bool hideMaskGraphic = false;
+    // The widget components in order (an object rarely has more than a handful).
+    UiBehaviour* parts[kMaxParts];
+    size_t count = 0;
     for (auto& c : o->Components()) {
-      if (!c->enabled()) continue;
-      if (auto* mask = dynamic_cast<Mask*>(c.get())) {
-        own = clip.With(r);
-        hideMaskGraphic = !mask->showMaskGraphic;
-      } else if (auto* layout = dynamic_cast<LayoutGroup*>(c.get())) {
-        layout->Arrange({r.width / scale, r.height / scale});
-      } else if (auto* f = dynamic_cast<InputField*>(c.get())) {
-        field = f;
+      auto* ui = c->enabled() ? dynamic_cast<UiBehaviour*>(c.get()) : nullptr;
+      if (!ui) continue;
+      if (count < kMaxParts) parts[count++] = ui;
+      switch (ui->uiKind()) {
+        case UiKind::RectTransform: if (!rt) rt = static_cast<RectTransform*>(ui); break;
+        case UiKind::Mask: mask = static_cast<Mask*>(ui); break;
+        case UiKind::LayoutGroup: layout = static_cast<LayoutGroup*>(ui); break;
+        case UiKind::InputField: field = static_cast<InputField*>(ui); break;
+        default: break;
       }
     }
+    Rect r = rt && !isRoot ? rt->Place(parentRect, scale) : parentRect;
+    Clip own = mask ? clip.With(r) : clip;
+    if (layout) layout->Arrange({r.width / scale, r.height / scale});
     if (field) KeepCaretInView(*field);
-    for (auto& c : o->Components()) {
-      if (!c->enabled()) continue;
-      if (auto* button = dynamic_cast<Button*>(c.get())) button->RefreshLook();
-      if (auto* image = dynamic_cast<Image*>(c.get())) {
-        if (!hideMaskGraphic) DrawImage(*image, r, own);
-        Hit(*image, r, own);
-      } else if (auto* text = dynamic_cast<Text*>(c.get())) {
-        DrawText(*text, r, own);
-        Hit(*text, r, own);
+    for (size_t i = 0; i < count; ++i) {
+      UiBehaviour* ui = parts[i];
+      switch (ui->uiKind()) {
+        case UiKind::Button: static_cast<Button*>(ui)->RefreshLook(); break;
+        case UiKind::Image: {
+          auto& image = static_cast<Image&>(*ui);
+          if (!mask || mask->showMaskGraphic) DrawImage(image, r, own);
+          Hit(image, r, own);
+          break;
+        }
+        case UiKind::Text: {
+          auto& text = static_cast<Text&>(*ui);
+          DrawText(text, r, own);
+          Hit(text, r, own);
+          break;
+        }
+        default: break;
       }
     }
     for (Transform* child : o->transform().Children()) Visit(child->gameObject(), r, own, false);

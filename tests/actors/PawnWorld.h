@@ -23,9 +23,15 @@ class PawnWorld : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    engine::Debug::SetEcho(false, false);  // the log is read from its capture
     RegisterGameComponents();
     engine::GameObject::Create("World")->AddComponent<WorldManager>();
     controller = engine::GameObject::Create("Game")->AddComponent<GameController>();
+  }
+
+  void TearDown() override {
+    EngineTest::TearDown();
+    engine::Debug::SetEcho(false, true);
   }
 
   WorldManager& world() { return *WorldManager::WorldMgr; }

@@ -9,6 +9,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/nrbf/DotNetTypes.h"
 #include "rules/GameSaveSystem.h"
 #include "rules/SaveFile.h"
 #include "rules/SaveFormat.h"
@@ -248,9 +249,16 @@ TEST_F(SaveSystemTest, AnUnreadableListCountsAsEmpty) {
 }
 
 TEST_F(SaveSystemTest, NamesInTheListFileThatCouldNotBeSavesAreDropped) {
+  using namespace engine::nrbf;
   const SaveFormat format(GameSaveSystem::kDefaultLibrary);
+  const auto& c = format.Classes();
+  std::vector<Value> names;
+  for (const char* name : {"../../etc/passwd", "ok", "", "ok", "a/b"}) names.emplace_back(MakeString(name));
+  names.emplace_back(Null{});  // a null string, as another writer may leave it
+  names.emplace_back(MakeString("next"));
   std::string error;
-  auto bytes = format.Encode(format.Graph(GameSaveSystem::SaveList{{"../../etc/passwd", "ok", "", "ok", "a/b", "next"}}), error);
+  auto bytes = format.Encode(MakeClass(c.saveList, {DotNetTypes::MakeList(c.stringList, names)}), error);
+  ASSERT_TRUE(bytes) << error;
   ASSERT_TRUE(SaveFile::Replace(GameSaveSystem::ListPath(), *bytes, error)) << error;
   GameSaveSystem::LoadList();
   EXPECT_EQ(GameSaveSystem::SaveNames.names, (std::vector<std::string>{"ok", "next"}));

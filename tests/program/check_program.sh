@@ -41,6 +41,22 @@ echo '[{"template": "S_Nothing", "x": 0, "z": 0}]' > "$scenario"
 check "bad scenario" 2 "$bin" --headless --world --frames 30 --scenario "$scenario"
 rm -f "$scenario"
 
+# Saving at the end, dumping the files, and starting from the save.
+saves=$(mktemp -d)
+check "save" 0 "$bin" --headless --world --frames 300 --seed 2 --data-dir "$saves" --save "First try"
+echo "$out" | grep -q '"saved":true' || { echo "FAIL: not saved: $out"; fail=1; }
+check "dump save" 0 "$bin" --dump-save "$saves/First try.QSD"
+echo "$out" | grep -q "GameSaveSystem+SaveData" || { echo "FAIL: dump lacks the root class"; fail=1; }
+check "dump list" 0 "$bin" --dump-save "$saves/SaveList.QSD"
+echo "$out" | grep -q '"First try"' || { echo "FAIL: list lacks the name"; fail=1; }
+check "load" 0 "$bin" --headless --load "First try" --frames 1 --data-dir "$saves"
+check "load missing" 1 "$bin" --headless --load "Nothing" --frames 1 --data-dir "$saves"
+head -c 100 "$saves/First try.QSD" > "$saves/cut.QSD"
+check "dump damaged" 1 "$bin" --dump-save "$saves/cut.QSD"
+check "refused name" 1 "$bin" --headless --world --frames 1 --data-dir "$saves" --save "../escape"
+[[ ! -e "$saves/../escape.QSD" ]] || { echo "FAIL: a save escaped its folder"; fail=1; }
+rm -rf "$saves"
+
 for pack in shaders gui sounds scenes effects sactors; do
   [[ -f "$data/AssetBundles/Linux/$pack" ]] || { echo "FAIL: pack $pack missing"; fail=1; }
 done

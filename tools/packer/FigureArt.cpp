@@ -335,8 +335,9 @@ void FigureArt::Draw(Sketch& sk, const SpriteSpec& spec) {
     sk.Glow(W(eyeL), 0.024f, glow);
     sk.Glow(W(eyeR), 0.024f, glow);
   } else {
-    sk.Ball(W(eyeL), 0.018f, eye);
-    sk.Ball(W(eyeR), 0.018f, eye);
+    float r = look.zombie ? 0.018f : 0.013f;
+    sk.Ball(W(eyeL), r, eye);
+    sk.Ball(W(eyeR), r, eye);
   }
   // Arms.
   sk.Limb(W(j.shL), W(j.elL), 0.046f * b, sleeve);

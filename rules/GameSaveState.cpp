@@ -1,0 +1,133 @@
+#include "rules/GameSaveState.h"
+
+#include <utility>
+
+#include "actors/ActorManager.h"
+#include "actors/GameActor.h"
+#include "engine/Debug.h"
+#include "rules/PlayerInfo.h"
+#include "rules/ZombieFactory.h"
+#include "world/WorldManager.h"
+
+namespace {
+
+using SaveData = GameSaveSystem::SaveData;
+
+// The ten research records as the save lists them, paired with the player's.
+template <typename F>
+void ForEachResearch(PlayerInfo& p, F&& f) {
+  f(p.NuclearPowerInfo, &SaveData::NuclearPowerInfo);
+  f(p.NuclearDelayInfo, &SaveData::NuclearDelayInfo);
+  f(p.InfantryArmorInfo, &SaveData::InfantryArmorInfo);
+  f(p.InfantryWeaponsInfo, &SaveData::InfantryWeaponsInfo);
+  f(p.MachineShipInfo, &SaveData::MachineShipInfo);
+  f(p.PhysicsLabInfo, &SaveData::PhysicsLabInfo);
+  f(p.DragonSkinInfo, &SaveData::DragonSkinInfo);
+  f(p.BladeStormInfo, &SaveData::BladeStormInfo);
+  f(p.UltraBoostInfo, &SaveData::UltraBoostInfo);
+  f(p.NemesisInfo, &SaveData::NemesisInfo);
+}
+
+}  // namespace
+
+void GameSaveState::Install() { GameSaveSystem::SetCapture(&GameSaveState::Capture); }
+
+bool GameSaveState::Capture(SaveData& data) {
+  ZombieFactory* spawner = ZombieFactory::Instance;
+  if (!spawner) return false;
+  PlayerInfo& p = *PlayerInfo::Instance();
+  data.Version = p.Version;
+  data.Kill = p.Kill.value();
+  data.Energy = p.Energy.value();
+  data.Metal = p.Metal.value();
+  data.NuclearTimeSec = 0;
+  data.NuclearDelay = false;
+  data.spawnTime = spawner->spawnTime;
+  data.currSpawnTime = spawner->currSpawnTime;
+  data.stage = spawner->stage;
+  data.currStage = spawner->currStage;
+  data.bossStage = spawner->bossStage;
+  data.isBreakTime = spawner->isBreakTime;
+  data.timer = spawner->timer;
+  data.zombieCount = spawner->zombieCount;
+  data.deleteCount = 0;
+  data.breakCount = spawner->breakCount;
+  data.totalBreakCount = spawner->totalBreakCount;
+  data.zombieIndexs = spawner->zombieIndexs;
+  ForEachResearch(p, [&](PlayerInfo::UpgradeInfo& from, GameSaveSystem::UpgradeInfo SaveData::*to) {
+    GameSaveSystem::UpgradeInfo& u = data.*to;
+    u.TimeSec = from.TimeSec.value();
+    u.IsWait = from.IsWait.value();
+    u.Level = from.Level.value();
+    u.IsComplete = from.IsComplete.value();
+    u.IsClose = from.IsClose.value();
+    u.Money = from.Money.value();
+  });
+  data.WarriorInfo = {};
+  for (GameActor* actor : ActorManager::Instance()->activeActors) {
+    if (!actor) continue;
+    engine::GameObject* object = actor->gameObject();
+    engine::Vector3 at = object->transform().position();
+    GameSaveSystem::AddActor(data, {object->name, object->activeInHierarchy(), actor->IsBase(), actor->CurrHP(),
+                                    actor->Level(), actor->LevelExp(), at.x, at.z});
+  }
+  return true;
+}
+
+void GameSaveState::RestoreCounters(const SaveData& data) {
+  PlayerInfo& p = *PlayerInfo::Instance();
+  p.Kill.value(data.Kill);
+  p.Metal.value(data.Metal);
+  p.Energy.value(data.Energy);
+}
+
+void GameSaveState::RestoreSpawner(const SaveData& data) {
+  ZombieFactory* spawner = ZombieFactory::Instance;
+  if (!spawner) {
+    engine::Debug::LogError("GameSaveState: no wave spawner to restore");
+    return;
+  }
+  spawner->spawnTime = data.spawnTime;
+  spawner->currSpawnTime = data.currSpawnTime;
+  spawner->stage = data.stage;
+  spawner->currStage = data.currStage;
+  spawner->bossStage = data.bossStage;
+  spawner->isBreakTime = data.isBreakTime;
+  spawner->timer = data.timer;
+  spawner->zombieCount = data.zombieCount;
+  spawner->deleteCount = data.deleteCount;
+  spawner->breakCount = data.breakCount;
+  spawner->totalBreakCount = data.totalBreakCount;
+  spawner->zombieIndexs.insert(spawner->zombieIndexs.end(), data.zombieIndexs.begin(), data.zombieIndexs.end());
+}
+
+void GameSaveState::RestoreResearch(const SaveData& data) {
+  // Each an observable value, so open windows see the change; in this order.
+  ForEachResearch(*PlayerInfo::Instance(), [&](PlayerInfo::UpgradeInfo& to, GameSaveSystem::UpgradeInfo SaveData::*from) {
+    const GameSaveSystem::UpgradeInfo& u = data.*from;
+    to.IsClose.value(u.IsClose);
+    to.Level.value(u.Level);
+    to.IsComplete.value(u.IsComplete);
+    to.IsWait.value(u.IsWait);
+    to.Money.value(u.Money);
+    to.TimeSec.value(u.TimeSec);
+  });
+}
+
+bool GameSaveState::RestoreActor(const GameSaveSystem::ActorInfo& info) {
+  engine::GameObject* object = ActorManager::Instance()->ActiveActor("sactors", info.assetName, {info.x, 0, info.z},
+                                                                     engine::Quaternion::identity());
+  GameActor* actor = object ? object->GetComponent<GameActor>() : nullptr;
+  if (!actor) return false;  // the pool has logged it
+  actor->Init(info.Level, info.Exp);
+  actor->CurrHP(info.HP);
+  if (WorldManager::WorldMgr) WorldManager::WorldMgr->AddActor(actor, true);
+  return true;
+}
+
+void GameSaveState::Restore(const SaveData& data) {
+  RestoreCounters(data);
+  RestoreSpawner(data);
+  RestoreResearch(data);
+  for (const GameSaveSystem::ActorInfo& info : data.actorInfos) RestoreActor(info);
+}

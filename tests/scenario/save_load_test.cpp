@@ -1,0 +1,105 @@
+#include <string>
+#include <vector>
+
+#include "rules/GameSaveState.h"
+#include "rules/GameSaveSystem.h"
+#include "scenario/WorldScenario.h"
+#include "support/TempDir.h"
+#include "world/WorldManager.h"
+
+namespace {
+
+class SaveLoadScenario : public WorldScenario {
+ protected:
+  void SetUp() override {
+    engine::Application::SetPersistentDataPath(saves.path());
+    GameSaveState::Install();
+    GameSaveSystem::LoadList();
+    WorldScenario::SetUp();
+  }
+  void TearDown() override {
+    WorldScenario::TearDown();
+    engine::Application::SetPersistentDataPath({});
+  }
+
+  struct Saved {
+    double timer;
+    int stage, kills, energy, metal, live;
+    std::vector<std::string> actors;  // kind, tile, level and hit points of every saved actor
+  };
+  static std::string Kind(std::string name) {
+    if (auto at = name.find("(Clone)"); at != std::string::npos) name.erase(at);
+    return name;
+  }
+  static Saved Look() {
+    Saved s{Spawner().timer, Spawner().stage, Kills(), PlayerInfo::Instance()->Energy.value(),
+            PlayerInfo::Instance()->Metal.value(), static_cast<int>(LiveZombies().size()), {}};
+    for (GameActor* a : ActorManager::Instance()->activeActors)
+      if (!a->IsBase() && a->CurrHP() > 0)
+        s.actors.push_back(Kind(a->gameObject()->name) + "@" + std::to_string(a->TileX) + "," + std::to_string(a->TileY) +
+                           " L" + std::to_string(a->Level()) + " " + std::to_string(a->CurrHP()));
+    return s;
+  }
+
+  TempDir saves;
+};
+
+}  // namespace
+
+TEST_F(SaveLoadScenario, ALoadedGameContinuesWhereTheSaveWasMade) {
+  PlayerInfo::Instance()->Kill.value(7);
+  PlayerInfo::Instance()->Energy.value(1234);
+  RunUntil(30);
+  Saved before = Look();
+  ASSERT_GT(before.live, 5);
+  ASSERT_TRUE(GameSaveSystem::SaveGame("Mid wave"));
+
+  engine::Runtime::Reset();
+  ASSERT_TRUE(DirectWorldStart::LoadGame("Mid wave"));
+  Saved after = Look();
+  EXPECT_FLOAT_EQ(static_cast<float>(after.timer), static_cast<float>(before.timer));
+  EXPECT_EQ(after.stage, before.stage);
+  EXPECT_EQ(after.kills, 7);
+  EXPECT_EQ(after.energy, 1234);
+  EXPECT_EQ(after.metal, before.metal);
+  EXPECT_EQ(after.live, before.live);
+  // Same kinds on the same tiles with the same levels and hit points (the scene's mines too).
+  ASSERT_EQ(after.actors.size(), before.actors.size());
+  EXPECT_EQ(after.actors, before.actors);
+  // The base starts afresh and the spawner carries on.
+  EXPECT_EQ(CommandCenter()->CurrHP(), CommandCenter()->HP());
+  int spawned = Spawner().SpawnedCount();
+  RunUntil(rt().time() + 4.1);
+  EXPECT_EQ(Spawner().SpawnedCount(), spawned + 2);
+}
+
+TEST_F(SaveLoadScenario, ResearchRecordsComeBackInTheirOrderAsObservableChanges) {
+  GameSaveSystem::SaveData data;
+  data.NemesisInfo = {30, true, 2, false, true, 900};
+  PlayerInfo::UpgradeInfo& r = PlayerInfo::Instance()->NemesisInfo;
+  std::vector<std::string> order;
+  r.IsClose.valueChanged.Add(&order, [&] { order.push_back("IsClose"); });
+  r.Level.valueChanged.Add(&order, [&] { order.push_back("Level"); });
+  r.IsWait.valueChanged.Add(&order, [&] { order.push_back("IsWait"); });
+  r.Money.valueChanged.Add(&order, [&] { order.push_back("Money"); });
+  r.TimeSec.valueChanged.Add(&order, [&] { order.push_back("TimeSec"); });
+  GameSaveState::RestoreResearch(data);
+  EXPECT_EQ(order, (std::vector<std::string>{"IsClose", "Level", "IsWait", "Money", "TimeSec"}));
+  EXPECT_EQ(r.TimeSec.value(), 30);
+}
+
+TEST_F(SaveLoadScenario, DyingPooledAndBaseActorsAreLeftOut) {
+  RunUntil(12);
+  std::vector<GameActor*> zombies = LiveZombies();
+  ASSERT_GE(zombies.size(), 2u);
+  zombies[0]->Hit(1000000);  // dead, waiting to go back to the pool
+  GameSaveSystem::SaveData data;
+  ASSERT_TRUE(GameSaveState::Capture(data));
+  size_t savedZombies = 0;
+  for (const auto& info : data.actorInfos) {
+    EXPECT_EQ(info.assetName.find("(Clone)"), std::string::npos);
+    EXPECT_NE(info.assetName, "S_CommandCenter");  // the base is never saved
+    if (info.assetName.rfind("S_Zombie_", 0) == 0) ++savedZombies;
+  }
+  EXPECT_EQ(savedZombies, zombies.size() - 1);
+}

@@ -1,0 +1,230 @@
+// What the world renderer puts on the screen: the tile ground, billboards in depth order,
+// shaded box models, shadows by quality, tiled ground markers, lines, particles, filtering.
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/LineRenderer.h"
+#include "engine/MeshRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SpriteRenderer.h"
+#include "sdl/SdlFixture.h"
+
+using engine::Vector3;
+
+namespace {
+
+class WorldRendererTest : public SdlTest {
+ protected:
+  engine::SpriteRenderer* AddSprite(const char* name, Vector3 pos, const engine::Sprite* sprite) {
+    auto* go = engine::GameObject::Create(name);
+    go->transform().localPosition = pos;
+    auto* r = go->AddComponent<engine::SpriteRenderer>();
+    r->sprite = sprite;
+    return r;
+  }
+  engine::MeshRenderer* AddBox(const char* name, Vector3 pos, Vector3 size, engine::Color color) {
+    auto* go = engine::GameObject::Create(name);
+    go->transform().localPosition = pos;
+    auto* m = go->AddComponent<engine::MeshRenderer>();
+    m->size = size;
+    m->center = {0, size.y / 2, 0};
+    m->materials.push_back({"Body", color, ""});
+    return m;
+  }
+  // A flat marker on the ground: a quad turned to lie down, as marker templates do.
+  engine::MeshRenderer* AddMarker(Vector3 pos, float w, float h, const char* texture, engine::Vector2 tiling) {
+    auto* go = engine::GameObject::Create("Green");
+    go->transform().localPosition = pos;
+    go->transform().localRotation = engine::Quaternion::Euler(90, 0, 0);
+    go->transform().localScale = {w, h, 1};
+    auto* m = go->AddComponent<engine::MeshRenderer>();
+    m->shape = engine::MeshRenderer::Shape::Quad;
+    m->materials.push_back({"Grid", {0.2f, 1, 0.3f, 1}, texture, tiling});
+    return m;
+  }
+  static bool Near(Rgba a, Rgba b, int tolerance = 8) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+  }
+};
+
+TEST_F(WorldRendererTest, TheGroundIsATexturedTileMapAndStopsAtTheMapEdge) {
+  MakeCamera(5);
+  Render();
+  std::set<int> colours;
+  for (int y = 20; y < kHeight; y += 7)
+    for (int x = 0; x < kWidth; x += 7) {
+      Rgba c = At(x, y);
+      colours.insert(c.r << 16 | c.g << 8 | c.b);
+      EXPECT_GT(c.g, c.b) << "grass or earth, not the background, at " << x << "," << y;
+    }
+  EXPECT_GT(colours.size(), 200u) << "the ground has texture";
+  Save("ground");
+
+  // Looking past the corner of the map shows the background beyond the last tile.
+  engine::Runtime::Reset();
+  // 51 down at 45 degrees lands 36 along x and -z: this camera looks at the corner (25, -25).
+  auto* cam = MakeCamera(12, {25 - 36, 51, -25 + 36});
+  Render();
+  const engine::Color bg = cam->backgroundColor;
+  Rgba beyond = AtWorld({30, 0, -30});
+  EXPECT_TRUE(Near(beyond, {int(bg.r * 255), int(bg.g * 255), int(bg.b * 255), 255}, 2));
+  EXPECT_FALSE(Near(AtWorld({20, 0, -20}), beyond, 2));
+}
+
+TEST_F(WorldRendererTest, SpritesStandAtTheirPositionsAndNearerOnesCoverFartherOnes) {
+  MakeCamera(5);
+  auto red = MakeTexture(40, 80, [](int, int) { return Rgba{230, 20, 20, 255}; });
+  auto blue = MakeTexture(40, 80, [](int, int) { return Rgba{20, 20, 230, 255}; });
+  engine::Sprite r = WholeSprite(red), b = WholeSprite(blue);
+  // The blue one stands nearer the camera (the camera looks toward +x, -z), but is made first.
+  Vector3 nearPos{-0.1f, 0, 0.1f}, farPos{0.1f, 0, -0.1f};
+  AddSprite("Near", nearPos, &b);
+  AddSprite("Far", farPos, &r);
+  Render();
+  Rgba overlap = AtWorld(nearPos, 0, -20);
+  EXPECT_GT(overlap.b, 200);
+  EXPECT_LT(overlap.r, 40);
+  // A sprite is a billboard: 80 pixels at 100 per unit is 0.8 units, 28.8 pixels at size 5
+  // in a view 360 pixels high.
+  Vector3 feet = engine::WorldToScreenPoint(*scan.MainCamera(), farPos);
+  int top = kHeight - static_cast<int>(feet.y + 0.8f * 36);
+  EXPECT_GT(At(static_cast<int>(feet.x) + 3, top + 3).r, 200);
+  EXPECT_LT(At(static_cast<int>(feet.x) + 3, top - 3).r, 200);
+  EXPECT_EQ(world->LastStats().sprites, 2);
+}
+
+TEST_F(WorldRendererTest, BoxFacesAreShadedAndHigherLevelsShowTrim) {
+  MakeCamera(4);
+  engine::QualitySettings::SetShadows(0);
+  auto* box = AddBox("Depot", {0, 0, 0}, {1.5f, 1, 1.5f}, {0.6f, 0.6f, 0.6f, 1});
+  Render();
+  // The top faces the sky, the +z side the sun; the -x side is in its own shade.
+  Rgba top = AtWorld({0, 1, 0});
+  Rgba lit = AtWorld({0, 0.3f, 0.75f});
+  Rgba shaded = AtWorld({-0.75f, 0.3f, 0});
+  EXPECT_GT(top.Sum(), lit.Sum() + 20);
+  EXPECT_GT(lit.Sum(), shaded.Sum() + 20);
+  Rgba plainBand = AtWorld({0, 0.68f, 0.75f});
+  box->look = 2;
+  Render();
+  EXPECT_LT(AtWorld({0, 0.68f, 0.75f}).Sum(), plainBand.Sum() - 60) << "level trim band";
+  EXPECT_FALSE(Near(AtWorld({0, 1.1f, 0}), top)) << "roof cap";
+  Save("box_look2");
+}
+
+TEST_F(WorldRendererTest, ShadowsFollowTheQualitySetting) {
+  MakeCamera(4);
+  AddBox("Wall", {0, 0, 0}, {0.5f, 1.5f, 0.5f}, {0.7f, 0.7f, 0.7f, 1});
+  auto tex = MakeTexture(40, 80, [](int, int) { return Rgba{200, 200, 60, 255}; });
+  engine::Sprite s = WholeSprite(tex);
+  AddSprite("Marine", {2, 0, 0}, &s);
+  // Sunlight falls toward -x and -z: the wall's shadow lies beyond it that way.
+  Vector3 wallShadow{-0.45f, 0, -0.95f};
+  // Just below the feet on the screen, where the blob shows from under the sprite.
+  auto feetDarkness = [&] {
+    int sum = 0;
+    for (int dy = 1; dy <= 3; ++dy)
+      for (int dx = -4; dx <= 4; dx += 2) sum += AtWorld({2, 0, 0}, static_cast<float>(dx), static_cast<float>(dy)).Sum();
+    return sum / 15;
+  };
+  int dark[3], feetDark[3];
+  for (int q = 0; q < 3; ++q) {
+    engine::QualitySettings::SetShadows(q);
+    Render();
+    dark[q] = AtWorld(wallShadow).Sum();
+    feetDark[q] = feetDarkness();
+    if (q == 2) Save("shadows_soft");
+  }
+  EXPECT_LT(dark[1], dark[0] - 40);
+  EXPECT_LT(dark[2], dark[0] - 20);
+  EXPECT_LT(feetDark[1], feetDark[0] - 20);
+  EXPECT_LT(feetDark[2], feetDark[0] - 20);
+  EXPECT_GT(world->LastStats().shadows, 1);
+}
+
+TEST_F(WorldRendererTest, TheFootprintGridTilesItsPictureAsTheMaterialSays) {
+  engine::QualitySettings::SetShadows(0);
+  MakeCamera(3.5f);
+  // A marker three tiles by two: with tiling (3, 2) every tile has its own cell outline.
+  auto brightAt = [&](engine::Vector2 tiling, std::initializer_list<Vector3> points) {
+    engine::Runtime::Reset();
+    MakeCamera(3.5f);
+    AddMarker({0, 0.02f, 0}, 1.5f, 1.0f, "Grid", tiling);
+    Render();
+    int n = 0;
+    for (Vector3 p : points) n += AtWorld(p).g > 200;
+    return n;
+  };
+  // Cell borders between tiles run at x = -0.25 and 0.25, and at z = 0.
+  const auto borders = {Vector3{-0.24f, 0.02f, 0.2f}, Vector3{0.26f, 0.02f, -0.2f}, Vector3{0.5f, 0.02f, 0.01f}};
+  const auto insides = {Vector3{0, 0.02f, 0.25f}, Vector3{-0.5f, 0.02f, -0.25f}};
+  EXPECT_EQ(brightAt({1, 1}, borders), 0);
+  EXPECT_EQ(brightAt({3, 2}, borders), 3);
+  Save("footprint_grid");
+  EXPECT_EQ(brightAt({3, 2}, insides), 0);
+}
+
+TEST_F(WorldRendererTest, LinesAndParticlesAreDrawn) {
+  engine::QualitySettings::SetShadows(0);
+  MakeCamera(4);
+  Render();
+  Rgba groundMid = AtWorld({0, 0.5f, 0});
+  Rgba groundBurst = AtWorld({1.5f, 0.3f, -1.5f});
+
+  auto* beam = engine::GameObject::Create("Laser")->AddComponent<engine::LineRenderer>();
+  beam->SetPosition(0, {-1, 0.5f, 1});
+  beam->SetPosition(1, {1, 0.5f, -1});
+  beam->startWidth = beam->endWidth = 0.08f;
+  beam->startColor = beam->endColor = {0.3f, 0.9f, 1, 1};
+  auto* burstObject = engine::GameObject::Create("Explosion");
+  burstObject->transform().localPosition = {1.5f, 0.3f, -1.5f};
+  auto* burst = burstObject->AddComponent<engine::ParticleSystem>();
+  burst->burstCount = 40;
+  burst->startSize = 0.4f;
+  burst->endSize = 0.6f;
+  burst->startColor = {1, 0.6f, 0.1f, 1};
+  burst->startSpeed = 0.3f;
+  Frames(2);  // the particles have moved out a little
+  Render();
+  Rgba mid = AtWorld({0, 0.5f, 0});
+  EXPECT_GT(mid.b, groundMid.b + 80) << "the laser's core";
+  Rgba flash = AtWorld({1.5f, 0.3f, -1.5f});
+  EXPECT_GT(flash.r, groundBurst.r + 60) << "additive glow";
+  EXPECT_EQ(world->LastStats().lines, 1);
+  EXPECT_GT(world->LastStats().particles, 20);
+  Save("laser_and_burst");
+
+  // Once the effect has run its course nothing of it is left.
+  Frames(60);
+  Render();
+  EXPECT_EQ(world->LastStats().particles, 0);
+}
+
+TEST_F(WorldRendererTest, FilteringIsSmoothOnlyWithAnisotropicFiltering) {
+  engine::QualitySettings::SetShadows(0);
+  MakeCamera(3.5f);
+  // A 4 x 4 black and white checker blown up: nearest keeps only the two colours.
+  auto checker = MakeTexture(4, 4, [](int x, int y) {
+    int v = (x + y) % 2 ? 255 : 0;
+    return Rgba{v, v, v, 255};
+  });
+  engine::Sprite s = WholeSprite(checker, 4);  // one world unit
+  AddSprite("Checker", {0, 0, 0}, &s);
+  auto mixed = [&](bool smooth) {
+    engine::QualitySettings::SetAnisotropicFiltering(smooth);
+    Render();
+    Vector3 feet = engine::WorldToScreenPoint(*scan.MainCamera(), {0, 0, 0});
+    int n = 0;
+    for (int dy = 3; dy < 48; ++dy)  // inside the 51-pixel picture
+      for (int dx = -23; dx < 23; ++dx) {
+        Rgba c = At(static_cast<int>(feet.x) + dx, kHeight - static_cast<int>(feet.y) - dy);
+        n += c.r > 40 && c.r < 215;
+      }
+    return n;
+  };
+  EXPECT_GT(mixed(true), 300);
+  EXPECT_EQ(mixed(false), 0);
+}
+
+}  // namespace
