@@ -20,14 +20,21 @@ bool EraseFirst(std::vector<GameActor*>& list, GameActor* actor) {
 
 void TileInfo::OnComeout(void* tile, GameActor* actor) { static_cast<TileInfo*>(tile)->Comeout(actor); }
 
+void TileInfo::Count(GameActor* actor, bool air, int change) {
+  auto i = static_cast<size_t>(actor->ActorType());
+  if (i < kSides) (air ? airCounts : groundCounts)[i] += change;
+}
+
 void TileInfo::Goin(GameActor* actor) {
   if (!actor) return;
   actor->Comeout.Add(this, &TileInfo::OnComeout);
   if (actor->IsAir()) {
     airActors.push_back(actor);
+    Count(actor, true, 1);
     return;
   }
   actors.push_back(actor);
+  Count(actor, false, 1);
   // Observers may change what they watch while being told; the list is read afresh.
   for (size_t i = 0; i < observers.size(); ++i) observers[i]->EnterObserver(actor);
 }
@@ -35,11 +42,11 @@ void TileInfo::Goin(GameActor* actor) {
 void TileInfo::Comeout(GameActor* actor) {
   if (!actor) return;
   if (actor->IsAir()) {
-    EraseFirst(airActors, actor);
+    if (EraseFirst(airActors, actor)) Count(actor, true, -1);
     actor->Comeout.Remove(this, &TileInfo::OnComeout);
     return;
   }
-  EraseFirst(actors, actor);
+  if (EraseFirst(actors, actor)) Count(actor, false, -1);
   actor->Comeout.Remove(this, &TileInfo::OnComeout);
   for (size_t i = 0; i < observers.size(); ++i) observers[i]->ExitObserver(actor);
 }
@@ -78,6 +85,8 @@ void TileInfo::Release() {
   for (GameActor* a : airActors) a->Comeout.Remove(this, &TileInfo::OnComeout);
   actors.clear();
   airActors.clear();
+  groundCounts.fill(0);
+  airCounts.fill(0);
   observers.clear();
   zombieObservers.clear();
 }

@@ -8,6 +8,7 @@
 // and a zombie's next step toward a target or down the rings toward the centre.
 //
 // Every order and tie-break here decides which actor is chosen, and is part of the game.
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,6 +46,12 @@ class WorldManager : public engine::ComponentT<WorldManager> {
 
     bool IsBlock() const { return !actors.empty(); }
     bool IsAir() const { return !airActors.empty(); }
+    // How many actors of a side stand in the ground or air list: searches skip a crowded
+    // tile of zombies without looking at each of them.
+    int CountOf(ActorType type, bool air) const {
+      auto i = static_cast<size_t>(type);
+      return i < kSides ? (air ? airCounts : groundCounts)[i] : 0;
+    }
 
     // The actor now covers this tile (subscribes the tile to the actor's Comeout).
     void Goin(GameActor* actor);
@@ -59,6 +66,10 @@ class WorldManager : public engine::ComponentT<WorldManager> {
 
    private:
     friend class WorldManager;
+    static constexpr size_t kSides = 4;
+    std::array<int, kSides> groundCounts{};
+    std::array<int, kSides> airCounts{};
+    void Count(GameActor* actor, bool air, int change);
     static void OnComeout(void* tile, GameActor* actor);
     // The grid is going away: every actor forgets this tile without being told it left.
     void Release();

@@ -110,15 +110,20 @@ GameActor* WorldManager::FindTargetNeighbor(GameActor* pawn, ActorType type, boo
   if (!pawn) return nullptr;
   TileInfo* own = GetTileInfo(pawn->TileX, pawn->TileY);
   if (!own) return nullptr;
-  for (TileInfo* n : own->NeighborNodes)
+  for (TileInfo* n : own->NeighborNodes) {
+    if (n->CountOf(type, false) == 0) continue;
     for (GameActor* a : n->actors)
       if (a->ActorType() == type) return a;
+  }
   if (!isAir) return nullptr;
-  for (GameActor* a : own->airActors)
-    if (a->ActorType() == type) return a;
-  for (TileInfo* n : own->NeighborNodes)
+  if (own->CountOf(type, true) > 0)
+    for (GameActor* a : own->airActors)
+      if (a->ActorType() == type) return a;
+  for (TileInfo* n : own->NeighborNodes) {
+    if (n->CountOf(type, true) == 0) continue;
     for (GameActor* a : n->airActors)
       if (a->ActorType() == type) return a;
+  }
   return nullptr;
 }
 

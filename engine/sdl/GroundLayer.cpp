@@ -31,7 +31,7 @@ void GroundLayer::Draw(GeometryBatch& batch, TextureCache& textures, const Camer
   // Grid lines once a tile is big enough on screen to show them without turning to noise.
   float tilePixels = kTileSize * view.PixelsPerUnit();
   if (tilePixels < 14) return;
-  Uint8 alpha = static_cast<Uint8>(std::clamp((tilePixels - 14) * 2.0f, 0.0f, 34.0f));
+  Uint8 alpha = static_cast<Uint8>(std::clamp((tilePixels - 14) * 2.0f, 0.0f, 26.0f));
   SDL_Color c{20, 24, 12, alpha};
   batch.Use(nullptr);
   for (int i = 0; i <= kTiles; ++i) {

@@ -113,12 +113,13 @@ void WorldRenderer::DrawShadows(const SceneScan& scene, int quality) {
     Vector3 pos = t.position();
     if (pos.y < -0.05f || pos.y > 3) continue;
     float width = (spriteQuads[q].p[1].x - spriteQuads[q].p[0].x) / view.PixelsPerUnit();
-    float radius = std::clamp(width * (quality >= 2 ? 0.5f : 0.42f), 0.06f, 2.0f);
+    // Sprite frames leave room around the figure: the blob is about the figure's width.
+    float radius = std::clamp(width * (quality >= 2 ? 0.3f : 0.25f), 0.05f, 2.0f);
     // Higher up, the shadow is smaller and fainter.
     float lift = std::clamp(1 - pos.y * 0.35f, 0.3f, 1.0f);
     radius *= 0.7f + 0.3f * lift;
     Vector3 foot{pos.x, 0.003f, pos.z};
-    foot += fall * (radius * 0.25f + pos.y * 0.3f);
+    foot += fall * (radius * 0.2f + pos.y * 0.3f);
     Vector3 a = across * radius, b = away * (radius * 0.7f);
     const ScreenPoint p[4] = {ToSdl(foot - a + b), ToSdl(foot + a + b), ToSdl(foot + a - b), ToSdl(foot - a - b)};
     Uint8 alpha = static_cast<Uint8>((quality >= 2 ? 170 : 130) * lift * std::min(1.0f, r.color.a));
