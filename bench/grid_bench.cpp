@@ -3,9 +3,9 @@
 // counts heap allocations: once warm, none of them should make any.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "HeapCounter.h"
+
 #include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "actors/ActorManager.h"
@@ -14,20 +14,6 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "world/WorldManager.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -94,11 +80,11 @@ void ZombieSteps(benchmark::State& state) {
     }
   };
   for (int i = 0; i < 3; ++i) arrive();  // the crowd settles and the tiles' lists warm up
-  long long before = allocations.load();
+  long long before = heap_counter::Allocations();
   for (auto _ : state) arrive();
   state.counters["ns_per_zombie"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(c.zombies.size()),
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocs"] = static_cast<double>(allocations.load() - before);
+  state.counters["allocs"] = static_cast<double>(heap_counter::Allocations() - before);
   engine::Runtime::Reset();
 }
 BENCHMARK(ZombieSteps)->Arg(20000)->Unit(benchmark::kMillisecond);
@@ -109,11 +95,11 @@ void ActorPass(benchmark::State& state) {
   ActorManager* mgr = ActorManager::Instance();
   for (BenchActor* z : c.zombies) mgr->activeActors.push_back(z);
   mgr->ActorUpdates();
-  long long before = allocations.load();
+  long long before = heap_counter::Allocations();
   for (auto _ : state) mgr->ActorUpdates();
   state.counters["ns_per_actor"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(c.zombies.size()),
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocs"] = static_cast<double>(allocations.load() - before);
+  state.counters["allocs"] = static_cast<double>(heap_counter::Allocations() - before);
   engine::Runtime::Reset();
 }
 BENCHMARK(ActorPass)->Arg(20000)->Unit(benchmark::kMicrosecond);
@@ -122,9 +108,9 @@ BENCHMARK(ActorPass)->Arg(20000)->Unit(benchmark::kMicrosecond);
 void NuclearArea(benchmark::State& state) {
   Crowd c = MakeCrowd(20000);
   c.world->AttackRange({0, 0, 0}, 25, ActorType::Enemy, 1);
-  long long before = allocations.load();
+  long long before = heap_counter::Allocations();
   for (auto _ : state) c.world->AttackRange({0, 0, 0}, 25, ActorType::Enemy, 1);
-  state.counters["allocs"] = static_cast<double>(allocations.load() - before);
+  state.counters["allocs"] = static_cast<double>(heap_counter::Allocations() - before);
   engine::Runtime::Reset();
 }
 BENCHMARK(NuclearArea)->Unit(benchmark::kMicrosecond);

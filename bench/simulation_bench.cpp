@@ -2,16 +2,14 @@
 // zombies marching on a defended base. Prints the cost per live actor per frame, how that
 // cost grows from 1,000 to 20,000, the heap bytes per live zombie and the heap allocations
 // per frame once the pools are warm.
-#include <malloc.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "HeapCounter.h"
 #include "actors/ActorManager.h"
 #include "actors/GameActor.h"
 #include "core/ComponentTypes.h"
@@ -22,25 +20,6 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "world/WorldManager.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-std::atomic<long long> liveBytes{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  void* p = std::malloc(size ? size : 1);
-  if (!p) throw std::bad_alloc();
-  ++allocations;
-  liveBytes += static_cast<long long>(malloc_usable_size(p));
-  return p;
-}
-void operator delete(void* p) noexcept {
-  if (!p) return;
-  liveBytes -= static_cast<long long>(malloc_usable_size(p));
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -85,7 +64,7 @@ Result Run(int zombies) {
   std::string error;
   DirectWorldStart::PlaceScenario(defence, error);
 
-  long long bytesBefore = liveBytes.load();
+  long long bytesBefore = heap_counter::BytesInUse();
   ActorManager* pool = ActorManager::Instance();
   for (int i = 0; i < zombies; ++i) {
     std::string kind = "S_Zombie_" + std::to_string(1 + i % 44);
@@ -96,13 +75,13 @@ Result Run(int zombies) {
     }
   }
   Result r;
-  r.bytesPerZombie = static_cast<double>(liveBytes.load() - bytesBefore) / zombies;
+  r.bytesPerZombie = static_cast<double>(heap_counter::BytesInUse() - bytesBefore) / zombies;
 
   engine::Runtime& rt = engine::Runtime::Get();
   for (int i = 0; i < 90; ++i) rt.Step(kDt);  // warm the pools and lists
 
   const int frames = 150;
-  long long allocBefore = allocations.load();
+  long long allocBefore = heap_counter::Allocations();
   long long actorFrames = 0;
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < frames; ++i) {
@@ -110,7 +89,7 @@ Result Run(int zombies) {
     actorFrames += static_cast<long long>(pool->activeActors.size());
   }
   auto ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-  r.allocationsPerFrame = static_cast<double>(allocations.load() - allocBefore) / frames;
+  r.allocationsPerFrame = static_cast<double>(heap_counter::Allocations() - allocBefore) / frames;
   r.live = LiveZombies();
   r.nsPerActorFrame = ns / static_cast<double>(actorFrames);
   return r;

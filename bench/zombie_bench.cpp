@@ -4,10 +4,10 @@
 // once warm (there should be none).
 #include <benchmark/benchmark.h>
 
+#include "HeapCounter.h"
+
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -24,24 +24,6 @@
 #include "engine/Runtime.h"
 #include "rules/ZombieFactory.h"
 #include "world/WorldManager.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// The counting operator new below takes its memory from malloc, so free is its match; the
-// compiler cannot see that once it has inlined them.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -106,12 +88,12 @@ void ZombieWaveFrame(benchmark::State& state) {
   engine::Runtime::Get().Step(1.0f / 30.0f);  // the frame time every update reads
   // Warm: 100 s of play, by which the tiles' lists have grown to the crowd.
   for (int i = 0; i < 3000; ++i) w.mgr->ActorUpdates();
-  long long before = allocations.load();
+  long long before = heap_counter::Allocations();
   for (auto _ : state) w.mgr->ActorUpdates();
   state.counters["ns_per_actor"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(w.actors),
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["allocs_per_frame"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+      static_cast<double>(heap_counter::Allocations() - before) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
   engine::Runtime::Reset();
 }
 BENCHMARK(ZombieWaveFrame)->Arg(20000)->Unit(benchmark::kMillisecond);
@@ -155,12 +137,12 @@ void ZombieWaveFromPacks(benchmark::State& state) {
   }
   engine::Runtime::Get().Step(1.0f / 30.0f);
   for (int i = 0; i < 3000; ++i) mgr->ActorUpdates();
-  long long before = allocations.load();
+  long long before = heap_counter::Allocations();
   for (auto _ : state) mgr->ActorUpdates();
   state.counters["ns_per_actor"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(mgr->activeActors.size()),
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["allocs_per_frame"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+      static_cast<double>(heap_counter::Allocations() - before) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
   engine::Runtime::Reset();
   engine::AssetPacks::Reset();
 }

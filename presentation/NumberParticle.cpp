@@ -44,7 +44,8 @@ void NumberParticle::Awake() {
 }
 
 void NumberParticle::InitNumber(int number, int type) {
-  std::string text = number > 0 ? "+" + std::to_string(number) : std::to_string(number);
+  std::string text = std::to_string(number);
+  if (number > 0) text.insert(text.begin(), '+');
   engine::Color color = number > 0 ? (type == 0 ? engine::Color{0, 1, 0, 1} : engine::Color{0, 0, 1, 1})
                                    : (type == 0 ? engine::Color{1, 0, 0, 1} : engine::Color{0.9f, 0, 0.9f, 1});
   Start(text.c_str(), color);

@@ -1,0 +1,11 @@
+#pragma once
+// Counts what the program takes from the heap, so benchmarks can report allocations per
+// frame and bytes per object. Linked into every benchmark program.
+namespace heap_counter {
+
+// Allocations made through operator new since the program started.
+long long Allocations();
+// Bytes now held through operator new.
+long long BytesInUse();
+
+}  // namespace heap_counter
