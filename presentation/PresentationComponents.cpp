@@ -12,6 +12,7 @@
 #include "presentation/GameEmitter.h"
 #include "presentation/GameLaser.h"
 #include "presentation/GameProjectile.h"
+#include "presentation/KeyFrameComponents.h"
 #include "presentation/NumberParticle.h"
 #include "presentation/PresentationFields.h"
 #include "presentation/SAnimation.h"
@@ -126,4 +127,5 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
 
   registry.Register<SoundManager>("SoundManager");
   registry.Register<SoundItem>("SoundItem").Field("SoundIndex", &SoundItem::SoundIndex);
+  RegisterKeyFrameComponents(registry);
 }

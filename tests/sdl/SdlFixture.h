@@ -61,6 +61,8 @@ class SdlTest : public EngineTest {
     EngineTest::SetUp();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Plain software drawing to the window: no GL driver is loaded behind the window's pixels.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     window = SDL_CreateWindow("test", 0, 0, kWidth, kHeight, 0);
     ASSERT_NE(window, nullptr) << SDL_GetError();

@@ -116,17 +116,27 @@ TEST_F(WorldRendererTest, BoxFacesAreShadedAndHigherLevelsShowTrim) {
 TEST_F(WorldRendererTest, ShadowsFollowTheQualitySetting) {
   MakeCamera(4);
   AddBox("Wall", {0, 0, 0}, {0.5f, 1.5f, 0.5f}, {0.7f, 0.7f, 0.7f, 1});
-  auto tex = MakeTexture(40, 80, [](int, int) { return Rgba{200, 200, 60, 255}; });
+  // Like a unit's frame: the figure in the middle, clear room around it.
+  auto tex = MakeTexture(40, 80, [](int x, int) { return x >= 14 && x < 26 ? Rgba{200, 200, 60, 255} : Rgba{0, 0, 0, 0}; });
   engine::Sprite s = WholeSprite(tex);
   AddSprite("Marine", {2, 0, 0}, &s);
   // Sunlight falls toward -x and -z: the wall's shadow lies beyond it that way.
   Vector3 wallShadow{-0.45f, 0, -0.95f};
-  // Just below the feet on the screen, where the blob shows from under the sprite.
+  // Around the feet, where the blob shows from under the sprite: how much darker than
+  // without shadows, summed over the pixels.
+  std::vector<int> plain;
+  auto feetRegion = [&] {
+    std::vector<int> sums;
+    for (int dy = -6; dy <= 6; ++dy)
+      for (int dx = -16; dx <= 16; ++dx) sums.push_back(AtWorld({2, 0, 0}, static_cast<float>(dx), static_cast<float>(dy)).Sum());
+    return sums;
+  };
   auto feetDarkness = [&] {
-    int sum = 0;
-    for (int dy = 1; dy <= 3; ++dy)
-      for (int dx = -4; dx <= 4; dx += 2) sum += AtWorld({2, 0, 0}, static_cast<float>(dx), static_cast<float>(dy)).Sum();
-    return sum / 15;
+    std::vector<int> now = feetRegion();
+    if (plain.empty()) plain = now;
+    int d = 0;
+    for (size_t i = 0; i < now.size(); ++i) d += std::max(0, plain[i] - now[i]);
+    return d;
   };
   int dark[3], feetDark[3];
   for (int q = 0; q < 3; ++q) {
@@ -138,8 +148,9 @@ TEST_F(WorldRendererTest, ShadowsFollowTheQualitySetting) {
   }
   EXPECT_LT(dark[1], dark[0] - 40);
   EXPECT_LT(dark[2], dark[0] - 20);
-  EXPECT_LT(feetDark[1], feetDark[0] - 20);
-  EXPECT_LT(feetDark[2], feetDark[0] - 20);
+  EXPECT_EQ(feetDark[0], 0);
+  EXPECT_GT(feetDark[1], 3000);
+  EXPECT_GT(feetDark[2], 3000);
   EXPECT_GT(world->LastStats().shadows, 1);
 }
 

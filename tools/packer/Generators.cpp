@@ -2,6 +2,10 @@
 
 #include "engine/FileBytes.h"
 
+#include "tools/packer/EffectArtGenerator.h"
+#include "tools/packer/GuiArtGenerator.h"
+#include "tools/packer/IconArtGenerator.h"
+#include "tools/packer/MusicGenerator.h"
 #include "tools/packer/PresentationGenerators.h"
 
 namespace packer {
@@ -36,6 +40,10 @@ void RegisterGenerators() {
   Generators& g = Generators::Instance();
   g.Register("file", CopyFile);
   RegisterPresentationGenerators(g);
+  g.Register("guiArt", GuiArtGenerator::Generate);
+  g.Register("iconArt", IconArtGenerator::Generate);
+  g.Register("effectArt", EffectArtGenerator::Generate);
+  g.Register("music", MusicGenerator::Generate);
 }
 
 }  // namespace packer
