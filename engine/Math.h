@@ -91,6 +91,26 @@ struct Quaternion {
   constexpr Quaternion Inverse() const { return {-x, -y, -z, w}; }
   constexpr bool operator==(const Quaternion&) const = default;
 
+  // Part way from a to b along the shorter arc; t is clamped to [0, 1].
+  static Quaternion Slerp(Quaternion a, Quaternion b, float t) {
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    if (dot < 0) {
+      b = {-b.x, -b.y, -b.z, -b.w};
+      dot = -dot;
+    }
+    float wa = 1 - t, wb = t;
+    if (dot < 0.9995f) {  // nearly equal rotations blend linearly, safely
+      float theta = std::acos(dot);
+      float s = std::sin(theta);
+      wa = std::sin((1 - t) * theta) / s;
+      wb = std::sin(t * theta) / s;
+    }
+    Quaternion q{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
+    float len = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    return len > 1e-6f ? Quaternion{q.x / len, q.y / len, q.z / len, q.w / len} : b;
+  }
+
   // Rotation that turns +z toward the given direction, keeping up as close to +y as possible.
   static Quaternion LookRotation(Vector3 forward) {
     Vector3 f = forward.Normalized();

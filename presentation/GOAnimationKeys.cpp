@@ -20,25 +20,6 @@ Vector3 Bezier(Vector3 p1, Vector3 p2, Vector3 p3, float m) {
   return p1 * (n * n) + p2 * (2 * n * m) + p3 * (m * m);
 }
 
-// Rotation part way from a to b along the shorter arc; t is clamped to [0, 1].
-Quaternion SlerpClamped(Quaternion a, Quaternion b, float t) {
-  t = Clamp01(t);
-  float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-  if (dot < 0) {
-    b = {-b.x, -b.y, -b.z, -b.w};
-    dot = -dot;
-  }
-  float wa = 1 - t, wb = t;
-  if (dot < 0.9995f) {
-    float theta = std::acos(dot);
-    float s = std::sin(theta);
-    wa = std::sin((1 - t) * theta) / s;
-    wb = std::sin(t * theta) / s;
-  }
-  Quaternion q{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
-  float len = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-  return len > 1e-6f ? Quaternion{q.x / len, q.y / len, q.z / len, q.w / len} : b;
-}
 
 float FromTable(const std::array<float, 11>& table, float w) {
   float scaled = 10 * w;
@@ -93,7 +74,7 @@ void GOAnimation::AnimationQuaternion::Update(float time) {
   float e = 0;
   auto* go = Target();
   if (!go || !Weight(time, e)) return;
-  go->transform().SetRotation(SlerpClamped(from, to, e));
+  go->transform().SetRotation(Quaternion::Slerp(from, to, e));
 }
 void GOAnimation::AnimationQuaternion::Finish() {
   if (auto* go = Target()) go->transform().SetRotation(to);

@@ -9,30 +9,6 @@
 #include "engine/TextMesh.h"
 #include "engine/Transform.h"
 
-namespace {
-
-// Rotation part way from a to b along the shorter arc; t is clamped to [0, 1].
-engine::Quaternion Slerp(engine::Quaternion a, engine::Quaternion b, float t) {
-  t = t < 0 ? 0 : (t > 1 ? 1 : t);
-  float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-  if (dot < 0) {
-    b = {-b.x, -b.y, -b.z, -b.w};
-    dot = -dot;
-  }
-  float wa = 1 - t, wb = t;
-  if (dot < 0.9995f) {
-    float theta = std::acos(dot);
-    float s = std::sin(theta);
-    wa = std::sin((1 - t) * theta) / s;
-    wb = std::sin(t * theta) / s;
-  }
-  engine::Quaternion q{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
-  float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-  return n > 0 ? engine::Quaternion{q.x / n, q.y / n, q.z / n, q.w / n} : b;
-}
-
-}  // namespace
-
 void NumberParticle::Awake() {
   if (engine::Transform* child = transform().Find("NumberLabel")) label = child->gameObject()->GetComponent<engine::TextMesh>();
   body = gameObject()->GetComponent<engine::Rigidbody>();
@@ -74,7 +50,7 @@ void NumberParticle::Update() {
   engine::Transform& tf = transform();
   if (!JustOnStart) {
     engine::Quaternion facing = engine::Quaternion::LookRotation(Target->transform().position() - tf.position());
-    tf.SetRotation(Slerp(tf.rotation(), facing, Speed * dt));
+    tf.SetRotation(engine::Quaternion::Slerp(tf.rotation(), facing, Speed * dt));
   }
   float f = FadeSpeed * dt;
   f = f < 0 ? 0 : (f > 1 ? 1 : f);
