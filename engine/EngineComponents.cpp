@@ -4,6 +4,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/MeshRenderer.h"
 #include "engine/ui/UiComponents.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
       .Field("loop", &AudioSource::loop)
       .Field("playOnAwake", &AudioSource::playOnAwake)
       .Field("volume", &AudioSource::volume);
+  RegisterMeshRenderer(registry);
   RegisterUiComponents(registry);
 }
 

@@ -122,7 +122,7 @@ PixelImage Patterns::Make(Pattern p) {
     case Pattern::ShadowHard:
       return Radial(64, [](float d) { return 1 - Smooth(0.9f, 0.97f, d); });
     case Pattern::ShadowSoft:
-      return Radial(64, [](float d) { return std::pow(1 - Smooth(0.0f, 1.0f, d), 1.3f); });
+      return Radial(64, [](float d) { return 1 - Smooth(0.1f, 1.0f, d); });
     case Pattern::Glow:
       return Radial(64, [](float d) { return std::pow(std::max(0.0f, 1 - d), 2.0f); });
     case Pattern::Count:

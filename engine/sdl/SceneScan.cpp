@@ -1,5 +1,7 @@
 #include "engine/sdl/SceneScan.h"
 
+#include <typeinfo>
+
 #include "engine/AudioSource.h"
 #include "engine/Camera.h"
 #include "engine/LineRenderer.h"
@@ -12,7 +14,7 @@
 namespace engine {
 
 SceneScan::Kind SceneScan::KindOf(Component& c) {
-  std::type_index type(typeid(c));
+  const void* type = &typeid(c);
   if (auto it = kinds.find(type); it != kinds.end()) return it->second;
   Kind k = dynamic_cast<Camera*>(&c)           ? Kind::Camera
            : dynamic_cast<SpriteRenderer*>(&c) ? Kind::Sprite

@@ -4,7 +4,6 @@
 // objects whose components are enabled. Component kinds are recognised by their dynamic type
 // through a small cache, so the walk costs a few nanoseconds per component, and the lists
 // keep their memory from frame to frame.
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -38,7 +37,8 @@ class SceneScan {
   enum class Kind { Other, Camera, Sprite, Mesh, Line, Text, Particles, Audio };
   Kind KindOf(Component& c);
   void Visit(const GameObject& object);
-  std::unordered_map<std::type_index, Kind> kinds;
+  // By the address of the type's type_info: cheaper to hash than its name.
+  std::unordered_map<const void*, Kind> kinds;
 };
 
 }  // namespace engine

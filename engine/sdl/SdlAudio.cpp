@@ -43,6 +43,8 @@ bool SdlAudio::Open() {
       return false;
     }
   }
+  // SDL_mixer marks a paused channel with the tick count: at tick 0 a pause would not hold.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
   Mix_AllocateChannels(kChannels);
   channelOwner.assign(kChannels, 0);
   channelVolume.assign(kChannels, 1.0f);

@@ -114,7 +114,7 @@ void WorldRenderer::DrawShadows(const SceneScan& scene, int quality) {
     if (pos.y < -0.05f || pos.y > 3) continue;
     float width = (spriteQuads[q].p[1].x - spriteQuads[q].p[0].x) / view.PixelsPerUnit();
     // Sprite frames leave room around the figure: the blob is about the figure's width.
-    float radius = std::clamp(width * (quality >= 2 ? 0.3f : 0.25f), 0.05f, 2.0f);
+    float radius = std::clamp(width * (quality >= 2 ? 0.34f : 0.25f), 0.05f, 2.0f);
     // Higher up, the shadow is smaller and fainter.
     float lift = std::clamp(1 - pos.y * 0.35f, 0.3f, 1.0f);
     radius *= 0.7f + 0.3f * lift;
@@ -122,7 +122,7 @@ void WorldRenderer::DrawShadows(const SceneScan& scene, int quality) {
     foot += fall * (radius * 0.2f + pos.y * 0.3f);
     Vector3 a = across * radius, b = away * (radius * 0.7f);
     const ScreenPoint p[4] = {ToSdl(foot - a + b), ToSdl(foot + a + b), ToSdl(foot + a - b), ToSdl(foot - a - b)};
-    Uint8 alpha = static_cast<Uint8>((quality >= 2 ? 170 : 130) * lift * std::min(1.0f, r.color.a));
+    Uint8 alpha = static_cast<Uint8>((quality >= 2 ? 160 : 130) * lift * std::min(1.0f, r.color.a));
     batch.Quad(p, SDL_Color{0, 0, 0, alpha});
     ++stats.shadows;
   }

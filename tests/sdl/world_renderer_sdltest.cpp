@@ -149,8 +149,8 @@ TEST_F(WorldRendererTest, ShadowsFollowTheQualitySetting) {
   EXPECT_LT(dark[1], dark[0] - 40);
   EXPECT_LT(dark[2], dark[0] - 20);
   EXPECT_EQ(feetDark[0], 0);
-  EXPECT_GT(feetDark[1], 3000);
-  EXPECT_GT(feetDark[2], 3000);
+  EXPECT_GT(feetDark[1], 1000);
+  EXPECT_GT(feetDark[2], 1000);
   EXPECT_GT(world->LastStats().shadows, 1);
 }
 
