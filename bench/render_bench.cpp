@@ -219,7 +219,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     double ground = times.count("WorldRendererEmpty") ? times["WorldRendererEmpty"] : 0;
     std::printf("\nworld renderer vs bare SDL (ground %.2f ms taken off the world renderer):\n", ground);
     for (int n : {1000, 5000, 20000}) {
-      std::string suffix = "/" + std::to_string(n);
+      std::string suffix = "/";  // built in steps: GCC 12 misreads "/" + text as an overlap
+      suffix += std::to_string(n);
       if (!times.count("WorldRenderer" + suffix) || !times.count("BareSdl" + suffix)) continue;
       double ours = times["WorldRenderer" + suffix] - ground, bare = times["BareSdl" + suffix];
       std::printf("  %6d sprites: world %.2f ms, bare %.2f ms, ratio %.2f (overhead %+.0f %%)\n", n, ours, bare,

@@ -197,17 +197,29 @@ void BoxModel::DrawQuad(GeometryBatch& batch, TextureCache& textures, const Came
   batch.Use(pic.texture);
   float du = pic.uv1.x - pic.uv0.x, dv = pic.uv1.y - pic.uv0.y;
   // One copy of the picture per tiling cell; a part cell at the far edge shows part of it.
+  // A cell large on the screen is drawn in smaller pieces (see GroundLayer: SDL's software
+  // rasteriser fails on large turned triangles).
   for (int j = 0; j < ny; ++j)
     for (int i = 0; i < nx; ++i) {
       float x0 = static_cast<float>(i), x1 = std::min(static_cast<float>(i + 1), tx);
       float y0 = static_cast<float>(j), y1 = std::min(static_cast<float>(j + 1), ty);
-      const ScreenPoint p[4] = {at(x0 / tx, y1 / ty), at(x1 / tx, y1 / ty), at(x1 / tx, y0 / ty), at(x0 / tx, y0 / ty)};
-      float uw = x1 - x0, vh = y1 - y0;
-      const SDL_FPoint uv[4] = {{pic.uv0.x, pic.uv1.y - dv * vh},
-                                {pic.uv0.x + du * uw, pic.uv1.y - dv * vh},
-                                {pic.uv0.x + du * uw, pic.uv1.y},
-                                {pic.uv0.x, pic.uv1.y}};
-      batch.Quad(p, uv, col);
+      ScreenPoint a = at(x0 / tx, y0 / ty), b = at(x1 / tx, y1 / ty), c = at(x1 / tx, y0 / ty);
+      float span = std::max(std::hypot(b.x - a.x, b.y - a.y), std::hypot(c.x - a.x, c.y - a.y));
+      int k = std::clamp(static_cast<int>(std::ceil(span / 256)), 1, 16);
+      for (int pj = 0; pj < k; ++pj)
+        for (int pi = 0; pi < k; ++pi) {
+          // This piece's share of the cell, in tiling units and in picture fractions.
+          float fx0 = static_cast<float>(pi) / k, fx1 = static_cast<float>(pi + 1) / k;
+          float fy0 = static_cast<float>(pj) / k, fy1 = static_cast<float>(pj + 1) / k;
+          float px0 = x0 + (x1 - x0) * fx0, px1 = x0 + (x1 - x0) * fx1;
+          float py0 = y0 + (y1 - y0) * fy0, py1 = y0 + (y1 - y0) * fy1;
+          const ScreenPoint p[4] = {at(px0 / tx, py1 / ty), at(px1 / tx, py1 / ty), at(px1 / tx, py0 / ty),
+                                    at(px0 / tx, py0 / ty)};
+          float u0 = pic.uv0.x + du * (px0 - x0), u1 = pic.uv0.x + du * (px1 - x0);
+          float v0 = pic.uv1.y - dv * (py1 - y0), v1 = pic.uv1.y - dv * (py0 - y0);
+          const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+          batch.Quad(p, uv, col);
+        }
     }
 }
 

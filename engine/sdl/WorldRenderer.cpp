@@ -74,24 +74,31 @@ void WorldRenderer::GatherSprites(const SceneScan& scene, const Camera& camera) 
     if (!lastPageTexture) continue;
     SpriteQuad q;
     q.texture = lastPageTexture;
-    q.p[0] = {left, top};
-    q.p[1] = {left + sw, top};
-    q.p[2] = {left + sw, lower};
-    q.p[3] = {left, lower};
-    float tw = static_cast<float>(sp->texture->width()), th = static_cast<float>(sp->texture->height());
-    float u0 = sp->rect.x / tw, u1 = (sp->rect.x + sp->rect.width) / tw;
-    float v0 = sp->rect.y / th, v1 = (sp->rect.y + sp->rect.height) / th;
-    if (r.flipX != (scale.x < 0)) std::swap(u0, u1);
-    q.uv[0] = {u0, v0};
-    q.uv[1] = {u1, v0};
-    q.uv[2] = {u1, v1};
-    q.uv[3] = {u0, v1};
+    q.src = {static_cast<int>(sp->rect.x), static_cast<int>(sp->rect.y), static_cast<int>(sp->rect.width),
+             static_cast<int>(sp->rect.height)};
+    q.dst = {left, top, sw, sh};
+    q.flip = r.flipX != (scale.x < 0);
     q.color = GeometryBatch::ToSdl(r.color);
     items.push_back({s.z - static_cast<float>(r.sortingOrder) * kSortingOrderDepth,
                      static_cast<std::uint32_t>(spriteQuads.size()), Kind::Sprite});
     spriteQuads.push_back(q);
     spriteOf.push_back(static_cast<std::uint32_t>(i));
   }
+}
+
+void WorldRenderer::DrawSprite(const SpriteQuad& q) {
+  batch.Flush();  // what was batched before lies behind this sprite
+  bool tinted = q.color.r != 255 || q.color.g != 255 || q.color.b != 255 || q.color.a != 255;
+  if (tinted) {
+    SDL_SetTextureColorMod(q.texture, q.color.r, q.color.g, q.color.b);
+    SDL_SetTextureAlphaMod(q.texture, q.color.a);
+  }
+  SDL_RenderCopyExF(renderer, q.texture, &q.src, &q.dst, 0, nullptr, q.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  if (tinted) {  // the page is shared: leave it untinted for the next user
+    SDL_SetTextureColorMod(q.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(q.texture, 255);
+  }
+  ++spriteCopies;
 }
 
 void WorldRenderer::DrawShadows(const SceneScan& scene, int quality) {
@@ -112,7 +119,7 @@ void WorldRenderer::DrawShadows(const SceneScan& scene, int quality) {
     const Transform& t = r.transform();
     Vector3 pos = t.position();
     if (pos.y < -0.05f || pos.y > 3) continue;
-    float width = (spriteQuads[q].p[1].x - spriteQuads[q].p[0].x) / view.PixelsPerUnit();
+    float width = spriteQuads[q].dst.w / view.PixelsPerUnit();
     // Sprite frames leave room around the figure: the blob is about the figure's width.
     float radius = std::clamp(width * (quality >= 2 ? 0.34f : 0.25f), 0.05f, 2.0f);
     // Higher up, the shadow is smaller and fainter.
@@ -208,6 +215,7 @@ void WorldRenderer::DrawParticles(const ParticleSystem& system) {
 void WorldRenderer::Draw(const SceneScan& scene, const Camera& camera, int width, int height) {
   stats = {};
   batch.ResetStats();
+  spriteCopies = 0;
   textures.SyncFiltering();
   view = CameraView::Of(camera, width, height);
   batch.SetViewport(width, height);
@@ -253,13 +261,10 @@ void WorldRenderer::Draw(const SceneScan& scene, const Camera& camera, int width
   });
   for (const Item& it : items) {
     switch (it.kind) {
-      case Kind::Sprite: {
-        const SpriteQuad& q = spriteQuads[it.index];
-        batch.Use(q.texture);
-        batch.Quad(q.p, q.uv, q.color);
+      case Kind::Sprite:
+        DrawSprite(spriteQuads[it.index]);
         ++stats.sprites;
         break;
-      }
       case Kind::Mesh:
         BoxModel::Draw(batch, textures, view, *scene.meshes[it.index]);
         ++stats.meshes;
@@ -278,7 +283,7 @@ void WorldRenderer::Draw(const SceneScan& scene, const Camera& camera, int width
     }
   }
   batch.Flush();
-  stats.drawCalls = batch.DrawCalls();
+  stats.drawCalls = batch.DrawCalls() + spriteCopies;
 }
 
 }  // namespace engine

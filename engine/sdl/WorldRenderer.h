@@ -49,12 +49,16 @@ class WorldRenderer {
     std::uint32_t index;
     Kind kind;
   };
+  // A billboard is an upright rectangle on the screen: it goes to SDL as a plain copy, the
+  // cheapest thing every SDL renderer draws.
   struct SpriteQuad {
-    ScreenPoint p[4];
-    SDL_FPoint uv[4];
+    SDL_Rect src;
+    SDL_FRect dst;
     SDL_Color color;
+    bool flip;
     SDL_Texture* texture;
   };
+  void DrawSprite(const SpriteQuad& q);
 
   void GatherSprites(const SceneScan& scene, const Camera& camera);
   void DrawShadows(const SceneScan& scene, int quality);
@@ -75,6 +79,7 @@ class WorldRenderer {
   std::vector<SpriteQuad> spriteQuads;
   std::vector<std::uint32_t> spriteOf;  // scene sprite index of each quad
   std::vector<Particle> particleScratch;
+  int spriteCopies = 0;
   const Texture* lastPage = nullptr;
   SDL_Texture* lastPageTexture = nullptr;
 };
