@@ -32,6 +32,7 @@ const char* CommandLine::Usage() {
          "  --data-dir DIR       folder for saves (default: XDG data folder/ringhold)\n"
          "  --platform NAME      act as this platform (Linux, Android, IPhonePlayer)\n"
          "  --world              start a new game directly, without the lobby\n"
+         "  --gallery            page through every animation, building, effect and icon\n"
          "  --scenario FILE      place actors from a JSON list before the first frame\n"
          "  --save NAME          save the running game under NAME at the end\n"
          "  --load NAME          start from the save NAME\n"
@@ -47,6 +48,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
   std::map<std::string, bool*> switches = {
       {"--help", &cl.help},         {"-h", &cl.help},   {"--version", &cl.version},
       {"--headless", &cl.headless}, {"--world", &cl.world}, {"--fullscreen", &cl.fullscreen},
+      {"--gallery", &cl.gallery},
   };
   std::map<std::string, std::string*> texts = {
       {"--data-dir", &cl.dataDir}, {"--platform", &cl.platform}, {"--scenario", &cl.scenario},

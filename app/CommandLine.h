@@ -9,6 +9,7 @@ struct CommandLine {
   bool headless = false;
   bool world = false;        // enter a new (or loaded) game directly, without the lobby
   bool fullscreen = false;
+  bool gallery = false;      // page through the art instead of playing
   int frames = -1;           // -1: until quit
   float dt = -1;             // fixed frame time; -1: measured
   unsigned long long seed = 0;

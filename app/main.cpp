@@ -5,11 +5,13 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/Gallery.h"
 #include "app/HeadlessRun.h"
 #ifdef RINGHOLD_HAVE_SDL
 #include "app/WindowRun.h"
 #endif
 #include "core/ComponentTypes.h"
+#include "core/StoredSettings.h"
 #include "rules/GameSaveState.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -57,8 +59,10 @@ int main(int argc, char** argv) {
   ConfigurePlatform(cl, argv[0]);
   RegisterGameComponents();
   GameSaveState::Install();
+  StoredSettings::ApplyAll();
 
   if (!cl.dumpSave.empty()) return HeadlessRun::DumpSave(cl.dumpSave);
+  if (cl.gallery) return Gallery::Run(cl);
   if (cl.headless) return HeadlessRun::Run(cl);
 
 #ifdef RINGHOLD_HAVE_SDL
