@@ -26,7 +26,7 @@ using engine::Vector3;
 namespace {
 
 constexpr float kFramesPerSecond = 12;
-constexpr float kReplaySeconds = 2.5f;
+constexpr float kReplaySeconds = 1.5f;
 constexpr float kGroundToScreen = 0.70710678f;  // the camera looks down at 45°
 constexpr float kTitlePixels = 64;              // reference pixels the title band takes
 constexpr float kReferenceHeight = 720;
@@ -108,6 +108,7 @@ void GalleryController::Show(int index) {
   shown = 0;
   clock = 0;
   replayTimer = 0;
+  replayCount = 0;
   if (pages.empty()) {
     if (title) title->text = "Nothing to show (see the errors in the log)";
     return;
@@ -241,15 +242,14 @@ void GalleryController::ShowBuildings(const GalleryPage& p) {
 }
 
 void GalleryController::ShowEffects(const GalleryPage& p) {
-  const int columns = 4;
-  const float cellW = 2.6f, cellH = 2.5f;
+  const int columns = 2;
+  const float cellW = 4.2f, cellH = 2.8f;
   int rows = (static_cast<int>(p.items.size()) + columns - 1) / columns;
   FitCamera(columns * cellW, rows * cellH, 0);
-  const float halfH = camera ? camera->orthographicSize : 4;
-  const float top = halfH - (kTitlePixels + 10) / pixelsPerUnit;
+  const float top = rows * cellH / 2;
   for (size_t i = 0; i < p.items.size(); ++i) {
     int c = static_cast<int>(i) % columns, r = static_cast<int>(i) / columns;
-    float x = (c - (columns - 1) / 2.0f) * cellW, base = top - (r + 1) * cellH + 0.45f;
+    float x = (c - (columns - 1) / 2.0f) * cellW, base = top - (r + 1) * cellH + 0.9f;
     Label(p.items[i], x, base - 0.25f, 16, kLabel);
     const GameObject* effect = engine::AssetPacks::LoadAsset("effects", p.items[i]);
     if (!effect) continue;
@@ -299,6 +299,7 @@ void GalleryController::ShowIcons(const GalleryPage& p) {
 }
 
 void GalleryController::Replay() {
+  ++replayCount;
   for (auto& e : effects)
     if (GameObject* o = e.get()) {
       o->SetActive(false);

@@ -68,5 +68,6 @@ class GalleryController : public engine::ComponentT<GalleryController> {
   float pixelsPerUnit = 60;
   int page = 0;
   int turns = 0;
+  int replayCount = 0;
   int shown = 0;
 };

@@ -20,7 +20,7 @@ class GalleryPages {
   // How many sets one animation page shows at most, one row each.
   static constexpr size_t kRowsPerPage = 5;
   static constexpr size_t kBuildingsPerPage = 3;
-  static constexpr size_t kEffectsPerPage = 8;
+  static constexpr size_t kEffectsPerPage = 4;
 
   // Every page, in viewing order. The sprite packs, "gallery", "effects" and "gui" must be
   // loadable; what is missing is logged and left out.

@@ -72,6 +72,7 @@ int WindowRun::Run(const CommandLine& cl) {
     if (script) script->Feed(frame);
   });
   bool screenshotMissing = !cl.screenshot.empty() && !engine::SdlBackend::ScreenshotWritten();
+  std::fprintf(stderr, "ringhold: %s\n", engine::SdlBackend::SpriteMemoryReport().c_str());
   engine::Runtime::Reset();
   engine::UiRenderer::Shutdown();
   engine::SdlBackend::Close();

@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlBackend.h"
 
+#include <cstdio>
 #include <SDL2/SDL.h>
 
 #include <memory>
@@ -215,6 +216,15 @@ void SdlBackend::Close() {
   b.window = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   SDL_Quit();
+}
+
+std::string SdlBackend::SpriteMemoryReport() {
+  const TextureCache* cache = B().world ? &B().world->Textures() : nullptr;
+  if (!cache) return "sprite memory: no window";
+  char text[96];
+  std::snprintf(text, sizeof text, "sprite memory: %.1f MB in %zu textures",
+                static_cast<double>(cache->BytesInUse()) / (1024.0 * 1024.0), cache->TextureCount());
+  return text;
 }
 
 }  // namespace engine

@@ -46,6 +46,8 @@ class SdlBackend {
   static bool Fullscreen();
   // Whether the last Run wrote the screenshot it was asked for.
   static bool ScreenshotWritten();
+  // The world's pictures in video memory: "sprite memory: 12.3 MB in 45 textures".
+  static std::string SpriteMemoryReport();
 };
 
 }  // namespace engine

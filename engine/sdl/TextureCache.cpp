@@ -19,6 +19,8 @@ SDL_ScaleMode TextureCache::CurrentScaleMode() {
 }
 
 void TextureCache::Track(SDL_Texture* t) {
+  int w = 0, h = 0;
+  if (SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0) bytes += static_cast<long long>(w) * h * 4;
   SDL_SetTextureScaleMode(t, appliedMode);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   all.push_back(t);

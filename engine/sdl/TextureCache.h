@@ -32,6 +32,10 @@ class TextureCache {
   };
   Picture Find(const std::string& name);
 
+  // What the uploaded pictures take in video memory (4 bytes a pixel), and how many there are.
+  long long BytesInUse() const { return bytes; }
+  size_t TextureCount() const { return all.size(); }
+
   // Applies the current filtering to every texture when it changed.
   void SyncFiltering();
   static SDL_ScaleMode CurrentScaleMode();
@@ -44,6 +48,7 @@ class TextureCache {
   SDL_Texture* patterns[static_cast<int>(Pattern::Count)] = {};
   std::unordered_map<std::string, Picture> pictures;
   std::vector<SDL_Texture*> all;
+  long long bytes = 0;
   SDL_ScaleMode appliedMode;
 };
 

@@ -13,6 +13,7 @@
 
 #include "engine/FileBytes.h"
 #include "engine/GameObject.h"
+#include "engine/pack/SpriteSheetCodec.h"
 #include "engine/pack/TreeBuilder.h"
 #include "tools/packer/Generators.h"
 #include "tools/packer/TemplateSources.h"
@@ -134,14 +135,28 @@ bool Packer::Run(const PackerOptions& given) {
   std::vector<std::string> names = PackNames(options.source, errors);
   std::mutex lock;
   std::atomic<size_t> next{0};
+  // Sprites made per group of packs ("zombies", "soldiers", ...), to state what was drawn.
+  std::map<std::string, std::pair<size_t, size_t>> spriteCounts;  // group -> sprites, sheets
   unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
   auto work = [&] {
     for (size_t i = next++; i < names.size(); i = next++) {
       PackContext pack = BuildPack(options.source, names[i]);
+      size_t sprites = 0, sheets = 0;
+      for (const auto& entry : pack.entries) {
+        if (entry.kind != EntryKind::SpriteSheet) continue;
+        std::string ignored;
+        if (auto list = engine::pack::SpriteSheetCodec::Decode(entry.data, ignored)) sprites += list->size();
+        ++sheets;
+      }
       std::string writeError;
       bool written = pack.errors.empty() &&
                      engine::pack::PackFile::Write(options.out / names[i], std::move(pack.entries), writeError);
       std::lock_guard<std::mutex> guard(lock);
+      if (sheets > 0) {
+        auto& count = spriteCounts[names[i].substr(0, names[i].find('/'))];
+        count.first += sprites;
+        count.second += sheets;
+      }
       errors.insert(errors.end(), pack.errors.begin(), pack.errors.end());
       if (pack.errors.empty() && !written) errors.push_back(writeError);
     }
@@ -150,6 +165,8 @@ bool Packer::Run(const PackerOptions& given) {
   for (unsigned t = 0; t < std::min<size_t>(threads, names.size()); ++t) pool.emplace_back(work);
   for (auto& t : pool) t.join();
   std::sort(errors.begin(), errors.end());
+  for (const auto& [group, count] : spriteCounts)
+    std::printf("packer: %s: %zu sprites in %zu sheets\n", group.c_str(), count.first, count.second);
   for (const std::string& e : errors) std::fprintf(stderr, "packer: %s\n", e.c_str());
   return errors.empty();
 }
