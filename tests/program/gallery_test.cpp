@@ -10,18 +10,18 @@
 
 namespace {
 
-struct Run {
+struct GalleryRun {
   int status = -1;
   nlohmann::json summary;
 };
 
 // Runs the real program headless with the given scripted key presses.
-Run Gallery(int frames, const nlohmann::json& keys) {
+GalleryRun Gallery(int frames, const nlohmann::json& keys) {
   std::string script = testing::TempDir() + "gallery_keys.json";
   std::ofstream(script) << keys.dump();
   std::string command = std::string("RINGHOLD_DATA=") + RINGHOLD_DATA_DIR + " " + RINGHOLD_BINARY +
                         " --gallery --headless --frames " + std::to_string(frames) + " --input " + script + " 2>&1";
-  Run run;
+  GalleryRun run;
   std::string out;
   if (FILE* p = popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -40,7 +40,7 @@ nlohmann::json Press(int frame, const char* key) {
 }
 
 TEST(GalleryProgram, PagesCoverAllTheArt) {
-  Run run = Gallery(5, nlohmann::json::array());
+  GalleryRun run = Gallery(5, nlohmann::json::array());
   ASSERT_EQ(run.status, 0);
   const auto& g = run.summary["gallery"];
   // Every set of both series is on a page: 49 × 4 zombie sets + the fifth attack of the last
@@ -72,7 +72,7 @@ TEST(GalleryProgram, KeysTurnAndWrapThePagesAndEscapeQuits) {
     nlohmann::json script = nlohmann::json::array();
     for (size_t i = 0; i < c.keys.size(); ++i)
       for (auto& e : Press(2 + 3 * static_cast<int>(i), c.keys[i])) script.push_back(e);
-    Run run = Gallery(30, script);
+    GalleryRun run = Gallery(30, script);
     const auto& g = run.summary["gallery"];
     int want = c.page == 0 ? g["pages"].get<int>() : c.page;
     EXPECT_EQ(g["page"], want) << c.what;
@@ -80,7 +80,7 @@ TEST(GalleryProgram, KeysTurnAndWrapThePagesAndEscapeQuits) {
     EXPECT_GT(g["shown"].get<int>(), 0) << c.what << ": the page shows something";
   }
   // Escape on frame 5 of 300 ends the run there.
-  Run quit = Gallery(300, Press(5, "Escape"));
+  GalleryRun quit = Gallery(300, Press(5, "Escape"));
   EXPECT_EQ(quit.status, 0);
   EXPECT_LT(quit.summary["gallery"]["frames"].get<int>(), 20);
 }
