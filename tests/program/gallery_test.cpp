@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/TempDir.h"
+
 namespace {
 
 struct GalleryRun {
@@ -17,7 +19,9 @@ struct GalleryRun {
 
 // Runs the real program headless with the given scripted key presses.
 GalleryRun Gallery(int frames, const nlohmann::json& keys) {
-  std::string script = testing::TempDir() + "gallery_keys.json";
+  // A script of this run's own: tests run side by side in separate processes.
+  TempDir dir;
+  std::string script = (dir / "gallery_keys.json").string();
   std::ofstream(script) << keys.dump();
   std::string command = std::string("RINGHOLD_DATA=") + RINGHOLD_DATA_DIR + " " + RINGHOLD_BINARY +
                         " --gallery --headless --frames " + std::to_string(frames) + " --input " + script + " 2>&1";
