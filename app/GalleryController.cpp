@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "presentation/GameEffect.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -108,6 +109,7 @@ void GalleryController::Show(int index) {
   shown = 0;
   clock = 0;
   replayTimer = 0;
+  replayInterval = kReplaySeconds;
   replayCount = 0;
   if (pages.empty()) {
     if (title) title->text = "Nothing to show (see the errors in the log)";
@@ -265,6 +267,7 @@ void GalleryController::ShowEffects(const GalleryPage& p) {
     effects.emplace_back(copy);
     ++shown;
   }
+  replayInterval = ReplaySeconds();
 }
 
 void GalleryController::ShowIcons(const GalleryPage& p) {
@@ -298,6 +301,15 @@ void GalleryController::ShowIcons(const GalleryPage& p) {
   }
 }
 
+float GalleryController::ReplaySeconds() const {
+  // Every effect on the page plays out (a nuclear blast takes seconds) before the next round.
+  float longest = 0;
+  for (const auto& e : effects)
+    if (const GameObject* o = e.get())
+      if (const auto* effect = o->GetComponent<GameEffect>()) longest = std::max(longest, effect->LifeTime);
+  return std::max(kReplaySeconds, longest + 0.4f);
+}
+
 void GalleryController::Replay() {
   ++replayCount;
   for (auto& e : effects)
@@ -324,8 +336,13 @@ void GalleryController::Update() {
     const auto& frames = (*c.set)[static_cast<size_t>(c.direction)];
     if (!frames.empty()) c.renderer->sprite = frames[static_cast<size_t>(frame) % frames.size()];
   }
+  // The game's per-frame look step for each effect; the page itself replays them, so the
+  // pool's lifetime and placement updates are left out.
+  for (auto& e : effects)
+    if (GameObject* o = e.get())
+      if (auto* effect = o->GetComponent<GameEffect>(); effect && o->activeSelf()) effect->StepLooks(dt);
   replayTimer += dt;
-  if (replayTimer >= kReplaySeconds) {
+  if (replayTimer >= replayInterval) {
     replayTimer = 0;
     Replay();
   }

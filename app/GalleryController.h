@@ -53,6 +53,7 @@ class GalleryController : public engine::ComponentT<GalleryController> {
   void ShowIcons(const GalleryPage& p);
   void BuildInterface();
   void Replay();
+  float ReplaySeconds() const;
 
   std::vector<GalleryPage> pages;
   const SpriteManager* sprites = nullptr;
@@ -65,6 +66,7 @@ class GalleryController : public engine::ComponentT<GalleryController> {
   std::vector<engine::Handle<engine::GameObject>> effects;
   float clock = 0;
   float replayTimer = 0;
+  float replayInterval = 1.5f;
   float pixelsPerUnit = 60;
   int page = 0;
   int turns = 0;

@@ -109,7 +109,9 @@ void EffectManager::UpdateEffects() {
   // By index: effects made during the walk (impacts of arriving shots) are updated too.
   for (size_t i = 0; i < activeEffects.size(); ++i) {
     GameEffect* effect = activeEffects[i].get();
-    if (effect && effect->gameObject()->activeSelf()) effect->MyUpdate();
+    if (!effect || !effect->gameObject()->activeSelf()) continue;
+    effect->StepLooks(engine::Time::deltaTime());  // first: MyUpdate may end the effect
+    effect->MyUpdate();
   }
   walking = false;
   if (activeHasHoles) {

@@ -4,6 +4,7 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "presentation/EffectManager.h"
+#include "presentation/SpriteFrames.h"
 
 void GameEffect::Follow(engine::Transform* target) { follow = target ? target->gameObject() : nullptr; }
 
@@ -54,4 +55,14 @@ void GameEffect::DeleteEffect() {
     return;
   }
   EffectManager::Instance()->DisableEffect(key, gameObject());
+}
+
+void GameEffect::StepLooks(float deltaTime) {
+  if (looksFor != gameObject()) {
+    looksFor = gameObject();
+    looks.clear();
+    gameObject()->GetComponentsInChildren(looks, true);
+  }
+  for (SpriteFrames* look : looks)
+    if (look->gameObject()->activeInHierarchy() && look->enabled()) look->Step(deltaTime);
 }

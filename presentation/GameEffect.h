@@ -2,6 +2,7 @@
 // The component every effect template carries: what the effect was made for, who asked for
 // it, how long it lives, and the placement it returns to when it goes back to the pool.
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -10,6 +11,7 @@
 
 class GameActor;
 class EffectManager;
+class SpriteFrames;
 namespace engine {
 class Transform;
 }
@@ -28,6 +30,8 @@ class GameEffect : public engine::ComponentT<GameEffect> {
   virtual void MyUpdate();
   // Back to the pool, or destroyed when the template says so.
   virtual void DeleteEffect();
+  // Once per live frame, before MyUpdate: the picture runs on this effect and its children.
+  void StepLooks(float deltaTime);
 
   bool IsKeepEffect = false;  // no lifetime; keeps its offset to the follow target
   float LifeTime = 0;         // seconds; 0 lives until released
@@ -54,4 +58,7 @@ class GameEffect : public engine::ComponentT<GameEffect> {
  private:
   bool isPooled = false;  // idle in its key's pool; guards against a second release
   unsigned generation = 0;  // the manager's clearing count when this instance was made
+  // Found once per instance (a copy starts with its source's list, hence the owner check).
+  std::vector<SpriteFrames*> looks;
+  const engine::GameObject* looksFor = nullptr;
 };

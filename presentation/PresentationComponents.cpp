@@ -20,6 +20,7 @@
 #include "presentation/SAnimationWarrior.h"
 #include "presentation/SoundItem.h"
 #include "presentation/SoundManager.h"
+#include "presentation/SpriteFrames.h"
 #include "presentation/SpriteManager.h"
 
 namespace {
@@ -128,4 +129,13 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
   registry.Register<SoundManager>("SoundManager");
   registry.Register<SoundItem>("SoundItem").Field("SoundIndex", &SoundItem::SoundIndex);
   RegisterKeyFrameComponents(registry);
+  registry.Register<SpriteFrames>("SpriteFrames")
+      .Field("spritePack", &SpriteFrames::spritePack)
+      .Field("spriteSheet", &SpriteFrames::spriteSheet)
+      .Field("framePrefix", &SpriteFrames::framePrefix)
+      .Field("frameNames", &SpriteFrames::frameNames)
+      .Field("framesPerSecond", &SpriteFrames::framesPerSecond)
+      .Field("isLoop", &SpriteFrames::isLoop)
+      .Field("hideAtEnd", &SpriteFrames::hideAtEnd)
+      .Field("worldSize", &SpriteFrames::worldSize);
 }
