@@ -40,8 +40,10 @@ class Canvas {
   // Turns the colours of a rectangle to grey (disabled looks).
   void Greyscale(int x, int y, int width, int height);
 
- private:
+ // Lays a colour over one pixel with the given coverage (0..1), "over" compositing.
   void Blend(int x, int y, Rgba c, float coverage);
+
+ private:
   int w, h;
   int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
   std::vector<std::uint8_t> rgba;

@@ -33,11 +33,6 @@ class Scatter {
   std::uint32_t state;
 };
 
-struct Picture {
-  std::string name;
-  int width, height;
-  std::function<void(Painter&)> draw;
-};
 
 Point2 Mid(Painter& p) { return {p.Width() / 2, p.Height() / 2}; }
 
@@ -260,15 +255,7 @@ std::vector<Picture> Pictures() {
 
 void EffectArtGenerator::Generate(const nlohmann::json& params, PackContext& pack) {
   std::string sheetName = params.value("sheet", std::string("Effects"));
-  std::vector<Picture> pictures = Pictures();
-  AtlasSheet sheet(1024);
-  for (const Picture& pic : pictures) sheet.AddCell(pic.name, pic.width, pic.height);
-  Canvas& canvas = sheet.Layout();
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    Painter painter(canvas, sheet.Cell(i));
-    pictures[i].draw(painter);
-  }
-  pack.Add(sheetName, engine::pack::EntryKind::SpriteSheet, sheet.Encode());
+  pack.Add(sheetName, engine::pack::EntryKind::SpriteSheet, PaintSheet(Pictures()));
 }
 
 }  // namespace packer

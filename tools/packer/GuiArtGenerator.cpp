@@ -15,11 +15,6 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-struct Picture {
-  std::string name;
-  int width, height;
-  std::function<void(Painter&)> draw;
-};
 
 // A framed steel panel; sliced by its border, so the corners carry the detail.
 void DrawPanel(Painter& p, Rgba top, Rgba bottom, Rgba edge, bool rivets) {
@@ -248,15 +243,7 @@ std::vector<Picture> Pictures() {
 
 void GuiArtGenerator::Generate(const nlohmann::json& params, PackContext& pack) {
   std::string sheetName = params.value("sheet", std::string("GUI"));
-  std::vector<Picture> pictures = Pictures();
-  AtlasSheet sheet(1024);
-  for (const Picture& pic : pictures) sheet.AddCell(pic.name, pic.width, pic.height);
-  Canvas& canvas = sheet.Layout();
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    Painter painter(canvas, sheet.Cell(i));
-    pictures[i].draw(painter);
-  }
-  pack.Add(sheetName, engine::pack::EntryKind::SpriteSheet, sheet.Encode());
+  pack.Add(sheetName, engine::pack::EntryKind::SpriteSheet, PaintSheet(Pictures()));
 }
 
 }  // namespace packer

@@ -26,23 +26,6 @@ Painter::Painter(Canvas& canvas, const AtlasCell& cell)
   canvas.SetClip(cell.x, cell.y, cell.width, cell.height);
 }
 
-void Painter::Blend(int x, int y, Rgba c, float coverage) {
-  float a = Clamp01(c.a) * coverage;
-  if (a <= 0) return;
-  std::uint8_t* p = &target.Pixels()[(static_cast<size_t>(y) * static_cast<size_t>(target.width()) + static_cast<size_t>(x)) * 4];
-  float da = p[3] / 255.0f;
-  float oa = a + da * (1 - a);
-  auto channel = [&](int i, float src) {
-    float dst = p[i] / 255.0f;
-    float v = oa > 0 ? (Clamp01(src) * a + dst * da * (1 - a)) / oa : 0;
-    p[i] = static_cast<std::uint8_t>(v * 255.0f + 0.5f);
-  };
-  channel(0, c.r);
-  channel(1, c.g);
-  channel(2, c.b);
-  p[3] = static_cast<std::uint8_t>(oa * 255.0f + 0.5f);
-}
-
 template <typename Coverage, typename ColorAt>
 void Painter::Shade(float left, float top, float right, float bottom, Coverage coverage, ColorAt colorAt) {
   int ix0 = std::max(x0, static_cast<int>(std::floor(originX + left - 1)));
@@ -54,7 +37,7 @@ void Painter::Shade(float left, float top, float right, float bottom, Coverage c
     Rgba c = colorAt(ly);
     for (int x = ix0; x <= ix1; ++x) {
       float cover = coverage(static_cast<float>(x) + 0.5f - originX, ly);
-      if (cover > 0) Blend(x, y, c, cover);
+      if (cover > 0) target.Blend(x, y, c, cover);
     }
   }
 }
@@ -113,6 +96,17 @@ void Painter::Star(Point2 c, int points, float outer, float inner, float turn, R
 void Painter::Polygon(std::vector<Point2> points, Rgba color) {
   for (Point2& p : points) p = At(p.x, p.y);
   target.FillPolygon(points, color);
+}
+
+std::vector<std::uint8_t> PaintSheet(const std::vector<Picture>& pictures, int atlasWidth) {
+  AtlasSheet sheet(atlasWidth);
+  for (const Picture& pic : pictures) sheet.AddCell(pic.name, pic.width, pic.height);
+  Canvas& canvas = sheet.Layout();
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    Painter painter(canvas, sheet.Cell(i));
+    pictures[i].draw(painter);
+  }
+  return sheet.Encode();
 }
 
 }  // namespace packer

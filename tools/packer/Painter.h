@@ -3,6 +3,8 @@
 // rounded boxes with gradients, rings, soft glows and stars. Shapes are soft-edged and
 // blended over what is there; nothing is drawn outside the cell. The canvas's own shapes
 // (circles, capsules, polygons) are clipped to the same cell while the painter lives.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "tools/packer/AtlasSheet.h"
@@ -38,11 +40,20 @@ class Painter {
   // coverage(px, py) for cell-local pixel centres; colour by local y.
   template <typename Coverage, typename ColorAt>
   void Shade(float left, float top, float right, float bottom, Coverage coverage, ColorAt colorAt);
-  void Blend(int x, int y, Rgba c, float coverage);
 
   Canvas& target;
   float originX, originY;
   int x0, y0, x1, y1;
 };
+
+// A named picture of a sheet and the code that paints it.
+struct Picture {
+  std::string name;
+  int width, height;
+  std::function<void(Painter&)> draw;
+};
+
+// Lays the pictures out on an atlas page and paints each into its cell: a sheet entry.
+std::vector<std::uint8_t> PaintSheet(const std::vector<Picture>& pictures, int atlasWidth = 1024);
 
 }  // namespace packer
