@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -20,6 +21,15 @@ bool ParseFloat(const std::string& text, float& out) {
 }
 
 }  // namespace
+
+bool CommandLine::ReadInputScript(std::optional<engine::InputScript>& script) const {
+  script.reset();
+  if (inputScript.empty()) return true;
+  std::string error;
+  script = engine::InputScript::FromFile(inputScript, error);
+  if (!script) std::fprintf(stderr, "ringhold: %s\n", error.c_str());
+  return script.has_value();
+}
 
 const char* CommandLine::Usage() {
   return "usage: ringhold [options]\n"

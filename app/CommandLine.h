@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/InputScript.h"
+
 struct CommandLine {
   bool help = false;
   bool version = false;
@@ -27,4 +29,8 @@ struct CommandLine {
   // Nothing, with the message in error, when an argument is wrong.
   static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);
   static const char* Usage();
+
+  // The scripted input of --input in `script` (nothing when the flag is not given). False,
+  // with the message printed, when the file cannot be read.
+  bool ReadInputScript(std::optional<engine::InputScript>& script) const;
 };

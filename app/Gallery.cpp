@@ -80,18 +80,6 @@ nlohmann::json Summary(const GalleryController& g, int frames) {
             {"frames", frames}}}};
 }
 
-std::optional<engine::InputScript> ReadScript(const CommandLine& cl, bool& bad) {
-  bad = false;
-  if (cl.inputScript.empty()) return std::nullopt;
-  std::string error;
-  auto script = engine::InputScript::FromFile(cl.inputScript, error);
-  if (!script) {
-    std::fprintf(stderr, "ringhold: %s\n", error.c_str());
-    bad = true;
-  }
-  return script;
-}
-
 int RunHeadless(const CommandLine& cl, const std::optional<engine::InputScript>& script) {
   if (engine::Screen::width() <= 0 || engine::Screen::height() <= 0) engine::Screen::SetSize(1280, 720);
   GalleryController* gallery = MakeGallery();
@@ -112,18 +100,10 @@ int RunWindowed(const CommandLine& cl, const std::optional<engine::InputScript>&
     std::fprintf(stderr, "ringhold: no display found (DISPLAY is not set); try ringhold --gallery --headless\n");
     return 1;
   }
-  if (!cl.screenshot.empty() && cl.frames < 0) {
-    std::fprintf(stderr, "ringhold: --screenshot needs --frames N (the frame to save)\n");
-    return 2;
-  }
-  engine::SdlOptions options;
-  options.fullscreen = cl.fullscreen;
-  options.softwareRenderer = cl.renderer == "software";
-  options.frames = cl.frames;
-  options.dt = cl.dt;
-  options.screenshot = cl.screenshot;
-  options.title = "Ringhold Gallery";
-  if (!engine::SdlBackend::Open(options)) {
+  std::optional<engine::SdlOptions> options = WindowRun::Options(cl);
+  if (!options) return 2;
+  options->title = "Ringhold Gallery";
+  if (!engine::SdlBackend::Open(*options)) {
     std::fprintf(stderr, "ringhold: cannot open a window here; try ringhold --gallery --headless\n");
     return 1;
   }
@@ -160,9 +140,8 @@ int RunWindowed(const CommandLine& cl, const std::optional<engine::InputScript>&
 }  // namespace
 
 int Gallery::Run(const CommandLine& cl) {
-  bool bad = false;
-  std::optional<engine::InputScript> script = ReadScript(cl, bad);
-  if (bad) return 2;
+  std::optional<engine::InputScript> script;
+  if (!cl.ReadInputScript(script)) return 2;
   if (cl.headless) return RunHeadless(cl, script);
 #ifdef RINGHOLD_HAVE_SDL
   return RunWindowed(cl, script);

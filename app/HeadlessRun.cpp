@@ -29,14 +29,7 @@ nlohmann::json EngineSummary() {
 
 int HeadlessRun::Run(const CommandLine& cl) {
   std::optional<engine::InputScript> script;
-  if (!cl.inputScript.empty()) {
-    std::string error;
-    script = engine::InputScript::FromFile(cl.inputScript, error);
-    if (!script) {
-      std::fprintf(stderr, "ringhold: %s\n", error.c_str());
-      return 2;
-    }
-  }
+  if (!cl.ReadInputScript(script)) return 2;
   bool world = cl.world || !cl.load.empty();
   if (world) {
     bool started = cl.load.empty() ? DirectWorldStart::NewGame() : DirectWorldStart::LoadGame(cl.load);

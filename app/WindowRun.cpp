@@ -30,19 +30,10 @@ bool WindowRun::CanOpenWindow() {
   return driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
 }
 
-int WindowRun::Run(const CommandLine& cl) {
+std::optional<engine::SdlOptions> WindowRun::Options(const CommandLine& cl) {
   if (!cl.screenshot.empty() && cl.frames < 0) {
     std::fprintf(stderr, "ringhold: --screenshot needs --frames N (the frame to save)\n");
-    return 2;
-  }
-  std::optional<engine::InputScript> script;
-  if (!cl.inputScript.empty()) {
-    std::string error;
-    script = engine::InputScript::FromFile(cl.inputScript, error);
-    if (!script) {
-      std::fprintf(stderr, "ringhold: %s\n", error.c_str());
-      return 2;
-    }
+    return std::nullopt;
   }
   engine::SdlOptions options;
   options.fullscreen = cl.fullscreen;
@@ -50,7 +41,14 @@ int WindowRun::Run(const CommandLine& cl) {
   options.frames = cl.frames;
   options.dt = cl.dt;
   options.screenshot = cl.screenshot;
-  if (!engine::SdlBackend::Open(options)) {
+  return options;
+}
+
+int WindowRun::Run(const CommandLine& cl) {
+  std::optional<engine::SdlOptions> options = Options(cl);
+  std::optional<engine::InputScript> script;
+  if (!options || !cl.ReadInputScript(script)) return 2;
+  if (!engine::SdlBackend::Open(*options)) {
     std::fprintf(stderr, "ringhold: cannot open a window here; run it headless instead:\n"
                          "  ringhold --headless --world --frames 3000\n");
     return 1;
