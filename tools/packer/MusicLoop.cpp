@@ -1,5 +1,7 @@
 #include "tools/packer/MusicLoop.h"
 
+#include "tools/packer/WavFile.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,14 +10,6 @@ namespace {
 constexpr float kTwoPi = 6.2831853f;
 
 float Frequency(int note) { return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f); }
-
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
 
 // Attack, then hold, then release; t and the times in seconds.
 float Envelope(float t, float attack, float hold, float release) {
@@ -169,30 +163,17 @@ std::vector<std::uint8_t> MusicLoop::Wav(float peak) const {
   float loudest = 1e-6f;
   for (size_t i = 0; i < left.size(); ++i) loudest = std::max({loudest, std::fabs(left[i]), std::fabs(right[i])});
   float gain = peak / loudest;
-  std::vector<std::uint8_t> out;
-  auto dataSize = static_cast<std::uint32_t>(left.size() * 4);
-  out.reserve(44 + dataSize);
-  out.insert(out.end(), {'R', 'I', 'F', 'F'});
-  PutU32(out, 36 + dataSize);
-  out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  PutU32(out, 16);
-  PutU16(out, 1);  // PCM
-  PutU16(out, 2);  // stereo
-  PutU32(out, kRate);
-  PutU32(out, kRate * 4);
-  PutU16(out, 4);
-  PutU16(out, 16);
-  out.insert(out.end(), {'d', 'a', 't', 'a'});
-  PutU32(out, dataSize);
+  std::vector<std::int16_t> samples;
+  samples.reserve(left.size() * 2);
   auto sample = [&](float v) {
     float c = std::clamp(v * gain, -1.0f, 1.0f);
-    PutU16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(c * 32767))));
+    samples.push_back(static_cast<std::int16_t>(std::lround(c * 32767)));
   };
   for (size_t i = 0; i < left.size(); ++i) {
     sample(left[i]);
     sample(right[i]);
   }
-  return out;
+  return EncodeWav(samples, 2, kRate);
 }
 
 }  // namespace packer

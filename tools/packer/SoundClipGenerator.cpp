@@ -1,5 +1,7 @@
 #include "tools/packer/SoundClipGenerator.h"
 
+#include "tools/packer/WavFile.h"
+
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -31,34 +33,14 @@ struct LowPass {
   float operator()(float x) { return y += k * (x - y); }
 };
 
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-  out.push_back(static_cast<std::uint8_t>(v));
-  out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
 std::vector<std::uint8_t> Wav(const std::vector<float>& samples) {
-  std::vector<std::uint8_t> out;
-  auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
-  out.insert(out.end(), {'R', 'I', 'F', 'F'});
-  PutU32(out, 36 + dataSize);
-  out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  PutU32(out, 16);
-  PutU16(out, 1);  // PCM
-  PutU16(out, 1);  // mono
-  PutU32(out, kRate);
-  PutU32(out, kRate * 2);
-  PutU16(out, 2);
-  PutU16(out, 16);
-  out.insert(out.end(), {'d', 'a', 't', 'a'});
-  PutU32(out, dataSize);
+  std::vector<std::int16_t> pcm;
+  pcm.reserve(samples.size());
   for (float s : samples) {
     float c = s < -1 ? -1 : (s > 1 ? 1 : s);
-    PutU16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(c * 32000)));
+    pcm.push_back(static_cast<std::int16_t>(c * 32000));
   }
-  return out;
+  return EncodeWav(pcm, 1, kRate);
 }
 
 // fn(t, i) gives sample i at time t seconds; clips fade in and out over a few samples.
