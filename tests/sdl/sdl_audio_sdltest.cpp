@@ -17,31 +17,16 @@
 #include "engine/sdl/SdlAudio.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
+#include "tools/packer/WavFile.h"
 
 namespace {
 
 // A mono 16-bit WAV: a full-scale square wave, the loudest a clip can be.
 std::vector<std::uint8_t> SquareWav(float seconds, int rate = 22050) {
-  int samples = static_cast<int>(seconds * static_cast<float>(rate));
-  std::vector<std::uint8_t> w;
-  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(static_cast<std::uint8_t>(v >> (8 * i))); };
-  auto u16 = [&](std::uint16_t v) { w.push_back(static_cast<std::uint8_t>(v)); w.push_back(static_cast<std::uint8_t>(v >> 8)); };
-  auto tag = [&](const char* t) { w.insert(w.end(), t, t + 4); };
-  tag("RIFF");
-  u32(static_cast<std::uint32_t>(36 + samples * 2));
-  tag("WAVE");
-  tag("fmt ");
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(static_cast<std::uint32_t>(rate));
-  u32(static_cast<std::uint32_t>(rate * 2));
-  u16(2);
-  u16(16);
-  tag("data");
-  u32(static_cast<std::uint32_t>(samples * 2));
-  for (int i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>((i / 25) % 2 ? 32767 : -32767));
-  return w;
+  int count = static_cast<int>(seconds * static_cast<float>(rate));
+  std::vector<std::int16_t> samples;
+  for (int i = 0; i < count; ++i) samples.push_back(static_cast<std::int16_t>((i / 25) % 2 ? 32767 : -32767));
+  return packer::EncodeWav(samples, 1, rate);
 }
 
 std::atomic<int> peak{0};
