@@ -17,7 +17,6 @@
 #include "engine/Screen.h"
 #include "presentation/SpriteManager.h"
 #ifdef RINGHOLD_HAVE_SDL
-#include <SDL2/SDL_keyboard.h>
 
 #include "app/WindowRun.h"
 #include "engine/sdl/SdlBackend.h"
@@ -110,16 +109,8 @@ int RunWindowed(const CommandLine& cl, const std::optional<engine::InputScript>&
   engine::UiRenderer::InstallOverlay();
   int status = 0, frames = 0;
   if (GalleryController* gallery = MakeGallery()) {
-    // Page Up and Page Down are read from SDL itself: the game's key list has no such keys.
-    bool pageDownHeld = false, pageUpHeld = false;
     frames = engine::SdlBackend::Run([&](int frame) {
       if (script) script->Feed(frame);
-      const Uint8* keys = SDL_GetKeyboardState(nullptr);
-      bool down = keys[SDL_SCANCODE_PAGEDOWN], up = keys[SDL_SCANCODE_PAGEUP];
-      if (down && !pageDownHeld) gallery->Turn(1);
-      if (up && !pageUpHeld) gallery->Turn(-1);
-      pageDownHeld = down;
-      pageUpHeld = up;
     });
     std::printf("%s\n", Summary(*gallery, frames).dump().c_str());
     std::fflush(stdout);

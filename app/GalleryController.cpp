@@ -326,8 +326,11 @@ void GalleryController::Update() {
     engine::Application::Quit();
     return;
   }
-  if (Input::GetKeyDown(KeyCode::RightArrow) || Input::GetKeyDown(KeyCode::Space)) Turn(1);
-  else if (Input::GetKeyDown(KeyCode::LeftArrow)) Turn(-1);
+  if (Input::GetKeyDown(KeyCode::RightArrow) || Input::GetKeyDown(KeyCode::Space) ||
+      Input::GetKeyDown(KeyCode::PageDown))
+    Turn(1);
+  else if (Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::PageUp))
+    Turn(-1);
 
   float dt = engine::Time::deltaTime();
   clock += dt;

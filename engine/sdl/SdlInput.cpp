@@ -28,6 +28,8 @@ KeyCode SdlInput::MapKey(SDL_Keycode key) {
     case SDLK_LCTRL: return KeyCode::LeftControl;
     case SDLK_RCTRL: return KeyCode::RightControl;
     case SDLK_F11: return KeyCode::F11;
+    case SDLK_PAGEUP: return KeyCode::PageUp;
+    case SDLK_PAGEDOWN: return KeyCode::PageDown;
     default: return KeyCode::None;
   }
 }

@@ -71,6 +71,7 @@ TEST(GalleryProgram, KeysTurnAndWrapThePagesAndEscapeQuits) {
       {"space then left", {"Space", "Left"}, 1},
       {"left from the first page", {"Left"}, 0},
       {"left then right", {"Left", "Right"}, 1},
+      {"page down twice then page up", {"PageDown", "PageDown", "PageUp"}, 2},
   };
   for (const Case& c : cases) {
     nlohmann::json script = nlohmann::json::array();
