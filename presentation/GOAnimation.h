@@ -116,6 +116,16 @@ class GOAnimation : public engine::ComponentT<GOAnimation> {
     AnimationScale& AddScale(engine::Vector3 to, MovingType type);
     // Any key object; nothing (logged) for none.
     AnimationKey* AddKey(std::unique_ptr<AnimationKey> key);
+    // A new key of kind K moving to `to`, appended to this step.
+    template <typename K, typename V>
+    K& AddTo(V to, MovingType type) {
+      auto key = std::make_unique<K>();
+      key->to = to;
+      key->movingType = type;
+      K& added = *key;
+      AddKey(std::move(key));
+      return added;
+    }
 
    private:
     bool started = false;  // a step starts once: a second start would turn relative keys twice

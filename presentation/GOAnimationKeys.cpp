@@ -150,12 +150,7 @@ void GOAnimation::AnimationFrame::Clear() {
 }
 
 GOAnimation::AnimationPosition& GOAnimation::AnimationFrame::AddPosition(Vector3 to, MovingType type) {
-  auto key = std::make_unique<AnimationPosition>();
-  key->to = to;
-  key->movingType = type;
-  AnimationPosition& added = *key;
-  AddKey(std::move(key));
-  return added;
+  return AddTo<AnimationPosition>(to, type);
 }
 
 GOAnimation::AnimationPosition& GOAnimation::AnimationFrame::AddPosition(Vector3 to, Vector3 bezierP, MovingType type) {
@@ -166,30 +161,15 @@ GOAnimation::AnimationPosition& GOAnimation::AnimationFrame::AddPosition(Vector3
 }
 
 GOAnimation::AnimationQuaternion& GOAnimation::AnimationFrame::AddRotation(Quaternion to, MovingType type) {
-  auto key = std::make_unique<AnimationQuaternion>();
-  key->to = to;
-  key->movingType = type;
-  AnimationQuaternion& added = *key;
-  AddKey(std::move(key));
-  return added;
+  return AddTo<AnimationQuaternion>(to, type);
 }
 
 GOAnimation::AnimationRotation& GOAnimation::AnimationFrame::AddRotation(Vector3 eulerTurn, MovingType type) {
-  auto key = std::make_unique<AnimationRotation>();
-  key->to = eulerTurn;
-  key->movingType = type;
-  AnimationRotation& added = *key;
-  AddKey(std::move(key));
-  return added;
+  return AddTo<AnimationRotation>(eulerTurn, type);
 }
 
 GOAnimation::AnimationScale& GOAnimation::AnimationFrame::AddScale(Vector3 to, MovingType type) {
-  auto key = std::make_unique<AnimationScale>();
-  key->to = to;
-  key->movingType = type;
-  AnimationScale& added = *key;
-  AddKey(std::move(key));
-  return added;
+  return AddTo<AnimationScale>(to, type);
 }
 
 GOAnimation::AnimationKey* GOAnimation::AnimationFrame::AddKey(std::unique_ptr<AnimationKey> key) {
