@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DirectWorldStart.h"
+#include "core/WorldSummary.h"
+#include "core/ScenarioFile.h"
 #include "engine/Debug.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/InputScript.h"
@@ -39,7 +41,7 @@ int HeadlessRun::Run(const CommandLine& cl) {
     }
     if (!cl.scenario.empty()) {
       std::string error;
-      if (!DirectWorldStart::PlaceScenarioFile(cl.scenario, error)) {
+      if (!ScenarioFile::PlaceScenarioFile(cl.scenario, error)) {
         std::fprintf(stderr, "ringhold: %s\n", error.c_str());
         return 2;
       }
@@ -51,7 +53,7 @@ int HeadlessRun::Run(const CommandLine& cl) {
   options.input = script ? &*script : nullptr;
   engine::HeadlessBackend::Run(options);
 
-  nlohmann::json summary = world ? DirectWorldStart::Summary() : EngineSummary();
+  nlohmann::json summary = world ? WorldSummary::Report() : EngineSummary();
   int status = 0;
   if (!cl.save.empty()) {
     GameSaveSystem::LoadList();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/DirectWorldStart.h"
+#include "core/ScenarioFile.h"
 #include "engine/Input.h"
 #include "engine/InputScript.h"
 #include "engine/Runtime.h"
@@ -57,7 +58,7 @@ int WindowRun::Run(const CommandLine& cl) {
   if (cl.world || !cl.load.empty()) {
     bool started = cl.load.empty() ? DirectWorldStart::NewGame() : DirectWorldStart::LoadGame(cl.load);
     std::string error;
-    if (!started || (!cl.scenario.empty() && !DirectWorldStart::PlaceScenarioFile(cl.scenario, error))) {
+    if (!started || (!cl.scenario.empty() && !ScenarioFile::PlaceScenarioFile(cl.scenario, error))) {
       std::fprintf(stderr, "ringhold: %s\n", started ? error.c_str() : "the world cannot be entered (see the errors above)");
       engine::Runtime::Reset();
       engine::UiRenderer::Shutdown();

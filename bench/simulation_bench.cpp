@@ -14,6 +14,7 @@
 #include "actors/GameActor.h"
 #include "core/ComponentTypes.h"
 #include "core/DirectWorldStart.h"
+#include "core/ScenarioFile.h"
 #include "core/GameController.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -62,7 +63,7 @@ Result Run(int zombies) {
     defence.push_back({{"template", "S_Marine"}, {"tileX", x}, {"tileY", y}});
   }
   std::string error;
-  DirectWorldStart::PlaceScenario(defence, error);
+  ScenarioFile::PlaceScenario(defence, error);
 
   long long bytesBefore = heap_counter::BytesInUse();
   ActorManager* pool = ActorManager::Instance();

@@ -1,8 +1,6 @@
 #include "core/DirectWorldStart.h"
 
-#include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 
 #include "actors/ActorManager.h"
@@ -13,16 +11,11 @@
 #include "rules/GameSaveState.h"
 #include "rules/GameSaveSystem.h"
 #include "engine/Debug.h"
-#include "engine/Runtime.h"
 #include "rules/PlayerInfo.h"
-#include "rules/ZombieFactory.h"
-#include "world/WorldManager.h"
 
 namespace {
 
 constexpr const char* kWorldPacks[] = {"effects", "sactors", "scenes", "sounds", "gui", "shaders"};
-
-double Rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
 
 }  // namespace
 
@@ -66,67 +59,4 @@ bool DirectWorldStart::Start(const std::string& loadName) {
   GameController::GameCtr->Init();
   player->IsLodinag = false;  // the loading is over
   return true;
-}
-
-bool DirectWorldStart::PlaceScenario(const nlohmann::json& list, std::string& error) {
-  if (!list.is_array()) return error = "a scenario is a list of actors", false;
-  for (size_t i = 0; i < list.size(); ++i) {
-    const auto& a = list[i];
-    std::string where = "scenario actor " + std::to_string(i) + ": ";
-    if (!a.is_object() || !a.contains("template") || !a["template"].is_string())
-      return error = where + "needs a \"template\"", false;
-    engine::Vector3 position;
-    if (a.contains("tileX") || a.contains("tileY")) {
-      if (!a.value("tileX", nlohmann::json()).is_number_integer() || !a.value("tileY", nlohmann::json()).is_number_integer())
-        return error = where + "\"tileX\" and \"tileY\" are whole numbers", false;
-      position = {(a["tileX"].get<int>() - 50) * 0.5f, 0, (a["tileY"].get<int>() - 50) * 0.5f};
-    } else {
-      if (!a.value("x", nlohmann::json()).is_number() || !a.value("z", nlohmann::json()).is_number())
-        return error = where + "needs \"x\" and \"z\" (or \"tileX\" and \"tileY\")", false;
-      position = {a["x"].get<float>(), 0, a["z"].get<float>()};
-    }
-    int level = a.value("level", 1);
-    std::string name = a["template"].get<std::string>();
-    engine::GameObject* object =
-        ActorManager::Instance()->ActiveActor("sactors", name, position, engine::Quaternion::identity());
-    GameActor* actor = object ? object->GetComponent<GameActor>() : nullptr;
-    if (!actor) return error = where + "no actor template \"" + name + "\" in sactors", false;
-    actor->Init(level, 0);
-    if (WorldManager::WorldMgr) WorldManager::WorldMgr->AddActor(actor, true);
-  }
-  return true;
-}
-
-bool DirectWorldStart::PlaceScenarioFile(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) return error = "cannot read scenario " + path, false;
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded()) return error = "scenario " + path + " is not valid JSON", false;
-  return PlaceScenario(j, error);
-}
-
-nlohmann::json DirectWorldStart::Summary() {
-  engine::Runtime& rt = engine::Runtime::Get();
-  PlayerInfo* player = PlayerInfo::Instance();
-  ActorManager* actors = ActorManager::Instance();
-  ZombieFactory* spawner = ZombieFactory::Instance;
-  int live = 0;
-  for (GameActor* a : actors->activeActors)
-    if (a->ActorType() == ActorType::Enemy && a->CurrHP() > 0) ++live;
-  GameActor* cc = GameController::GameCtr ? GameController::GameCtr->CommandCenter() : nullptr;
-  return {
-      {"frames", rt.frameCount()},
-      {"time", Rounded(rt.time())},
-      {"stage", spawner ? spawner->stage : 0},
-      {"isBreakTime", spawner ? spawner->isBreakTime : false},
-      {"timer", spawner ? Rounded(spawner->timer) : 0.0},
-      {"spawned", spawner ? spawner->SpawnedCount() : 0},
-      {"live", live},
-      {"kills", player->Kill.value()},
-      {"commandCenterHp", cc ? cc->CurrHP() : 0},
-      {"actors", actors->activeActors.size()},
-      {"spriteUpdateCount", player->SpriteUpdateCount},
-      {"energy", player->Energy.value()},
-      {"metal", player->Metal.value()},
-  };
 }

@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "core/ScenarioFile.h"
 #include "scenario/WorldScenario.h"
 #include "world/WorldManager.h"
 
@@ -46,7 +47,7 @@ TEST_F(WorldScenario, ABlockingRingMakesZombiesWalkSidewaysToTheGap) {
       if ((std::abs(x - 50) == r || std::abs(y - 50) == r) && !gap.count({x, y}))
         scenario.push_back({{"template", "S_Mine"}, {"tileX", x}, {"tileY", y}});
   std::string error;
-  ASSERT_TRUE(DirectWorldStart::PlaceScenario(scenario, error)) << error;
+  ASSERT_TRUE(ScenarioFile::PlaceScenario(scenario, error)) << error;
 
   // Every zombie that gets inside went through the gap.
   std::map<GameActor*, std::pair<int, int>> lastOutside;
@@ -73,7 +74,7 @@ TEST_F(WorldScenario, ADefenderKillsZombiesAndEachDeathCountsOnce) {
   for (int i = 0; i < 8; ++i)
     scenario.push_back({{"template", "S_Marine"}, {"tileX", 47 + i}, {"tileY", 54}, {"level", 1}});
   std::string error;
-  ASSERT_TRUE(DirectWorldStart::PlaceScenario(scenario, error)) << error;
+  ASSERT_TRUE(ScenarioFile::PlaceScenario(scenario, error)) << error;
 
   // Count deaths as they happen: a zombie seen alive that is then dead or gone back.
   std::set<GameActor*> alive;
