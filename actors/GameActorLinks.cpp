@@ -2,7 +2,25 @@
 
 namespace actor_links {
 
-// The HUD window does not exist yet; until it does there is no selection to clear.
-void ClearHudSelection() {}
+namespace {
+int extinctionRequests = 0;
+}  // namespace
+
+Links& Current() {
+  static Links links;
+  return links;
+}
+
+void ClearHudSelection() {
+  if (Current().clearHudSelection) Current().clearHudSelection();
+}
+
+void OpenExtinctionWindow() {
+  ++extinctionRequests;
+  if (Current().openExtinctionWindow) Current().openExtinctionWindow();
+}
+
+int ExtinctionRequests() { return extinctionRequests; }
+void ResetExtinctionRequests() { extinctionRequests = 0; }
 
 }  // namespace actor_links

@@ -1,9 +1,28 @@
 #pragma once
-// Where the actor model reaches into windows that are not in the game yet. Kept in one place
-// so that each link is easy to find and to connect.
+// Where the actor model reaches into the interface, which lives in a higher folder. The
+// interface fills in each link when its windows exist; until then a link does nothing (or
+// only records that it was asked), so actors never depend on windows being there.
+#include <functional>
+
 namespace actor_links {
 
-// Clears the HUD's selection (a selected actor died): Window_HUD.SelectActor with no actor.
+struct Links {
+  // Window_HUD.SelectActor with no actor: a selected actor died.
+  std::function<void()> clearHudSelection;
+  // GUIController.OpenWindow(Extinction): the Command Center fell, the game is lost.
+  std::function<void()> openExtinctionWindow;
+};
+
+// The links of this run; the interface sets them, tests may too.
+Links& Current();
+
+// Clears the HUD's selection (a selected actor died).
 void ClearHudSelection();
+
+// Opens the extinction window; the request is counted even when no window can open yet.
+void OpenExtinctionWindow();
+// How many times the extinction window was asked for since the counter was last reset.
+int ExtinctionRequests();
+void ResetExtinctionRequests();
 
 }  // namespace actor_links
