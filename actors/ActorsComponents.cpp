@@ -1,6 +1,7 @@
 #include "actors/ActorsComponents.h"
 
 #include "actors/ActorManager.h"
+#include "actors/BuildingComponents.h"
 #include "actors/GameActor.h"
 #include "actors/GameBuff.h"
 #include "actors/GameBuilding.h"
@@ -61,6 +62,7 @@ void RegisterActorsComponents(engine::ComponentRegistry& registry) {
       .Field("sRenderer", &GameActor::sRenderer);
   registry.Register<GameBuilding>("GameBuilding").Base("GameActor");
   RegisterPawnComponents(registry);  // fighting actors take over the GameActor fields
+  RegisterBuildingComponents(registry);
 
   registry.Register<GameBuff>("GameBuff").Field("BuffType", &GameBuff::BuffType).Field("BuffLevel", &GameBuff::BuffLevel);
 

@@ -15,6 +15,10 @@ void ClearHudSelection() {
   if (Current().clearHudSelection) Current().clearHudSelection();
 }
 
+void ActiveUpgradeInfo(UpgradeType type) {
+  if (Current().activeUpgradeInfo) Current().activeUpgradeInfo(type);
+}
+
 void OpenExtinctionWindow() {
   ++extinctionRequests;
   if (Current().openExtinctionWindow) Current().openExtinctionWindow();

@@ -4,6 +4,8 @@
 // only records that it was asked), so actors never depend on windows being there.
 #include <functional>
 
+#include "actors/UpgradeType.h"
+
 namespace actor_links {
 
 struct Links {
@@ -11,6 +13,8 @@ struct Links {
   std::function<void()> clearHudSelection;
   // GUIController.OpenWindow(Extinction): the Command Center fell, the game is lost.
   std::function<void()> openExtinctionWindow;
+  // Window_HUD.ActiveUpgradeInfo: a selected laboratory shows one of its researches.
+  std::function<void(UpgradeType)> activeUpgradeInfo;
 };
 
 // The links of this run; the interface sets them, tests may too.
@@ -18,6 +22,9 @@ Links& Current();
 
 // Clears the HUD's selection (a selected actor died).
 void ClearHudSelection();
+
+// Shows a research of the selected laboratory in the HUD.
+void ActiveUpgradeInfo(UpgradeType type);
 
 // Opens the extinction window; the request is counted even when no window can open yet.
 void OpenExtinctionWindow();
