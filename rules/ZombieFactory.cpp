@@ -10,6 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "world/WorldManager.h"
 
@@ -50,8 +51,10 @@ void ZombieFactory::Awake() {
 
   // A loaded game gets its kinds and interval from the saved game afterwards.
   if (PlayerInfo::Instance()->LoadGame.empty()) {
-    zombieIndexs = {1, 2, 3, 4, 5};
-    spawnTime = 2;
+    const BalanceTables::Waves& waves = GameDatas::Tables().waves;
+    zombieIndexs.clear();
+    for (int kind = 1; kind <= std::min(waves.firstKinds, kZombieKinds); ++kind) zombieIndexs.push_back(kind);
+    spawnTime = waves.firstSpawnInterval;
   }
 
   int x = kDefaultTiles, y = kDefaultTiles;
@@ -107,12 +110,12 @@ void ZombieFactory::MyUpdate() {
       // Only the overshoot past the break's end belongs to the wave.
       currSpawnTime = -timer;
       gathered = 0;
-      timer += kWaveLength;
+      timer += GameDatas::Tables().waves.waveLength;
     } else {
       isBreakTime = true;
       zombieIndexs.push_back(std::min(stage + 5, kZombieKinds));
       stage += 1;
-      timer = kBreakLength;
+      timer = GameDatas::Tables().waves.breakLength;
       spawnTime = 1 / (stage * 0.5f);
     }
   }
