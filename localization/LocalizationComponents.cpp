@@ -3,7 +3,9 @@
 #include "engine/ComponentRegistry.h"
 #include "localization/LanguageTable.h"
 #include "localization/LocalizeString.h"
+#include "localization/LTWord.h"
 #include "localization/LocalizeText.h"
+#include "rules/GameDatas.h"
 
 namespace {
 
@@ -21,4 +23,6 @@ void RegisterLocalizationComponents(engine::ComponentRegistry& registry) {
                         .Field("KORFont", &LocalizeText::KORFont)
                         .Field("USEFont", &LocalizeText::USEFont)
                         .Field("CHNFont", &LocalizeText::CHNFont));
+  // The research time text says "immediately" in the player's language, from the word table.
+  GameDatas::SetImmediatelyWord([] { return LTWord::Word(LocalizeKey::Immediately); });
 }

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/ComponentTypes.h"
 #include "localization/LTExplanation.h"
 #include "localization/LTWord.h"
 #include "localization/LanguageTable.h"
 #include "localization/TextTables.h"
+#include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "support/EngineTest.h"
 
@@ -296,6 +298,24 @@ TEST(TextTableFile, SoundEntriesServeBesideBrokenOnes) {
   EXPECT_FALSE(errors.empty());
   EXPECT_EQ(table.Find("Hello", LanguageKey::Korean), "Hello {0}");
   EXPECT_EQ(table.Find("Broken", LanguageKey::English), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextTablesTest, ResearchTimesSayImmediatelyInThePlayersLanguage) {
+  RegisterGameComponents();
+  const std::vector<std::pair<LanguageKey, std::string>> cases = {
+      {L::English, "Upgrade time : Immediately"},
+      {L::Deutsch, "Verbesserungsdauer : Sofort"},
+      {L::Korean, "업그레이드 시간 : 즉시"},
+      {L::None, ""},
+  };
+  for (const auto& [language, want] : cases) {
+    Speak(language);
+    EXPECT_EQ(GameDatas::GetUpgradeTimeString(UpgradeType::MachineShop, 1), want);
+  }
 }
 
 }  // namespace
