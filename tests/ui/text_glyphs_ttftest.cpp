@@ -2,6 +2,7 @@
 // missing-glyph box: the text tables, and the names and bound texts on every template.
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -42,6 +43,19 @@ class TextGlyphsTest : public UiSdlTest {
     }
     return missing;
   }
+
+  // The characters of a plain text that no font draws, the stand-ins for its font included.
+  std::string Undrawable(const std::string& font, std::string_view text) {
+    engine::TextRenderer& texts = ui->Texts();
+    std::string missing;
+    for (size_t i = 0; i < text.size();) {
+      size_t len = 0;
+      char32_t cp = engine::utf8::Decode(text, i, len);
+      if (cp != ' ' && cp != '\n' && !texts.Provides(texts.FontFor(font, cp), cp)) missing += text.substr(i, len);
+      i += len;
+    }
+    return missing;
+  }
 };
 
 TEST_F(TextGlyphsTest, EveryTableTextHasEveryGlyphInItsLanguagesFont) {
@@ -65,31 +79,41 @@ TEST_F(TextGlyphsTest, EveryTableTextHasEveryGlyphInItsLanguagesFont) {
   EXPECT_EQ(checked, (26 + 29 + 11 + 11) * 15);
 }
 
-// Walks a template source for text holders: {"type": "LocalizeString" | "LocalizeText", "fields": {...}}.
-void CollectHolders(const nlohmann::json& j, std::vector<const nlohmann::json*>& out) {
+// Walks a template source for components of a type: {"type": TYPE, "fields": {...}}.
+void CollectComponents(const nlohmann::json& j, const std::vector<std::string>& types,
+                       std::vector<const nlohmann::json*>& out) {
   if (j.is_object()) {
     auto type = j.find("type");
-    if (type != j.end() && type->is_string() && (*type == "LocalizeString" || *type == "LocalizeText") &&
-        j.contains("fields") && j["fields"].is_object())
+    if (type != j.end() && type->is_string() &&
+        std::find(types.begin(), types.end(), type->get<std::string>()) != types.end() && j.contains("fields") &&
+        j["fields"].is_object())
       out.push_back(&j);
-    for (const auto& [k, v] : j.items()) CollectHolders(v, out);
+    for (const auto& [k, v] : j.items()) CollectComponents(v, types, out);
   } else if (j.is_array()) {
-    for (const auto& v : j) CollectHolders(v, out);
+    for (const auto& v : j) CollectComponents(v, types, out);
   }
 }
 
-TEST_F(TextGlyphsTest, EveryTemplateTextHasEveryGlyphInItsLanguagesFont) {
+// Every template source of the packs, parsed.
+std::vector<std::pair<std::string, nlohmann::json>> PackSources() {
   namespace fs = std::filesystem;
-  int holders = 0;
+  std::vector<std::pair<std::string, nlohmann::json>> sources;
   for (const auto& entry : fs::recursive_directory_iterator(fs::path(RINGHOLD_SOURCE_DIR) / "packs")) {
     if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
     std::ifstream in(entry.path());
     std::stringstream bytes;
     bytes << in.rdbuf();
-    nlohmann::json source = nlohmann::json::parse(bytes.str(), nullptr, false);
-    ASSERT_FALSE(source.is_discarded()) << entry.path();
+    sources.emplace_back(entry.path().filename().string(), nlohmann::json::parse(bytes.str(), nullptr, false));
+  }
+  return sources;
+}
+
+TEST_F(TextGlyphsTest, EveryTemplateTextHasEveryGlyphInItsLanguagesFont) {
+  int holders = 0;
+  for (const auto& [file, source] : PackSources()) {
+    ASSERT_FALSE(source.is_discarded()) << file;
     std::vector<const nlohmann::json*> found;
-    CollectHolders(source, found);
+    CollectComponents(source, {"LocalizeString", "LocalizeText"}, found);
     for (const nlohmann::json* holder : found) {
       ++holders;
       const nlohmann::json& fields = (*holder)["fields"];
@@ -100,11 +124,26 @@ TEST_F(TextGlyphsTest, EveryTemplateTextHasEveryGlyphInItsLanguagesFont) {
         auto text = fields.find(std::string(l.name));
         if (text == fields.end() || !text->is_string()) continue;
         EXPECT_EQ(Missing(FontOf(l, fonts), text->get<std::string>()), "")
-            << entry.path().filename() << " " << fields.value("English", "") << " in " << l.name;
+            << file << " " << fields.value("English", "") << " in " << l.name;
       }
     }
   }
   EXPECT_GT(holders, 0);
+}
+
+// Texts written straight on a window (a language's own name in the language list, a number)
+// draw in their font or one of its stand-ins.
+TEST_F(TextGlyphsTest, EveryPlainTemplateTextCanBeDrawn) {
+  for (const auto& [file, source] : PackSources()) {
+    std::vector<const nlohmann::json*> found;
+    CollectComponents(source, {"Text"}, found);
+    for (const nlohmann::json* text : found) {
+      const nlohmann::json& fields = (*text)["fields"];
+      if (!fields.contains("text") || !fields["text"].is_string()) continue;
+      std::string font = fields.value("font", "");
+      EXPECT_EQ(Undrawable(font, fields["text"].get<std::string>()), "") << file << " " << fields["text"];
+    }
+  }
 }
 
 }  // namespace
