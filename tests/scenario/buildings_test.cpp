@@ -1,5 +1,7 @@
 // The base buildings on the real packs: production, caps, walls, the nuclear strike and the
 // fall of the Command Center.
+#include <cstdio>
+
 #include "actors/CapBuilding.h"
 #include "actors/CommandCenter.h"
 #include "actors/Energy.h"
@@ -9,6 +11,7 @@
 #include "core/WorldSummary.h"
 #include "engine/GameObject.h"
 #include "scenario/WorldScenario.h"
+#include "support/TempDir.h"
 #include "world/WorldManager.h"
 
 namespace {
@@ -236,6 +239,37 @@ TEST_F(Buildings, TheCommandCentersFallEndsTheGame) {
   EXPECT_EQ(summary["commandCenterHp"].get<int>(), 0);
   EXPECT_EQ(Spawner().SpawnedCount(), spawned);  // no more waves
   EXPECT_EQ(actor_links::ExtinctionRequests(), 1);
+}
+
+TEST(BuildingTemplates, TheProgramPlacesEveryBuildingAtEveryLevelItCanReach) {
+  struct Kind {
+    const char* name;
+    int levels;
+  };
+  const Kind kinds[] = {{"S_Wall", 3},          {"S_Energy", 3},           {"S_SupplyDepot", 1}, {"S_EnergyStorage", 1},
+                        {"S_MetalStorage", 1},  {"S_EngineeringBay", 1},   {"S_Biotechnology", 1}, {"S_Factory", 1},
+                        {"S_Starport", 1},      {"S_NuclearLab", 1}};
+  nlohmann::json scenario = nlohmann::json::array();
+  int x = 20, placed = 0;
+  for (const Kind& k : kinds) {
+    for (int level = 1; level <= k.levels; ++level, ++placed) scenario.push_back({{"template", k.name}, {"tileX", x}, {"tileY", 30 + 4 * level}, {"level", level}});
+    x += 4;
+  }
+  TempDir dir;
+  std::string file = dir.Write("base.json", scenario.dump()).string();
+  std::string cmd = std::string("\"") + RINGHOLD_BINARY + "\" --headless --world --frames 61 --scenario \"" + file + "\" 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  char buf[512];
+  while (fgets(buf, sizeof buf, p)) out += buf;
+  ASSERT_EQ(pclose(p), 0) << out;
+  nlohmann::json summary = nlohmann::json::parse(out.substr(out.rfind('{')), nullptr, false);
+  ASSERT_FALSE(summary.is_discarded()) << out;
+  EXPECT_GE(summary["actors"].get<int>(), placed) << out;
+  // Two seconds of three power plants (levels 1 to 3): their first yield at 1 s.
+  EXPECT_EQ(summary["energy"].get<int>(), 2500 + 8 + 10 + 16) << out;
+  EXPECT_FALSE(summary["gameOver"].get<bool>());
 }
 
 }  // namespace
