@@ -7,7 +7,10 @@
 #include "actors/Starport.h"
 #include "core/ScenarioFile.h"
 #include "engine/GameObject.h"
+#include "rules/GameSaveState.h"
+#include "rules/GameSaveSystem.h"
 #include "scenario/WorldScenario.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -147,6 +150,46 @@ TEST_F(Research, TheLastLevelCompletesAResearchForGood) {
   EXPECT_EQ(armor.Level.value(), 5);
   EXPECT_EQ(armor.Money.value(), 0);
   EXPECT_TRUE(armor.IsComplete.value());
+}
+
+// A saved game carries the research records; the laboratory it brings back resumes the count,
+// and its storages count once toward the caps.
+class ResearchSaved : public Research {
+ protected:
+  void SetUp() override {
+    engine::Application::SetPersistentDataPath(saves.path());
+    GameSaveState::Install();
+    GameSaveSystem::LoadList();
+    Research::SetUp();
+  }
+  void TearDown() override {
+    Research::TearDown();
+    engine::Application::SetPersistentDataPath({});
+  }
+  TempDir saves;
+};
+
+TEST_F(ResearchSaved, ALoadedGameResumesItsResearchAndCountsItsStoragesOnce) {
+  Place<EngineeringBay>("S_EngineeringBay")->OnUpgrade(UpgradeType::InfantryArmor);
+  Place<GameActor>("S_EnergyStorage", 44, 44);
+  Run(100.1);
+  ASSERT_EQ(Info(UpgradeType::InfantryArmor).TimeSec.value(), 800);
+  ASSERT_TRUE(GameSaveSystem::SaveGame("Armour"));
+
+  engine::Runtime::Reset();
+  ASSERT_TRUE(DirectWorldStart::LoadGame("Armour"));
+  PlayerInfo& p = *PlayerInfo::Instance();
+  ASSERT_NE(p.EngineeringBay.value(), nullptr);
+  EXPECT_EQ(p.MaxEnergy.value(), 10000);
+  PlayerInfo::UpgradeInfo& armor = Info(UpgradeType::InfantryArmor);
+  EXPECT_EQ(armor.TimeSec.value(), 800);
+  EXPECT_TRUE(Info(UpgradeType::InfantryWeapons).IsClose.value());
+  p.IsLodinag = true;
+  Run(799.5);
+  EXPECT_EQ(armor.Level.value(), 0);
+  Run(1);
+  EXPECT_EQ(armor.Level.value(), 1);
+  EXPECT_FALSE(Info(UpgradeType::InfantryWeapons).IsClose.value());
 }
 
 }  // namespace
