@@ -9,6 +9,7 @@
 #include "actors/Wall.h"
 #include "core/ScenarioFile.h"
 #include "core/WorldSummary.h"
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "scenario/WorldScenario.h"
 #include "support/TempDir.h"
@@ -108,6 +109,21 @@ TEST_F(Buildings, StoragesAndDepotsRaiseTheirCapWhileTheyStand) {
     EXPECT_EQ(c.cap.value(), before + c.amount) << c.name;
     b->Destory();
     EXPECT_EQ(c.cap.value(), before) << c.name;
+  }
+}
+
+TEST_F(Buildings, EveryBuildingFallsWithItsModelsDeathAndGoesBackToThePool) {
+  int x = 30;
+  for (const char* name : {"S_Wall", "S_Energy", "S_EnergyStorage", "S_MetalStorage", "S_SupplyDepot", "S_EngineeringBay",
+                           "S_NuclearLab", "S_Factory", "S_Starport", "S_Biotechnology"}) {
+    GameActor* a = Place(name, x += 4, 30);
+    ASSERT_NE(a, nullptr) << name;
+    EXPECT_FALSE(a->ActorName(LanguageKey::English).empty()) << name;
+    Kill(a);
+    ASSERT_NE(a->ModelAnimator(), nullptr) << name;
+    EXPECT_EQ(a->ModelAnimator()->CurrentState(), "Death") << name;
+    RunUntil(rt().time() + a->DestroyTime() + 0.1);
+    EXPECT_FALSE(a->gameObject()->activeSelf()) << name;
   }
 }
 
@@ -230,6 +246,8 @@ TEST_F(Buildings, TheCommandCentersFallEndsTheGame) {
 
   cc->Hit(1);
   EXPECT_EQ(actor_links::ExtinctionRequests(), 1);  // at the hit that takes it to 0
+  ASSERT_NE(cc->ModelAnimator(), nullptr);
+  EXPECT_EQ(cc->ModelAnimator()->CurrentState(), "Death");
   cc->Hit(100);                                     // a fallen Command Center takes no more
   EXPECT_EQ(actor_links::ExtinctionRequests(), 1);
   const int spawned = Spawner().SpawnedCount();
