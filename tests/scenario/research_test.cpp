@@ -3,6 +3,7 @@
 #include "actors/Biotechnology.h"
 #include "actors/EngineeringBay.h"
 #include "actors/Factory.h"
+#include "actors/GameActorLinks.h"
 #include "actors/NuclearLab.h"
 #include "actors/Starport.h"
 #include "core/ScenarioFile.h"
@@ -56,6 +57,13 @@ TEST_F(Research, EachLaboratoryStandsInThePlayersRecordAndShowsItsPrices) {
   }
   PlayerInfo& p = *PlayerInfo::Instance();
   NuclearLab* lab = Place<NuclearLab>("S_NuclearLab");
+  // Selected, it has the HUD show both of its researches.
+  std::vector<UpgradeType> shown;
+  actor_links::Current().activeUpgradeInfo = [&shown](UpgradeType t) { shown.push_back(t); };
+  lab->Selected(true);
+  lab->Selected(false);
+  actor_links::Current().activeUpgradeInfo = nullptr;
+  EXPECT_EQ(shown, (std::vector<UpgradeType>{UpgradeType::NuclearPower, UpgradeType::NuclearDelay}));
   EXPECT_EQ(p.NuclearLab.value(), lab);
   EXPECT_EQ(p.Factory.value(), nullptr);
   lab->Destory();
