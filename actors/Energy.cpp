@@ -8,7 +8,9 @@
 #include "rules/PlayerInfo.h"
 
 void Energy::Init(int newLevel, int exp) {
-  GameActor::Init(newLevel, exp);
+  // A level from outside (a scenario, a damaged save) past the last would leave the plant
+  // with no hit points, which no hit could then take away.
+  GameActor::Init(std::clamp(newLevel, 1, kMaxLevel), exp);
   production = GameDatas::EnergyProduction(level);
   hp = curHP = GameDatas::EnergyHp(level);
   level_looks::Show(levels, level);

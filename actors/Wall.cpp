@@ -1,10 +1,14 @@
 #include "actors/Wall.h"
 
+#include <algorithm>
+
 #include "actors/LevelLooks.h"
 #include "rules/GameDatas.h"
 
 void Wall::Init(int newLevel, int exp) {
-  GameActor::Init(newLevel, exp);
+  // A level from outside (a scenario, a damaged save) past the last would leave the wall
+  // with no hit points, which no hit could then take away.
+  GameActor::Init(std::clamp(newLevel, 1, kMaxLevel), exp);
   hp = curHP = GameDatas::WallHp(level);
   level_looks::Show(levels, level);
 }

@@ -75,6 +75,13 @@ TEST_F(Buildings, PowerPlantLevelsSetYieldAndHitPointsAndAnUpgradeRepairsFully) 
     EXPECT_EQ(plant->CurrHP(), c.hp) << c.level;
     EXPECT_EQ(ShownLooks(plant), std::vector<std::string>{c.look}) << c.level;
   }
+  // Levels past either end are taken as the nearest level there is.
+  for (auto [asked, level, hp] : {std::tuple{0, 1, 5000}, std::tuple{7, 3, 15000}}) {
+    Wall* wall = Place<Wall>("S_Wall", 30 + asked, 30, asked);
+    EXPECT_EQ(wall->Level(), level) << asked;
+    EXPECT_EQ(wall->CurrHP(), hp) << asked;
+    EXPECT_EQ(Place<Energy>("S_Energy", 30 + asked, 34, asked)->Level(), level) << asked;
+  }
   Energy* plant = Place<Energy>("S_Energy", 60, 60);
   plant->Hit(4000);
   ASSERT_TRUE(plant->IsUpgrade());
