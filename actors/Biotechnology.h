@@ -10,4 +10,5 @@ class Biotechnology : public engine::ComponentT<Biotechnology, ResearchLab> {
 
  protected:
   void Register(bool standing) override { RegisterIn(PlayerInfo::Instance()->Biotechnology, this, standing); }
+  ResearchLab* Registered() const override { return PlayerInfo::Instance()->Biotechnology.value(); }
 };

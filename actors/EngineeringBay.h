@@ -10,4 +10,5 @@ class EngineeringBay : public engine::ComponentT<EngineeringBay, ResearchLab> {
 
  protected:
   void Register(bool standing) override { RegisterIn(PlayerInfo::Instance()->EngineeringBay, this, standing); }
+  ResearchLab* Registered() const override { return PlayerInfo::Instance()->EngineeringBay.value(); }
 };

@@ -8,4 +8,5 @@ class Factory : public engine::ComponentT<Factory, ResearchLab> {
 
  protected:
   void Register(bool standing) override { RegisterIn(PlayerInfo::Instance()->Factory, this, standing); }
+  ResearchLab* Registered() const override { return PlayerInfo::Instance()->Factory.value(); }
 };

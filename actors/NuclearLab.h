@@ -8,4 +8,5 @@ class NuclearLab : public engine::ComponentT<NuclearLab, ResearchLab> {
 
  protected:
   void Register(bool standing) override { RegisterIn(PlayerInfo::Instance()->NuclearLab, this, standing); }
+  ResearchLab* Registered() const override { return PlayerInfo::Instance()->NuclearLab.value(); }
 };

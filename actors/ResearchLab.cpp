@@ -33,8 +33,13 @@ void ResearchLab::RefreshPrices() {
 
 void ResearchLab::Init(int newLevel, int exp) {
   GameActor::Init(newLevel, exp);
+  // Only one of a kind is meant to stand; should a second one be placed, the countdown stays
+  // with the first, or it would lose two seconds each second.
+  ResearchLab* other = Registered();
+  bool otherCounts = other && other != this && other->gameObject()->activeInHierarchy();
   Register(true);
   RefreshPrices();  // a laboratory reused from the pool shows the prices of this game
+  if (otherCounts) return;
   // A countdown left by a lost laboratory of this kind goes on here; one at a time.
   Researches kind = Kind();
   if (Record(kind.first).IsWait.value())

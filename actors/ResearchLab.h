@@ -34,6 +34,8 @@ class ResearchLab : public GameActor {
   void Awake() override;
   // Puts this laboratory in (or takes it out of) the player's record of standing buildings.
   virtual void Register(bool standing) = 0;
+  // The laboratory of this kind the player's record names now, if any.
+  virtual ResearchLab* Registered() const = 0;
 
   // Sets or clears the player's slot for a kind, clearing only a slot that names this one.
   template <typename Lab>

@@ -8,4 +8,5 @@ class Starport : public engine::ComponentT<Starport, ResearchLab> {
 
  protected:
   void Register(bool standing) override { RegisterIn(PlayerInfo::Instance()->Starport, this, standing); }
+  ResearchLab* Registered() const override { return PlayerInfo::Instance()->Starport.value(); }
 };
