@@ -131,11 +131,11 @@ int RunWindowed(const CommandLine& cl, const std::optional<engine::InputScript>&
 }  // namespace
 
 int Gallery::Run(const CommandLine& cl) {
-  std::optional<engine::InputScript> script;
-  if (!cl.ReadInputScript(script)) return 2;
-  if (cl.headless) return RunHeadless(cl, script);
+  CommandLine::Files files;
+  if (!cl.ReadFiles(files)) return 2;
+  if (cl.headless) return RunHeadless(cl, files.input);
 #ifdef RINGHOLD_HAVE_SDL
-  return RunWindowed(cl, script);
+  return RunWindowed(cl, files.input);
 #else
   std::fprintf(stderr, "ringhold: this build has no window backend; run ringhold --gallery --headless\n");
   return 1;
