@@ -60,6 +60,7 @@ const char* CommandLine::Usage() {
          "  --load NAME          start from the save NAME\n"
          "  --dump-save FILE     print a save, save list or language file and exit\n"
          "  --input FILE         scripted input for headless runs\n"
+         "  --state-hash         add the hash of the whole game state to the headless summary\n"
          "  --fullscreen         start in desktop fullscreen\n"
          "  --renderer software  use SDL's software renderer\n"
          "  --screenshot PATH    write the last frame as PNG (with --frames)\n";
@@ -70,7 +71,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
   std::map<std::string, bool*> switches = {
       {"--help", &cl.help},         {"-h", &cl.help},   {"--version", &cl.version},
       {"--headless", &cl.headless}, {"--world", &cl.world}, {"--fullscreen", &cl.fullscreen},
-      {"--gallery", &cl.gallery},
+      {"--gallery", &cl.gallery},   {"--state-hash", &cl.stateHash},
   };
   std::map<std::string, std::string*> texts = {
       {"--data-dir", &cl.dataDir}, {"--platform", &cl.platform}, {"--scenario", &cl.scenario},
@@ -135,6 +136,7 @@ bool CommandLine::Check(std::string& error) const {
     if (!name->empty() && !GameSaveSystem::IsAcceptedName(*name))
       return error = std::string("bad value for ") + flag + ": \"" + *name + "\" cannot name a saved game " +
                      "(it must be UTF-8 text, not \".\" or \"..\", without '/', '\\' or NUL)", false;
+  if (stateHash && !(headless && game)) return error = "--state-hash needs --headless and --world (or --load)", false;
   if (!screenshot.empty() && headless) return error = "--screenshot needs a window; it cannot be combined with --headless", false;
   if (!screenshot.empty() && frames < 0) return error = "--screenshot needs --frames N (the frame to save)", false;
   return true;

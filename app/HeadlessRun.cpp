@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DirectWorldStart.h"
+#include "core/WorldState.h"
 #include "core/WorldSummary.h"
 #include "core/ScenarioFile.h"
 #include "engine/Debug.h"
@@ -53,6 +54,7 @@ int HeadlessRun::Run(const CommandLine& cl) {
   engine::HeadlessBackend::Run(options);
 
   nlohmann::json summary = world ? WorldSummary::Report() : EngineSummary();
+  if (cl.stateHash) summary["stateHash"] = WorldState::Hash();
   int status = 0;
   if (!cl.save.empty()) {
     GameSaveSystem::LoadList();
