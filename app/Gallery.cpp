@@ -103,7 +103,8 @@ int RunWindowed(const CommandLine& cl, const std::optional<engine::InputScript>&
   if (!options) return 2;
   options->title = "Ringhold Gallery";
   if (!engine::SdlBackend::Open(*options)) {
-    std::fprintf(stderr, "ringhold: cannot open a window here; try ringhold --gallery --headless\n");
+    std::fprintf(stderr, "ringhold: cannot open a window: %s; to list the pages: ringhold --gallery --headless\n",
+                 engine::SdlBackend::OpenError().c_str());
     return 1;
   }
   engine::UiRenderer::InstallOverlay();

@@ -46,8 +46,8 @@ int WindowRun::Run(const CommandLine& cl) {
   CommandLine::Files files;
   if (!options || !cl.ReadFiles(files)) return 2;
   if (!engine::SdlBackend::Open(*options)) {
-    std::fprintf(stderr, "ringhold: cannot open a window here; run it headless instead:\n"
-                         "  ringhold --headless --world --frames 3000\n");
+    std::fprintf(stderr, "ringhold: cannot open a window: %s; to play without one: ringhold --headless --world\n",
+                 engine::SdlBackend::OpenError().c_str());
     return 1;
   }
   engine::UiRenderer::InstallOverlay();  // the interface is drawn over the world

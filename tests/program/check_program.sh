@@ -99,6 +99,21 @@ check "refused name" 2 "$bin" --headless --world --frames 1 --data-dir "$saves" 
 [[ ! -e "$saves/../escape.QSD" ]] || { echo "FAIL: a save escaped its folder"; fail=1; }
 rm -rf "$saves"
 
+# A window run with no display that answers fails at once with one line (no invisible game);
+# asked for explicitly, the offscreen driver works, and ALSA's own lines stay off the terminal.
+dead=99
+while [[ -e /tmp/.X11-unix/X$dead || -e /tmp/.X$dead-lock ]]; do dead=$((dead + 1)); done
+DISPLAY=":$dead" WAYLAND_DISPLAY="" SDL_VIDEODRIVER="" check "dead display" 1 timeout 20 "$bin" --world --frames 100000
+if ! grep -q "no window backend" /tmp/ringhold-check-err.$$; then
+  [[ $(wc -l < /tmp/ringhold-check-err.$$) -eq 1 ]] && grep -q "DISPLAY=:$dead does not answer" /tmp/ringhold-check-err.$$ ||
+    { echo "FAIL: a dead display is not named in one line:"; cat /tmp/ringhold-check-err.$$; fail=1; }
+  shot=$(mktemp --suffix=.png)
+  SDL_VIDEODRIVER=offscreen check "offscreen screenshot" 0 timeout 60 "$bin" --world --frames 3 --screenshot "$shot"
+  [[ -s "$shot" ]] || { echo "FAIL: the offscreen run wrote no screenshot"; fail=1; }
+  grep -q "ALSA lib" /tmp/ringhold-check-err.$$ && { echo "FAIL: ALSA's lines reach the terminal"; fail=1; }
+  rm -f "$shot"
+fi
+
 for pack in shaders gui sounds scenes effects sactors; do
   [[ -f "$data/AssetBundles/Linux/$pack" ]] || { echo "FAIL: pack $pack missing"; fail=1; }
 done
