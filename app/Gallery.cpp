@@ -76,7 +76,8 @@ nlohmann::json Summary(const GalleryController& g, int frames) {
             {"buildings", buildings},
             {"effects", effects},
             {"icons", icons},
-            {"frames", frames}}}};
+            {"frames", frames},
+            {"overlapping", g.Overlapping()}}}};
 }
 
 int RunHeadless(const CommandLine& cl, const std::optional<engine::InputScript>& script) {
