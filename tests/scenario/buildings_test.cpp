@@ -75,12 +75,18 @@ TEST_F(Buildings, PowerPlantLevelsSetYieldAndHitPointsAndAnUpgradeRepairsFully) 
     EXPECT_EQ(plant->CurrHP(), c.hp) << c.level;
     EXPECT_EQ(ShownLooks(plant), std::vector<std::string>{c.look}) << c.level;
   }
-  // Levels past either end are taken as the nearest level there is.
+  // Levels past either end (a damaged save) are taken as the nearest level there is.
+  auto take = [](const char* name, int tileX, int level) {
+    engine::GameObject* o = ActorManager::Instance()->ActiveActor("sactors", name, {(tileX - 50) * 0.5f, 0, -10}, engine::Quaternion::identity());
+    GameActor* a = o->GetComponent<GameActor>();
+    a->Init(level, 0);
+    return a;
+  };
   for (auto [asked, level, hp] : {std::tuple{0, 1, 5000}, std::tuple{7, 3, 15000}}) {
-    Wall* wall = Place<Wall>("S_Wall", 30 + asked, 30, asked);
+    GameActor* wall = take("S_Wall", 30 + asked, asked);
     EXPECT_EQ(wall->Level(), level) << asked;
     EXPECT_EQ(wall->CurrHP(), hp) << asked;
-    EXPECT_EQ(Place<Energy>("S_Energy", 30 + asked, 34, asked)->Level(), level) << asked;
+    EXPECT_EQ(take("S_Energy", 60 + 3 * asked, asked)->Level(), level) << asked;
   }
   Energy* plant = Place<Energy>("S_Energy", 60, 60);
   plant->Hit(4000);
@@ -186,7 +192,7 @@ TEST_F(Buildings, ThickeningAWallAddsHitPointsButKeepsItsDamage) {
 }
 
 TEST_F(Buildings, AClosedRingOfWallsHoldsTheZombiesOff) {
-  const int r = 6;
+  const int r = 8;  // outside the mines of the starting base
   nlohmann::json ring = nlohmann::json::array();
   for (int x = 50 - r; x <= 50 + r; ++x)
     for (int y = 50 - r; y <= 50 + r; ++y)

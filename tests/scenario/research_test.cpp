@@ -106,7 +106,7 @@ TEST_F(Research, ACountdownSurvivesItsLaboratoryAndResumesInTheNextOne) {
   EXPECT_EQ(weapons.TimeSec.value(), left);  // paused while no bay stands
 
   Place<EngineeringBay>("S_EngineeringBay", 44, 44);
-  Place<EngineeringBay>("S_EngineeringBay", 48, 48);  // a second bay does not count as well
+  Place<EngineeringBay>("S_EngineeringBay", 36, 36);  // a second bay does not count as well
   Run(left - 0.5);
   EXPECT_EQ(weapons.Level.value(), 0);
   Run(1);
