@@ -67,9 +67,8 @@ int main(int argc, char** argv) {
 
 #ifdef RINGHOLD_HAVE_SDL
   if (!WindowRun::CanOpenWindow()) {
-    std::fprintf(stderr,
-                 "ringhold: no display found (DISPLAY is not set). To play without a window, run\n"
-                 "  ringhold --headless --world --frames 3000\n");
+    std::fprintf(stderr, "ringhold: no display found (DISPLAY is not set); to play without a window: "
+                         "ringhold --headless --world\n");
     return 1;
   }
   return WindowRun::Run(cl);
