@@ -112,11 +112,13 @@ void GameState::Idle() {
         if (!anchor) anchor = target;
         startTileX = anchor->TileX;
         startTileY = anchor->TileY;
+        held.clear();
         if (HasGroup(*hud)) {
-          for (GameActor* m : hud->multiSelected) m->Stop();
+          for (GameActor* m : hud->multiSelected) held.emplace_back(m);
         } else if (GameActor* s = hud->SelectedActor()) {
-          s->Stop();
+          held.emplace_back(s);
         }
+        for (const auto& h : held) h->Stop();
         currState = eGameState::UnitMove;
         return;
       }
@@ -230,6 +232,9 @@ void GameState::UnitMove() {
   if (!PointerInput::Held(0) || !a) {
     for (GameActor* m : hud->multiSelected) m->Play();
     if (GameActor* s = hud->SelectedActor()) s->Play();
+    for (const auto& h : held)
+      if (GameActor* m = h.get()) m->Play();
+    held.clear();
     currState = eGameState::Idle;
     return;
   }

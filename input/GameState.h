@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/StateBase.h"
 #include "engine/GameObject.h"
@@ -66,6 +67,9 @@ class GameState : public engine::ComponentT<GameState, StateBase> {
   std::array<std::optional<engine::Vector2>, 2> oldTouchPositions;
   float size = 5;
   InputHud* hud = nullptr;
+  // The actors held still when the current unit drag began: they take part again when it
+  // ends, even if the selection ended meanwhile (a row member died).
+  std::vector<engine::Handle<GameActor>> held;
   // The selection while the game has no HUD window.
   SelectionHud ownHud;
 };

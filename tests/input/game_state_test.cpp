@@ -421,3 +421,17 @@ TEST_F(InputWorld, ADeadSelectionEnds) {
   EXPECT_TRUE(hud->multiSelected.empty());
   EXPECT_FALSE(row[0]->IsSelected());
 }
+
+TEST_F(InputWorld, RowMembersTakePartAgainWhenTheirRowEndedMidDrag) {
+  std::vector<GameActor*> row = {Unit(50, 50), Unit(51, 50), Unit(52, 50)};
+  hud->SelectActor(row[0]);
+  Key(engine::KeyCode::E);
+  ASSERT_EQ(hud->multiSelected.size(), 3u);
+  DragTiles(51, 50, 51, 52, [&] {
+    for (GameActor* m : row) EXPECT_TRUE(m->IsReserveActor);
+    row[2]->Hit(10000);  // the row's selection ends with this member
+  });
+  EXPECT_EQ(hud->SelectedActor(), nullptr);
+  EXPECT_FALSE(row[0]->IsReserveActor);
+  EXPECT_FALSE(row[1]->IsReserveActor);
+}
