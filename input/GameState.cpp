@@ -316,13 +316,15 @@ void GameState::OnRotation() {
   auto turned = [pivot](const GameActor* m) {
     return std::pair{pivot->TileX + (m->TileY - pivot->TileY), pivot->TileY + (m->TileX - pivot->TileX)};
   };
+  // A member that has just died has left the grid and is not put back on it.
+  auto turns = [pivot](const GameActor* m) { return m != pivot && m->CurrHP() > 0; };
   for (GameActor* m : group) {
-    if (m == pivot) continue;
+    if (!turns(m)) continue;
     auto [x, y] = turned(m);
     if (!world->IsAddActor(m, x, y, group)) return;
   }
   for (GameActor* m : group) {
-    if (m == pivot) continue;
+    if (!turns(m)) continue;
     auto [x, y] = turned(m);
     MoveTo(m, x, y);
   }

@@ -370,7 +370,12 @@ TEST_F(InputWorld, RowGathersLikeUnitsOutwardsAndTurns) {
   hud->onRotation();
   EXPECT_EQ(three[0]->TileX, 31);
   EXPECT_EQ(three[0]->TileY, 29);
-  (void)block;
+  // A member that died this frame is not put back on the grid by a turn.
+  world().RemoveActor(block);
+  three[2]->Hit(10000);
+  hud->onRotation();
+  EXPECT_EQ(std::pair(three[0]->TileX, three[0]->TileY), std::pair(30, 30));
+  EXPECT_FALSE(world().GetTileInfo(32, 30)->Find(three[2]));  // where it would have turned to
 }
 
 TEST_F(InputWorld, RowOfFourIsTurnedAndDraggedTogether) {
