@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -31,6 +32,19 @@ bool ParseFloat(const std::string& text, float& out) {
 bool CommandLine::ReadFiles(Files& files) const {
   files = {};
   std::string error;
+  std::error_code ec;
+  if (!dataDir.empty() && std::filesystem::exists(dataDir, ec) && !std::filesystem::is_directory(dataDir, ec)) {
+    std::fprintf(stderr, "ringhold: --data-dir %s is a file, not a folder for saves\n", dataDir.c_str());
+    return false;
+  }
+  if (!screenshot.empty()) {
+    std::filesystem::path folder = std::filesystem::absolute(screenshot, ec).parent_path();
+    if (!std::filesystem::is_directory(folder, ec)) {
+      std::fprintf(stderr, "ringhold: --screenshot %s: there is no folder %s to write it in\n", screenshot.c_str(),
+                   folder.c_str());
+      return false;
+    }
+  }
   if (!inputScript.empty() && !(files.input = engine::InputScript::FromFile(inputScript, error))) {
     std::fprintf(stderr, "ringhold: %s\n", error.c_str());
     return false;

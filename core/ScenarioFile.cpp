@@ -1,5 +1,6 @@
 #include "core/ScenarioFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <fstream>
@@ -79,11 +80,6 @@ bool ReadEntry(const nlohmann::json& a, ScenarioFile::Entry& e, std::string& err
   return true;
 }
 
-struct Placed {
-  const engine::GameObject* tmpl;
-  engine::Vector3 position;
-};
-
 // The tiles an actor of this template would hold with its anchor on (x, y).
 template <typename Visit>
 void ForFootprint(const GameActor& a, int x, int y, Visit&& visit) {
@@ -143,7 +139,7 @@ bool ScenarioFile::Place(const std::vector<Entry>& entries, std::string& error) 
   bool haveCenter = baseCenter != nullptr && baseCenter->CurrHP() > 0;
   // Tiles claimed by earlier entries, ground and air apart, as the grid keeps them.
   std::set<std::pair<int, int>> claimed[2];
-  std::vector<Placed> placed;
+  std::vector<engine::Vector3> positions;
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
     std::string where = "actor " + std::to_string(i) + " (" + e.templateName + ") ";
@@ -157,7 +153,7 @@ bool ScenarioFile::Place(const std::vector<Entry>& entries, std::string& error) 
                      (maxLevel == 1 ? "; it has level 1 only" : "; its levels are 1 to " + std::to_string(maxLevel)),
              false;
     if (actor->ActorName(LanguageKey::English) == kCommandCenter) {
-      if (haveCenter) return error = where + "would be a second Command Center; the base has one", false;
+      if (haveCenter) return error = where + "would be a second Command Center (a base has one only)", false;
       haveCenter = true;
     }
     int x = e.onTile ? e.tileX : world->TileXOf(e.worldX);
@@ -180,10 +176,10 @@ bool ScenarioFile::Place(const std::vector<Entry>& entries, std::string& error) 
     if (!problem.empty()) return error = where + problem, false;
     engine::Vector3 position =
         e.onTile ? world->GetCenterPosition(x, y) : engine::Vector3{e.worldX, 0, e.worldZ};
-    placed.push_back({tmpl, position});
+    positions.push_back(position);
   }
   for (size_t i = 0; i < entries.size(); ++i) {
-    engine::GameObject* object = ActorManager::Instance()->ActiveActor(kPack, entries[i].templateName, placed[i].position,
+    engine::GameObject* object = ActorManager::Instance()->ActiveActor(kPack, entries[i].templateName, positions[i],
                                                                        engine::Quaternion::identity());
     GameActor* actor = object ? object->GetComponent<GameActor>() : nullptr;
     if (!actor) return error = "actor " + std::to_string(i) + " (" + entries[i].templateName + ") cannot be made", false;

@@ -33,7 +33,9 @@ Store& Loaded() {
   if (!in) return s;
   nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
   if (!j.is_object()) {
-    Debug::LogWarning("preferences at " + StorePath().string() + " cannot be read; using defaults");
+    Debug::LogWarning("preferences at " + StorePath().string() + " cannot be read (" +
+                      (j.is_discarded() ? "not valid JSON" : "not an object of whole numbers by key") +
+                      "); using the defaults");
     return s;
   }
   for (auto& [key, value] : j.items()) {

@@ -54,6 +54,14 @@ bad_file "scenario unknown template" --scenario '[{"template": "S_Nothing", "til
 bad_file "scenario not JSON" --scenario '[{' 'not valid JSON'
 bad_file "input with a bad button" --input '[{"frame": 1, "button": "left"}]' '"button"'
 bad_file "input with a bad key" --input '[{"frame": 1, "key": "Hyper"}]' 'unknown key'
+RINGHOLD_DATA="$files/nowhere" check "data folder without packs" 2 "$bin" --headless --world --frames 3
+[[ $(wc -l < /tmp/ringhold-check-err.$$) -eq 1 ]] && grep -q "RINGHOLD_DATA=$files/nowhere" /tmp/ringhold-check-err.$$ ||
+  { echo "FAIL: a data folder without packs is not named in one line:"; cat /tmp/ringhold-check-err.$$; fail=1; }
+touch "$files/plain"
+check "data folder that is a file" 2 "$bin" --headless --world --frames 3 --data-dir "$files/plain"
+grep -q "plain is a file" /tmp/ringhold-check-err.$$ || { echo "FAIL: a data folder that is a file is not named"; fail=1; }
+SDL_VIDEODRIVER=offscreen check "screenshot into no folder" 2 "$bin" --world --frames 3 --screenshot "$files/none/shot.png"
+grep -q "no folder" /tmp/ringhold-check-err.$$ || { echo "FAIL: a screenshot folder that is missing is not named"; fail=1; }
 check "missing scenario" 2 "$bin" --headless --world --frames 3 --scenario "$files/none.json"
 grep -q "none.json" /tmp/ringhold-check-err.$$ || { echo "FAIL: a missing scenario is not named"; fail=1; }
 # A damaged settings file is named and the game goes on with the defaults.
