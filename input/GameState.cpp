@@ -83,7 +83,6 @@ void GameState::Idle() {
     if (w != 0) SetSize(size - w);
     PollKeys();
   }
-
   // A press that began on the interface belongs to it until every finger or button is up.
   if (isUIDown) {
     int n = 0;
@@ -96,71 +95,69 @@ void GameState::Idle() {
     if (n == 0) isUIDown = false;
     return;
   }
+  if (isDown) return WatchPress(PointerInput::Position());
+  if (phone) return StartTouch(PointerInput::Position());
+  StartMousePress(PointerInput::Position());
+}
 
-  engine::Vector2 pointer = PointerInput::Position();
-  if (isDown) {
-    float dx = (pointer.x - startMousePosition.x) * 0.5f;
-    float dy = (pointer.y - startMousePosition.y) * 0.5f;
-    if (std::abs(dx) > kDragStart || std::abs(dy) > kDragStart) {
-      isDown = false;
-      GameActor* target = DragTarget();
-      if (target && !target->IsFixed()) {
-        std::optional<engine::Vector3> ground = GroundPoint(pointer);
-        if (!ground) return;
-        startMovePosition = *ground;
-        GameActor* anchor = HasGroup(*hud) ? hud->SelectedActor() : target;
-        if (!anchor) anchor = target;
-        startTileX = anchor->TileX;
-        startTileY = anchor->TileY;
-        held.clear();
-        if (HasGroup(*hud)) {
-          for (GameActor* m : hud->multiSelected) held.emplace_back(m);
-        } else if (GameActor* s = hud->SelectedActor()) {
-          held.emplace_back(s);
-        }
-        for (const auto& h : held) h->Stop();
-        currState = eGameState::UnitMove;
-        return;
-      }
+void GameState::WatchPress(engine::Vector2 pointer) {
+  float dx = (pointer.x - startMousePosition.x) * 0.5f;
+  float dy = (pointer.y - startMousePosition.y) * 0.5f;
+  if (std::abs(dx) > kDragStart || std::abs(dy) > kDragStart) {
+    isDown = false;
+    GameActor* target = DragTarget();
+    if (!target || target->IsFixed()) {
       currState = eGameState::CameraMove;
       return;
     }
-    if (PointerInput::Held(0)) return;  // the press goes on
-    // A tap: select what lies under it, unless something is being placed or aimed.
-    isDown = false;
-    if (!hud->ReservedActor() && !hud->IsNeclearAim()) {
-      engine::Camera* camera = engine::Camera::main();
-      std::optional<engine::RaycastHit> hit;
-      if (camera) hit = engine::Physics::Raycast(engine::ScreenPointToRay(*camera, pointer));
-      if (hit) {
-        GameActor* actor = ActorOf(hit->gameObject());
-        if (actor && actor->ActorType() != ActorType::Player) actor = nullptr;
-        if (actor) StartCoroutine(SelectedAction(actor));
-        hud->SelectActor(actor);
-        hud->multiSelected.clear();
-      }
+    std::optional<engine::Vector3> ground = GroundPoint(pointer);
+    if (!ground) return;
+    startMovePosition = *ground;
+    GameActor* anchor = HasGroup(*hud) && hud->SelectedActor() ? hud->SelectedActor() : target;
+    startTileX = anchor->TileX;
+    startTileY = anchor->TileY;
+    held.clear();
+    if (HasGroup(*hud)) {
+      for (GameActor* m : hud->multiSelected) held.emplace_back(m);
+    } else if (GameActor* s = hud->SelectedActor()) {
+      held.emplace_back(s);
     }
-    currState = eGameState::Idle;
+    for (const auto& h : held) h->Stop();
+    currState = eGameState::UnitMove;
     return;
   }
+  if (PointerInput::Held(0)) return;  // the press goes on
+  isDown = false;
+  currState = eGameState::Idle;
+  // A tap selects what lies under it, unless something is being placed or aimed.
+  if (hud->ReservedActor() || hud->IsNeclearAim()) return;
+  engine::Camera* camera = engine::Camera::main();
+  std::optional<engine::RaycastHit> hit;
+  if (camera) hit = engine::Physics::Raycast(engine::ScreenPointToRay(*camera, pointer));
+  if (!hit) return;  // nothing under the pointer: the selection stays
+  GameActor* actor = ActorOf(hit->gameObject());
+  if (actor && actor->ActorType() != ActorType::Player) actor = nullptr;
+  if (actor) StartCoroutine(SelectedAction(actor));
+  hud->SelectActor(actor);
+  hud->multiSelected.clear();
+}
 
-  if (phone) {
-    if (PointerInput::PressedThisFrame() && PointerInput::IsPointerOverUIObject(pointer)) {
-      isUIDown = true;
-      return;
-    }
-    int fingers = PointerInput::FingerCount();
-    if (fingers == 1) {
-      isDown = true;
-      startMousePosition = pointer;
-      return;
-    }
-    if (fingers == 2) {
-      oldTouchPositions = {PointerInput::Finger(0), PointerInput::Finger(1)};
-      currState = eGameState::ZoomOut;
-    }
+void GameState::StartTouch(engine::Vector2 pointer) {
+  if (PointerInput::PressedThisFrame() && PointerInput::IsPointerOverUIObject(pointer)) {
+    isUIDown = true;
     return;
   }
+  int fingers = PointerInput::FingerCount();
+  if (fingers == 1) {
+    isDown = true;
+    startMousePosition = pointer;
+  } else if (fingers == 2) {
+    oldTouchPositions = {PointerInput::Finger(0), PointerInput::Finger(1)};
+    currState = eGameState::ZoomOut;
+  }
+}
+
+void GameState::StartMousePress(engine::Vector2 pointer) {
   if (PointerInput::PressedThisFrame() && PointerInput::IsPointerOverUIObject(pointer)) {
     isUIDown = true;
   } else if (PointerInput::Held(0)) {

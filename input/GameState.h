@@ -43,6 +43,10 @@ class GameState : public engine::ComponentT<GameState, StateBase> {
   void UnitMove();
   void ZoomOut();
 
+  // Idle's parts: a press being watched (tap or drag?), and a new press or touch.
+  void WatchPress(engine::Vector2 pointer);
+  void StartTouch(engine::Vector2 pointer);
+  void StartMousePress(engine::Vector2 pointer);
   void PollKeys();
   // The zoom, kept within its limits and applied to the main camera.
   void SetSize(float value);
