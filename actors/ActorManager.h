@@ -59,6 +59,7 @@ class ActorManager : public engine::ComponentT<ActorManager, Singleton<ActorMana
 
   std::map<std::string, const engine::GameObject*> actorInstances;
   std::map<std::string, std::deque<engine::GameObject*>> actors;
+  std::string keyBuffer;
   int spriteUpdateCount = 10;
   bool inPass = false;
   bool passLeftHoles = false;

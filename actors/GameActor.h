@@ -165,4 +165,5 @@ class GameActor : public engine::ComponentT<GameActor> {
   unsigned deathSerial = 0;
   // Waiting in the pool (the pool never holds an object twice).
   bool isPooled = false;
+  size_t activeSlot = 0;  // its place in the actor pool's list of actors, for a quick goodbye
 };

@@ -41,6 +41,10 @@ constexpr int kWindowFrames = 150;
 constexpr int kZombieKinds = 44;
 // The player's foot soldier that holds the line in the battle and the defence.
 constexpr const char* kPlayerUnit = "S_Marine";
+// RINGHOLD_TRACE_ALLOCATIONS=1 prints where the timed frames' allocations come from.
+const bool tracing = std::getenv("RINGHOLD_TRACE_ALLOCATIONS") != nullptr;
+// A setting's name in RINGHOLD_BENCH_CASE runs that one alone.
+const char* const onlyCase = std::getenv("RINGHOLD_BENCH_CASE");
 
 enum class Setting { March, Battle, Defend };
 
@@ -178,10 +182,12 @@ Repetition Run(const Case& c) {
     for (int frame = 0; frame < kWindowFrames && ns < kMinTimedSeconds * 1e9; ++frame) {
       activity.Snapshot();
       long long allocBefore = heap_counter::Allocations();
+      heap_counter::Trace(tracing);
       auto start = std::chrono::steady_clock::now();
       rt.Step(kDt);
       if (c.setting == Setting::Battle && frame % 30 == 29) Reinforce(c.zombies);
       ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+      heap_counter::Trace(false);
       allocations += heap_counter::Allocations() - allocBefore;
       activity.Count();
       ++r.frames;
@@ -220,6 +226,7 @@ int main() {
   };
   std::vector<Row> rows;
   for (const Case& c : cases) {
+    if (onlyCase && std::string(onlyCase) != c.name) continue;
     std::vector<double> cost, share, frameMs;
     double worstAllocations = 0;
     int frames = 0;
@@ -251,6 +258,7 @@ int main() {
                   last->median / first->median);
   }
   std::printf("aims: at most 150 ns per active actor per frame, growth at most 1.2, no allocations per frame\n");
+  if (tracing) heap_counter::PrintTrace();
   engine::Runtime::Reset();
   return 0;
 }

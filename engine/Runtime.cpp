@@ -184,11 +184,14 @@ bool Runtime::IsRunning(RoutineHandle handle) const {
 void Runtime::AddInvoke(Component* host, std::function<void()> fn, float seconds) {
   if (!host || !host->gameObject()) return;
   invokes.push_back({host, host->gameObject()->LifeToken(), now + seconds, std::move(fn)});
+  ++host->invokeCount;
 }
 
 void Runtime::CancelInvokes(Component* host) {
+  if (host->invokeCount == 0) return;
   for (auto& inv : invokes)
-    if (inv.host == host) inv.fn = nullptr;
+    if (inv.host == host && inv.fn && !inv.hostLife.expired()) inv.fn = nullptr;
+  host->invokeCount = 0;
 }
 
 void Runtime::RunInvokes() {
@@ -201,6 +204,7 @@ void Runtime::RunInvokes() {
     if (now + kTimeEpsilon < invokes[i].fireAt) continue;
     auto fn = std::move(invokes[i].fn);
     invokes[i].fn = nullptr;
+    --invokes[i].host->invokeCount;
     fn();
   }
   invokes.erase(std::remove_if(invokes.begin(), invokes.end(), [](auto& inv) { return !inv.fn; }), invokes.end());
@@ -247,13 +251,15 @@ void Runtime::Destroy(GameObject* object) {
 
 void Runtime::FlushDestroys() {
   // Destroying may queue more (OnDestroy hooks); take turns until nothing is left.
+  // The batch buffers are kept, so a frame that destroys something allocates nothing.
   while (!destroyQueue.empty()) {
-    std::vector<GameObject*> batch;
-    batch.swap(destroyQueue);
-    std::vector<Handle<GameObject>> alive(batch.begin(), batch.end());
-    for (auto& h : alive)
+    destroyBatch.clear();
+    destroyBatch.swap(destroyQueue);
+    destroyAlive.assign(destroyBatch.begin(), destroyBatch.end());
+    for (auto& h : destroyAlive)
       if (GameObject* o = h.get()) DestroyImmediate(o);
   }
+  destroyAlive.clear();
 }
 
 void Runtime::DestroyImmediate(GameObject* object) {
@@ -269,17 +275,23 @@ void Runtime::DestroyImmediate(GameObject* object) {
     subtree.push_back(o);
     for (auto& child : o->ownedChildren) stack.push_back(child.get());
   }
+  // Only components with routines or delayed calls of their own look through those lists.
+  bool hadRoutines = false;
   for (GameObject* o : subtree) {
     for (auto& c : o->components) {
-      if (c->routineCount > 0) StopRoutinesOf(c.get());
-      CancelInvokes(c.get());
+      if (c->routineCount > 0) {
+        StopRoutinesOf(c.get());
+        hadRoutines = true;
+      }
+      if (c->invokeCount > 0) CancelInvokes(c.get());
       if (c->updateSlot != static_cast<size_t>(-1)) UnregisterUpdate(c.get());
       if (c->awoken) c->OnDestroy();
     }
   }
   object->MarkDestroyed();
-  for (auto& r : routines)
-    if (r.stopped && r.hostLife.expired()) r.host = nullptr;
+  if (hadRoutines)
+    for (auto& r : routines)
+      if (r.stopped && r.hostLife.expired()) r.host = nullptr;
   // Give up ownership: from the parent, from the scene roots, or nothing for a template.
   if (GameObject* p = object->parent()) {
     auto& ts = p->xform.children;

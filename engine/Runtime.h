@@ -99,6 +99,8 @@ class Runtime {
   unsigned long long nextRoutineId = 0;
   std::vector<PendingInvoke> invokes;
   std::vector<GameObject*> destroyQueue;
+  std::vector<GameObject*> destroyBatch;
+  std::vector<Handle<GameObject>> destroyAlive;
   int frames = 0;
   double now = 0;
   float dt = 0;

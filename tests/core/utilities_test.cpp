@@ -95,3 +95,30 @@ TEST_F(SingletonTest, FindsTheOneInTheSceneOrMakesExactlyOne) {
   rt().ClearSceneForLoad();
   EXPECT_EQ(Manager::Instance(), made);
 }
+
+TEST(Observable, ListenersChangingTheListDuringACall) {
+  // A call reaches those present when it began, less any taken out before their turn; one
+  // added during the call waits for the next change; a listener may write the value again.
+  Observable<int> o(0);
+  std::vector<std::string> calls;
+  int a = 0, b = 0, c = 0, late = 0;
+  o.valueChanged2.Add(&a, [&](int v) {
+    calls.push_back("a" + std::to_string(v));
+    o.valueChanged2.Remove(&b);
+    o.valueChanged2.Add(&late, [&](int w) { calls.push_back("late" + std::to_string(w)); });
+    if (v == 1) o.value(2);
+  });
+  o.valueChanged2.Add(&b, [&](int v) { calls.push_back("b" + std::to_string(v)); });
+  o.valueChanged2.Add(&c, [&](int v) {
+    calls.push_back("c" + std::to_string(v));
+    o.valueChanged2.Remove(&c);
+  });
+  o.value(1);
+  // The nested write of 2 reaches a and c; c then leaves, so the outer call skips it too.
+  EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2", "c2"}));
+  EXPECT_EQ(o.valueChanged2.Count(), 3u);  // a and the two late additions
+  calls.clear();
+  o.valueChanged2.Remove(&late);
+  o.value(3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a3", "late3"}));
+}
