@@ -164,7 +164,7 @@ void ActorManager::Forget(GameActor* actor) {
   engine::GameObject* object = actor->gameObject();
   for (const std::string* poolKey : {static_cast<const std::string*>(&actor->key), &kBaseKey}) {
     auto pool = actors.find(*poolKey);
-    if (pool != actors.end()) pool->second.erase(std::remove(pool->second.begin(), pool->second.end(), object), pool->second.end());
+    if (pool != actors.end()) pool->second.erase(object);
   }
 }
 

@@ -36,7 +36,7 @@ namespace {
 constexpr float kDt = 1.0f / 30.0f;
 constexpr int kRepetitions = 5;
 constexpr double kMinTimedSeconds = 0.5;
-constexpr int kWarmFrames = 60;
+constexpr int kWarmFrames = 240;
 constexpr int kWindowFrames = 150;
 constexpr int kZombieKinds = 44;
 // The player's foot soldier that holds the line in the battle and the defence.

@@ -3,11 +3,11 @@
 // per key (oldest first), places a taken one relative to a reference by a following mode,
 // and drives every live instance once per frame.
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "core/PoolQueue.h"
 #include "core/Singleton.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -59,7 +59,7 @@ class EffectManager : public engine::ComponentT<EffectManager, Singleton<EffectM
   static void SetEffectTransform(GameEffect& effect, engine::Transform& reference, FollowingType followType);
 
   std::unordered_map<std::string, const engine::GameObject*> effectInstances;
-  std::unordered_map<std::string, std::deque<engine::Handle<GameEffect>>> effects;
+  std::unordered_map<std::string, PoolQueue<engine::Handle<GameEffect>>> effects;
   std::vector<engine::Handle<GameEffect>> activeEffects;
   unsigned generation = 0;      // counts ClearEffects; instances of an earlier one are not pooled
   size_t holes = 0;      // forgotten instances' slots, closed up after the walk
