@@ -50,6 +50,7 @@ const char* CommandLine::Usage() {
          "  --input FILE         scripted input for headless runs\n"
          "  --fullscreen         start in desktop fullscreen\n"
          "  --renderer software  use SDL's software renderer\n"
+         "  --stats              print frame rate and time per part once a second (F3 shows it)\n"
          "  --screenshot PATH    write the last frame as PNG (with --frames)\n";
 }
 
@@ -58,7 +59,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
   std::map<std::string, bool*> switches = {
       {"--help", &cl.help},         {"-h", &cl.help},   {"--version", &cl.version},
       {"--headless", &cl.headless}, {"--world", &cl.world}, {"--fullscreen", &cl.fullscreen},
-      {"--gallery", &cl.gallery},
+      {"--gallery", &cl.gallery},   {"--stats", &cl.stats},
   };
   std::map<std::string, std::string*> texts = {
       {"--data-dir", &cl.dataDir}, {"--platform", &cl.platform}, {"--scenario", &cl.scenario},
@@ -105,5 +106,6 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
   }
   if (!cl.renderer.empty() && cl.renderer != "software" && cl.renderer != "default")
     return error = "bad value for --renderer: " + cl.renderer, std::nullopt;
+  if (cl.stats && cl.headless) return error = "flag --stats needs a window; it cannot go with --headless", std::nullopt;
   return cl;
 }
