@@ -143,6 +143,9 @@ struct Repetition {
   int frames = 0;
 };
 
+// Heap bytes the zombies of the last setting-up took, per zombie.
+double bytesPerZombie = 0;
+
 void SetUp(const Case& c) {
   engine::Runtime::Reset();
   engine::Random::InitState(7);
@@ -150,19 +153,17 @@ void SetUp(const Case& c) {
     std::fprintf(stderr, "the world cannot be entered; build the packs first\n");
     std::exit(1);
   }
-  switch (c.setting) {
-    case Setting::March:
-      for (int i = 0; i < c.zombies; ++i) Spawn(ZombieKind(i), SpreadPosition(6));
-      break;
-    case Setting::Battle:
-      PlaceUnits(1000, 3);
-      for (int i = 0; i < c.zombies; ++i) Spawn(ZombieKind(i), SpreadPosition(20));
-      break;
-    case Setting::Defend:
-      PlaceUnits(24, 6);
-      for (int i = 0; i < c.zombies; ++i) Spawn(ZombieKind(i), EdgePosition(i));
-      break;
+  if (c.setting == Setting::Battle) PlaceUnits(1000, 3);
+  if (c.setting == Setting::Defend) PlaceUnits(24, 6);
+  long long bytesBefore = heap_counter::BytesInUse();
+  for (int i = 0; i < c.zombies; ++i) {
+    engine::Vector3 at = c.setting == Setting::March    ? SpreadPosition(6)
+                         : c.setting == Setting::Battle ? SpreadPosition(20)
+                                                        : EdgePosition(i);
+    Spawn(ZombieKind(i), at);
   }
+  // The defenders are placed first, so this is the crowd's own.
+  bytesPerZombie = static_cast<double>(heap_counter::BytesInUse() - bytesBefore) / c.zombies;
 }
 
 Repetition Run(const Case& c) {
@@ -217,9 +218,9 @@ int main() {
       {"defend", Setting::Defend, 5000}, {"defend", Setting::Defend, 20000},
   };
   std::printf("%d repetitions per case, each timing at least %.1f s of whole frames\n", kRepetitions, kMinTimedSeconds);
-  std::printf("%-7s %7s %7s %9s %9s %28s %13s\n", "case", "zombies", "frames", "active", "ms/frame", "ns/active actor/frame",
-              "allocs/frame");
-  std::printf("%-7s %7s %7s %9s %9s %28s %13s\n", "", "", "", "share", "median", "min / median / max", "max");
+  std::printf("%-7s %7s %7s %9s %9s %28s %13s %8s\n", "case", "zombies", "frames", "active", "ms/frame",
+              "ns/active actor/frame", "allocs/frame", "bytes/");
+  std::printf("%-7s %7s %7s %9s %9s %28s %13s %8s\n", "", "", "", "share", "median", "min / median / max", "max", "zombie");
   struct Row {
     const Case* c;
     double median;
@@ -240,9 +241,9 @@ int main() {
     }
     double median = Median(cost);
     rows.push_back({&c, median});
-    std::printf("%-7s %7d %7d %8.1f%% %9.2f %10.1f / %6.1f / %6.1f %13.2f\n", c.name, c.zombies, frames / kRepetitions,
+    std::printf("%-7s %7d %7d %8.1f%% %9.2f %10.1f / %6.1f / %6.1f %13.2f %8.0f\n", c.name, c.zombies, frames / kRepetitions,
                 Median(share) * 100, Median(frameMs), *std::min_element(cost.begin(), cost.end()), median,
-                *std::max_element(cost.begin(), cost.end()), worstAllocations);
+                *std::max_element(cost.begin(), cost.end()), worstAllocations, bytesPerZombie);
     std::fflush(stdout);
   }
   // Growth of the cost per active actor from the smallest to the largest crowd of a setting.
