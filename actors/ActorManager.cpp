@@ -148,15 +148,17 @@ std::size_t ActorManager::PooledCount(const std::string& poolKey) const {
 }
 
 void ActorManager::Forget(GameActor* actor) {
+  // The actor's own slot, unless an earlier removal outside a pass has moved it down.
   size_t slot = actor->activeSlot;
-  if (slot < activeActors.size() && activeActors[slot] == actor) {
+  if (slot >= activeActors.size() || activeActors[slot] != actor)
+    slot = static_cast<size_t>(std::find(activeActors.begin(), activeActors.end(), actor) - activeActors.begin());
+  if (slot < activeActors.size()) {
     if (inPass) {
       // Entries are never taken out during a pass; the hole is closed after it.
       activeActors[slot] = nullptr;
       passLeftHoles = true;
     } else {
       activeActors.erase(activeActors.begin() + static_cast<std::ptrdiff_t>(slot));
-      for (size_t i = slot; i < activeActors.size(); ++i) activeActors[i]->activeSlot = i;
     }
   }
   repairAll.erase(std::remove(repairAll.begin(), repairAll.end(), actor), repairAll.end());

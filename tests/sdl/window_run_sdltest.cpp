@@ -29,6 +29,8 @@ class WindowRunTest : public EngineTest {
     EngineTest::SetUp();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Plain software drawing to the window: no GL driver is loaded behind the window's pixels.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
     static bool registered = false;
     if (!registered) RegisterGameComponents();
