@@ -70,9 +70,14 @@ class Runtime {
     Component* host;
     std::weak_ptr<void> hostLife;
     Routine::Handle root;
+    unsigned epoch;  // the host's routine epoch when started; a later one means stopped
     bool stopped = false;
     int lastFrame = -1;  // resumed at most once per frame
   };
+  // Stopped, ended, or its host gone or told to stop all its routines.
+  bool Ended(const RoutineState& r) const {
+    return r.stopped || r.hostLife.expired() || r.epoch != r.host->routineEpoch;
+  }
   struct PendingInvoke {
     Component* host;
     std::weak_ptr<void> hostLife;
