@@ -155,6 +155,7 @@ class GameActor : public engine::ComponentT<GameActor> {
   engine::Transform* tf = nullptr;
   engine::Animator* animator = nullptr;
   std::map<std::string, EffectEvent*> effectEvents;
+  std::vector<EffectEvent*> effectEventsFrom, foundEffectEvents;  // the table's sources; scratch
   EffectEvent* activeEffect = nullptr;
   std::map<::BuffType, std::vector<OverlapBuff>> nonOverlapBuffs;
 

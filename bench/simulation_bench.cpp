@@ -81,14 +81,21 @@ GameActor* Spawn(const std::string& kind, engine::Vector3 at) {
 }
 
 // Named once: the names are the pool's keys, and building one per spawn would be counted.
-const std::string& ZombieKind(int i) {
-  static const std::vector<std::string> kinds = [] {
-    std::vector<std::string> names;
-    for (int k = 1; k <= kZombieKinds; ++k) names.push_back("S_Zombie_" + std::to_string(k));
-    return names;
+struct Kind {
+  std::string asset, poolKey;
+};
+const Kind& ZombieKindOf(int i) {
+  static const std::vector<Kind> kinds = [] {
+    std::vector<Kind> out;
+    for (int k = 1; k <= kZombieKinds; ++k) {
+      std::string asset = "S_Zombie_" + std::to_string(k);
+      out.push_back({asset, "sactors" + asset});
+    }
+    return out;
   }();
   return kinds[static_cast<size_t>(i % kZombieKinds)];
 }
+const std::string& ZombieKind(int i) { return ZombieKindOf(i).asset; }
 
 void PlaceUnits(int count, int firstRing) {
   nlohmann::json units = nlohmann::json::array();
@@ -127,12 +134,13 @@ struct Activity {
   }
 };
 
-// Fallen zombies come back at the edges, so the horde keeps its size and the pool is used.
-void Reinforce(int target) {
-  int live = 0;
-  for (GameActor* a : ActorManager::Instance()->activeActors)
-    if (a->ActorType() == ActorType::Enemy && Live(a)) ++live;
-  for (int i = live; i < target; ++i) Spawn(ZombieKind(i), EdgePosition(i));
+// Fallen zombies come back at the edges once they are back in their pool, so the horde keeps
+// its size from the pool alone.
+void Reinforce() {
+  ActorManager* pool = ActorManager::Instance();
+  for (int k = 0; k < kZombieKinds; ++k)
+    for (size_t waiting = pool->PooledCount(ZombieKindOf(k).poolKey); waiting > 0; --waiting)
+      Spawn(ZombieKind(k), EdgePosition(k));
 }
 
 struct Repetition {
@@ -178,7 +186,7 @@ Repetition Run(const Case& c) {
     engine::Runtime& rt = engine::Runtime::Get();
     for (int i = 0; i < kWarmFrames; ++i) {
       rt.Step(kDt);
-      if (c.setting == Setting::Battle && i % 30 == 29) Reinforce(c.zombies);
+      if (c.setting == Setting::Battle && i % 30 == 29) Reinforce();
     }
     for (int frame = 0; frame < kWindowFrames && ns < kMinTimedSeconds * 1e9; ++frame) {
       activity.Snapshot();
@@ -186,7 +194,7 @@ Repetition Run(const Case& c) {
       heap_counter::Trace(tracing);
       auto start = std::chrono::steady_clock::now();
       rt.Step(kDt);
-      if (c.setting == Setting::Battle && frame % 30 == 29) Reinforce(c.zombies);
+      if (c.setting == Setting::Battle && frame % 30 == 29) Reinforce();
       ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
       heap_counter::Trace(false);
       allocations += heap_counter::Allocations() - allocBefore;
