@@ -97,12 +97,14 @@ const Kind& ZombieKindOf(int i) {
 }
 const std::string& ZombieKind(int i) { return ZombieKindOf(i).asset; }
 
+// Rings of player units around the Command Center from firstRing outward, on the tiles the
+// starting base leaves free.
 void PlaceUnits(int count, int firstRing) {
   nlohmann::json units = nlohmann::json::array();
   for (int ring = firstRing; static_cast<int>(units.size()) < count; ++ring)
     for (int y = 50 - ring; y <= 50 + ring && static_cast<int>(units.size()) < count; ++y)
       for (int x = 50 - ring; x <= 50 + ring && static_cast<int>(units.size()) < count; ++x)
-        if (std::max(std::abs(x - 50), std::abs(y - 50)) == ring)
+        if (std::max(std::abs(x - 50), std::abs(y - 50)) == ring && !WorldManager::WorldMgr->GetTileInfo(x, y)->IsBlock())
           units.push_back({{"template", kPlayerUnit}, {"tileX", x}, {"tileY", y}});
   std::string error;
   if (!ScenarioFile::PlaceScenario(units, error)) std::fprintf(stderr, "units not placed: %s\n", error.c_str());
