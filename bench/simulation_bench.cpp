@@ -38,7 +38,8 @@ constexpr int kRepetitions = 5;
 constexpr double kMinTimedSeconds = 0.5;
 constexpr int kWarmFrames = 240;
 constexpr int kWindowFrames = 150;
-constexpr int kZombieKinds = 44;
+constexpr int kZombieKinds = 49;  // every kind the waves send
+constexpr int kWarmPerKind = 12;
 // The player's foot soldier that holds the line in the battle and the defence.
 constexpr const char* kPlayerUnit = "S_Marine";
 // RINGHOLD_TRACE_ALLOCATIONS=1 prints where the timed frames' allocations come from.
@@ -174,6 +175,10 @@ void SetUp(const Case& c) {
   }
   // The defenders are placed first, so this is the crowd's own.
   bytesPerZombie = static_cast<double>(heap_counter::BytesInUse() - bytesBefore) / c.zombies;
+  // Warm pools, as a game that has been going for a while has them: a few of every kind died
+  // earlier and wait in their pools to be handed out again (the wave spawner takes from them).
+  for (int k = 0; k < kZombieKinds * kWarmPerKind; ++k)
+    if (GameActor* z = Spawn(ZombieKind(k), EdgePosition(k))) ActorManager::Instance()->DisableActor(z->gameObject());
 }
 
 Repetition Run(const Case& c) {
