@@ -13,19 +13,14 @@ namespace {
 
 using SaveData = GameSaveSystem::SaveData;
 
-// The ten research records as the save lists them, paired with the player's.
-template <typename F>
-void ForEachResearch(PlayerInfo& p, F&& f) {
-  f(p.NuclearPowerInfo, &SaveData::NuclearPowerInfo);
-  f(p.NuclearDelayInfo, &SaveData::NuclearDelayInfo);
-  f(p.InfantryArmorInfo, &SaveData::InfantryArmorInfo);
-  f(p.InfantryWeaponsInfo, &SaveData::InfantryWeaponsInfo);
-  f(p.MachineShipInfo, &SaveData::MachineShipInfo);
-  f(p.PhysicsLabInfo, &SaveData::PhysicsLabInfo);
-  f(p.DragonSkinInfo, &SaveData::DragonSkinInfo);
-  f(p.BladeStormInfo, &SaveData::BladeStormInfo);
-  f(p.UltraBoostInfo, &SaveData::UltraBoostInfo);
-  f(p.NemesisInfo, &SaveData::NemesisInfo);
+// The ten research records a save carries, in the order it lists them: the player's record
+// and the save's of the same type.
+template <typename Saved, typename F>
+void ForEachResearch(PlayerInfo& player, Saved& data, F&& f) {
+  for (std::size_t i = 0; i < kSavedResearchCount; ++i) {
+    UpgradeType type = kResearchRecords[i].type;
+    f(*player.GetUpgradeInfo(type), data.Upgrade(type));
+  }
 }
 
 }  // namespace
@@ -54,8 +49,7 @@ bool GameSaveState::Capture(SaveData& data) {
   data.breakCount = spawner->breakCount;
   data.totalBreakCount = spawner->totalBreakCount;
   data.zombieIndexs = spawner->zombieIndexs;
-  ForEachResearch(p, [&](PlayerInfo::UpgradeInfo& from, GameSaveSystem::UpgradeInfo SaveData::*to) {
-    GameSaveSystem::UpgradeInfo& u = data.*to;
+  ForEachResearch(p, data, [](const PlayerInfo::UpgradeInfo& from, GameSaveSystem::UpgradeInfo& u) {
     u.TimeSec = from.TimeSec.value();
     u.IsWait = from.IsWait.value();
     u.Level = from.Level.value();
@@ -63,7 +57,7 @@ bool GameSaveState::Capture(SaveData& data) {
     u.IsClose = from.IsClose.value();
     u.Money = from.Money.value();
   });
-  data.WarriorInfo = {};
+  data.Upgrade(UpgradeType::Warrior) = {};
   for (GameActor* actor : ActorManager::Instance()->activeActors) {
     if (!actor) continue;
     engine::GameObject* object = actor->gameObject();
@@ -103,8 +97,7 @@ void GameSaveState::RestoreSpawner(const SaveData& data) {
 
 void GameSaveState::RestoreResearch(const SaveData& data) {
   // Each an observable value, so open windows see the change; in this order.
-  ForEachResearch(*PlayerInfo::Instance(), [&](PlayerInfo::UpgradeInfo& to, GameSaveSystem::UpgradeInfo SaveData::*from) {
-    const GameSaveSystem::UpgradeInfo& u = data.*from;
+  ForEachResearch(*PlayerInfo::Instance(), data, [](PlayerInfo::UpgradeInfo& to, const GameSaveSystem::UpgradeInfo& u) {
     to.IsClose.value(u.IsClose);
     to.Level.value(u.Level);
     to.IsComplete.value(u.IsComplete);

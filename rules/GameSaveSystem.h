@@ -10,6 +10,7 @@
 // What a save holds of the running game is gathered by a capture function that the game
 // installs with SetCapture (it reads the player state, the wave spawner and the actor pool);
 // everything else here is independent of the game objects.
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "localization/LanguageKey.h"
+#include "rules/ResearchRecords.h"
 
 class GameSaveSystem {
  public:
@@ -66,19 +68,13 @@ class GameSaveSystem {
     int breakCount = 0;
     int totalBreakCount = 0;
     std::vector<int> zombieIndexs;
-    UpgradeInfo NuclearPowerInfo;
-    UpgradeInfo NuclearDelayInfo;
-    UpgradeInfo InfantryArmorInfo;
-    UpgradeInfo InfantryWeaponsInfo;
-    UpgradeInfo MachineShipInfo;
-    UpgradeInfo PhysicsLabInfo;
-    UpgradeInfo DragonSkinInfo;
-    UpgradeInfo BladeStormInfo;
-    UpgradeInfo UltraBoostInfo;
-    UpgradeInfo NemesisInfo;
-    UpgradeInfo WarriorInfo;
+    // The research records, indexed by UpgradeType (the warrior record is always fresh).
+    std::array<UpgradeInfo, kUpgradeRecordCount> upgrades{};
     std::vector<ActorInfo> actorInfos;
     bool operator==(const SaveData&) const = default;
+
+    UpgradeInfo& Upgrade(UpgradeType type) { return upgrades[UpgradeIndex(type)]; }
+    const UpgradeInfo& Upgrade(UpgradeType type) const { return upgrades[UpgradeIndex(type)]; }
   };
 
   // What a save needs to know of one actor of the pool.

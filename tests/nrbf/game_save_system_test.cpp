@@ -74,8 +74,8 @@ class SaveSystemTest : public ::testing::Test {
     d.breakCount = 2;
     d.totalBreakCount = 5;
     d.zombieIndexs = {1, 2, 3, 4, 7};
-    d.NuclearPowerInfo = {12, true, 1, false, false, 300};
-    d.NemesisInfo = {0, false, 3, true, true, 0};
+    d.Upgrade(UpgradeType::NuclearPower) = {12, true, 1, false, false, 300};
+    d.Upgrade(UpgradeType::Nemesis) = {0, false, 3, true, true, 0};
     d.actorInfos = {{"Command Center", 2, 0, 3000, 0, 0}, {"Marine", 1, 40, 55, -1.5f, 2.25f}, {"Wall", 0, 0, 800, 3, -4}};
     return d;
   }

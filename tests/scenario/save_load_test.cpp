@@ -75,8 +75,8 @@ TEST_F(SaveLoadScenario, ALoadedGameContinuesWhereTheSaveWasMade) {
 
 TEST_F(SaveLoadScenario, ResearchRecordsComeBackInTheirOrderAsObservableChanges) {
   GameSaveSystem::SaveData data;
-  data.NemesisInfo = {30, true, 2, false, true, 900};
-  PlayerInfo::UpgradeInfo& r = PlayerInfo::Instance()->NemesisInfo;
+  data.Upgrade(UpgradeType::Nemesis) = {30, true, 2, false, true, 900};
+  PlayerInfo::UpgradeInfo& r = PlayerInfo::Instance()->NemesisInfo();
   std::vector<std::string> order;
   r.IsClose.valueChanged.Add(&order, [&] { order.push_back("IsClose"); });
   r.Level.valueChanged.Add(&order, [&] { order.push_back("Level"); });
