@@ -23,6 +23,37 @@ void ForEachResearch(PlayerInfo& player, Saved& data, F&& f) {
   }
 }
 
+// The wave spawner's fields a save carries, each under the same name in both.
+template <typename T>
+struct SpawnerField {
+  T ZombieFactory::*spawner;
+  T SaveData::*saved;
+};
+constexpr SpawnerField<float> kSpawnerFloats[] = {
+    {&ZombieFactory::spawnTime, &SaveData::spawnTime},
+    {&ZombieFactory::currSpawnTime, &SaveData::currSpawnTime},
+    {&ZombieFactory::timer, &SaveData::timer},
+};
+constexpr SpawnerField<int> kSpawnerInts[] = {
+    {&ZombieFactory::stage, &SaveData::stage},
+    {&ZombieFactory::currStage, &SaveData::currStage},
+    {&ZombieFactory::bossStage, &SaveData::bossStage},
+    {&ZombieFactory::zombieCount, &SaveData::zombieCount},
+    {&ZombieFactory::deleteCount, &SaveData::deleteCount},  // read back, but always written as 0
+    {&ZombieFactory::breakCount, &SaveData::breakCount},
+    {&ZombieFactory::totalBreakCount, &SaveData::totalBreakCount},
+};
+constexpr SpawnerField<bool> kSpawnerBools[] = {
+    {&ZombieFactory::isBreakTime, &SaveData::isBreakTime},
+};
+
+template <typename F>
+void ForEachSpawnerField(F&& f) {
+  for (const auto& field : kSpawnerFloats) f(field);
+  for (const auto& field : kSpawnerInts) f(field);
+  for (const auto& field : kSpawnerBools) f(field);
+}
+
 }  // namespace
 
 void GameSaveState::Install() { GameSaveSystem::SetCapture(&GameSaveState::Capture); }
@@ -37,17 +68,8 @@ bool GameSaveState::Capture(SaveData& data) {
   data.Metal = p.Metal.value();
   data.NuclearTimeSec = 0;
   data.NuclearDelay = false;
-  data.spawnTime = spawner->spawnTime;
-  data.currSpawnTime = spawner->currSpawnTime;
-  data.stage = spawner->stage;
-  data.currStage = spawner->currStage;
-  data.bossStage = spawner->bossStage;
-  data.isBreakTime = spawner->isBreakTime;
-  data.timer = spawner->timer;
-  data.zombieCount = spawner->zombieCount;
+  ForEachSpawnerField([&](const auto& field) { data.*field.saved = spawner->*field.spawner; });
   data.deleteCount = 0;
-  data.breakCount = spawner->breakCount;
-  data.totalBreakCount = spawner->totalBreakCount;
   data.zombieIndexs = spawner->zombieIndexs;
   ForEachResearch(p, data, [](const PlayerInfo::UpgradeInfo& from, GameSaveSystem::UpgradeInfo& u) {
     u.TimeSec = from.TimeSec.value();
@@ -81,17 +103,7 @@ void GameSaveState::RestoreSpawner(const SaveData& data) {
     engine::Debug::LogError("GameSaveState: no wave spawner to restore");
     return;
   }
-  spawner->spawnTime = data.spawnTime;
-  spawner->currSpawnTime = data.currSpawnTime;
-  spawner->stage = data.stage;
-  spawner->currStage = data.currStage;
-  spawner->bossStage = data.bossStage;
-  spawner->isBreakTime = data.isBreakTime;
-  spawner->timer = data.timer;
-  spawner->zombieCount = data.zombieCount;
-  spawner->deleteCount = data.deleteCount;
-  spawner->breakCount = data.breakCount;
-  spawner->totalBreakCount = data.totalBreakCount;
+  ForEachSpawnerField([&](const auto& field) { spawner->*field.spawner = data.*field.saved; });
   spawner->zombieIndexs.insert(spawner->zombieIndexs.end(), data.zombieIndexs.begin(), data.zombieIndexs.end());
 }
 
