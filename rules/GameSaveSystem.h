@@ -101,7 +101,9 @@ class GameSaveSystem {
   // The names of all saved games in the order they were first saved.
   static inline SaveList SaveNames;
 
-  // Replaces SaveNames by the list file (empty when there is none or it cannot be read).
+  // Replaces SaveNames by the list file. Unusable names in it are dropped one by one; a list
+  // that cannot be read at all is rebuilt from the game files in the folder, by name. Removes
+  // the temporary files that saves cut short left behind.
   static void LoadList();
   // The stored language, or the one the system language maps to.
   static LanguageKey LoadLanguage();
@@ -115,8 +117,11 @@ class GameSaveSystem {
   static bool DeleteGame(const std::string& name);
 
   // Names that cannot be saved under: empty, "." or "..", a path separator ('/' or '\'),
-  // a NUL character, or text that is not UTF-8.
+  // a NUL character, text that is not UTF-8, or the name of the list or the language file
+  // ("SaveList", "Language", in any letter case), whose files a game file would replace.
   static bool IsAcceptedName(std::string_view name);
+  // Why a name cannot be saved under; empty when it can.
+  static std::string NameProblem(std::string_view name);
 
   // The canonical text dump of any save, list or language file.
   static std::optional<std::string> DumpFile(const std::filesystem::path& path, std::string& error);
@@ -133,4 +138,6 @@ class GameSaveSystem {
 
  private:
   static bool WriteList();
+  static void RebuildList();
+  static void RemoveStaleTemporaries();
 };

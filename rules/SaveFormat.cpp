@@ -299,8 +299,19 @@ std::optional<std::vector<std::uint8_t>> SaveFormat::Encode(const ObjectPtr& gra
   return engine::nrbf::NrbfWriter::Write(graph, error);
 }
 
+std::optional<std::vector<std::uint8_t>> SaveFormat::EncodeReadable(const ObjectPtr& graph, std::string& error) const {
+  auto bytes = Encode(graph, error);
+  if (!bytes) return std::nullopt;
+  std::string readError;
+  if (!Read(*bytes, readError)) {
+    error = "the file would not load back (" + readError + ")";
+    return std::nullopt;
+  }
+  return bytes;
+}
+
 ObjectPtr SaveFormat::Read(std::span<const std::uint8_t> bytes, std::string& error) const {
-  return engine::nrbf::NrbfReader::Read(bytes, schema, error);
+  return engine::nrbf::NrbfReader::Read(bytes, schema, error, kLimits);
 }
 
 ObjectPtr SaveFormat::RootOf(std::span<const std::uint8_t> bytes, const LayoutPtr& expected, std::string& error) const {

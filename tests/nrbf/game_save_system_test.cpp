@@ -121,13 +121,36 @@ TEST_F(SaveSystemTest, NonAsciiNamesAndCaseMakeSeparateEntries) {
 
 TEST_F(SaveSystemTest, RefusedNamesWriteNothing) {
   ASSERT_TRUE(GameSaveSystem::SaveGame("kept"));
+  ASSERT_TRUE(GameSaveSystem::SaveLanguage(LanguageKey::Russian));
   auto before = Snapshot();
-  for (const std::string& name : {std::string(), std::string("."), std::string(".."), std::string("a/b"),
-                                  std::string("../escape"), std::string("a\\b"), std::string("nul\0in", 6),
-                                  std::string("\xff\xfe")}) {
-    EXPECT_FALSE(GameSaveSystem::SaveGame(name)) << name;
-    EXPECT_FALSE(GameSaveSystem::LoadGame(name)) << name;
+  struct Case {
+    std::string name;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"", "empty"},
+      {".", "only dots"},
+      {"..", "only dots"},
+      {"a/b", "path separator"},
+      {"../escape", "path separator"},
+      {"a\\b", "path separator"},
+      {std::string("nul\0in", 6), "NUL"},
+      {"\xff\xfe", "UTF-8"},
+      // A game of these names would replace the list or the language choice.
+      {"SaveList", "SaveList file"},
+      {"savelist", "savelist file"},
+      {"Language", "Language file"},
+      {"LANGUAGE", "LANGUAGE file"},
+  };
+  for (const Case& c : cases) {
+    engine::Debug::ClearCapture();
+    EXPECT_FALSE(GameSaveSystem::SaveGame(c.name)) << c.name;
+    EXPECT_TRUE(engine::Debug::Contains(c.reason)) << c.name;
+    EXPECT_FALSE(GameSaveSystem::LoadGame(c.name)) << c.name;
   }
+  EXPECT_TRUE(GameSaveSystem::IsAcceptedName("SaveList2"));
+  EXPECT_TRUE(GameSaveSystem::IsAcceptedName("My Language"));
+  EXPECT_EQ(GameSaveSystem::LoadLanguage(), LanguageKey::Russian);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(GameSaveSystem::SaveNames.names, std::vector<std::string>{"kept"});
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "escape.QSD"));
@@ -217,10 +240,14 @@ TEST_F(SaveSystemTest, AListThatCannotBeWrittenLeavesNoTrace) {
   EXPECT_TRUE(GameSaveSystem::LoadGame("old"));
 }
 
-TEST_F(SaveSystemTest, AnUnreadableListCountsAsEmpty) {
+TEST_F(SaveSystemTest, AnUnreadableListIsRebuiltFromTheGamesInTheFolder) {
   const SaveFormat format(GameSaveSystem::kDefaultLibrary);
   std::filesystem::create_directories(Folder());
   std::string error;
+  // More names than a list file may hold: our own writer can make such a file, the reader
+  // refuses it whole.
+  GameSaveSystem::SaveList tooLong;
+  for (std::size_t i = 0; i <= SaveFormat::kLimits.maxObjects; ++i) tooLong.names.push_back("g" + std::to_string(i));
   struct Case {
     const char* what;
     std::vector<std::uint8_t> bytes;
@@ -233,6 +260,7 @@ TEST_F(SaveSystemTest, AnUnreadableListCountsAsEmpty) {
          return b;
        }()},
       {"a saved game instead", *format.Encode(format.Graph(Sample(1)), error)},
+      {"too many names", *format.Encode(format.Graph(tooLong), error)},
   };
   for (const Case& c : cases) {
     WriteBytes(GameSaveSystem::ListPath(), c.bytes);
@@ -241,11 +269,72 @@ TEST_F(SaveSystemTest, AnUnreadableListCountsAsEmpty) {
     GameSaveSystem::LoadList();
     EXPECT_TRUE(GameSaveSystem::SaveNames.names.empty()) << c.what;
     EXPECT_TRUE(engine::Debug::Contains("cannot be read")) << c.what;
+    EXPECT_TRUE(engine::Debug::Contains("rebuilt from 0 game files")) << c.what;
   }
-  // The next save starts a fresh list.
+  // With games in the folder, every one of them comes back, in the order of their names;
+  // the language file and files of other kinds are no games.
+  ASSERT_TRUE(GameSaveSystem::SaveGame("Zeta"));
+  ASSERT_TRUE(GameSaveSystem::SaveGame("alpha"));
+  ASSERT_TRUE(GameSaveSystem::SaveGame("Mid wave"));
+  ASSERT_TRUE(GameSaveSystem::SaveLanguage(LanguageKey::Korean));
+  WriteBytes(Folder() / "notes.txt", {'x'});
+  std::filesystem::create_directories(Folder() / "folder.QSD");
+  WriteBytes(GameSaveSystem::ListPath(), cases[0].bytes);
+  GameSaveSystem::LoadList();
+  const std::vector<std::string> rebuilt = {"Mid wave", "Zeta", "alpha"};
+  EXPECT_EQ(GameSaveSystem::SaveNames.names, rebuilt);
+  // The next save keeps them all.
   ASSERT_TRUE(GameSaveSystem::SaveGame("fresh"));
   GameSaveSystem::LoadList();
-  EXPECT_EQ(GameSaveSystem::SaveNames.names, std::vector<std::string>{"fresh"});
+  EXPECT_EQ(GameSaveSystem::SaveNames.names, (std::vector<std::string>{"Mid wave", "Zeta", "alpha", "fresh"}));
+}
+
+TEST_F(SaveSystemTest, TemporaryFilesOfSavesCutShortAreRemoved) {
+  ASSERT_TRUE(GameSaveSystem::SaveGame("kept"));
+  for (const char* stale : {"lost 1.QSD.tmp", "lost 2.QSD.tmp", "SaveList.QSD.tmp", "kept.QSD.tmp"})
+    WriteBytes(Folder() / stale, {1, 2, 3});
+  WriteBytes(Folder() / "notes.tmp", {'x'});  // not one of ours
+  // The first read of the folder clears them.
+  GameSaveSystem::LoadList();
+  std::set<std::string> files;
+  for (const auto& [name, bytes] : Snapshot()) files.insert(name);
+  EXPECT_EQ(files, (std::set<std::string>{"SaveList.QSD", "kept.QSD", "notes.tmp"}));
+  EXPECT_EQ(GameSaveSystem::SaveNames.names, std::vector<std::string>{"kept"});
+
+  // The next save of a name clears its own, even when that save itself fails.
+  WriteBytes(Folder() / "again.QSD.tmp", {1});
+  GameSaveSystem::SetCapture(nullptr);
+  EXPECT_FALSE(GameSaveSystem::SaveGame("again"));
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "again.QSD.tmp"));
+}
+
+TEST_F(SaveSystemTest, AGameTooLargeToLoadIsSavedWithoutTheExcess) {
+  // More actors than a file may hold (a world that grew out of hand).
+  game.actorInfos.assign(150000, {"S_Zombie_1", 1, 0, 120, 1.5f, -2});
+  game.actorInfos.front().assetName = "S_Marine";
+  engine::Debug::ClearCapture();
+  ASSERT_TRUE(GameSaveSystem::SaveGame("crowded"));
+  EXPECT_TRUE(engine::Debug::Contains("keeps the first 100000 of 150000 actors"));
+  auto back = GameSaveSystem::LoadGame("crowded");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->actorInfos.size(), SaveFormat::kMaxSavedActors);
+  EXPECT_EQ(back->actorInfos.front().assetName, "S_Marine");
+
+  // What cannot be read back is not written at all: a template name past the string bound.
+  game.actorInfos = {{std::string(SaveFormat::kLimits.maxStringBytes + 1, 'n'), 1, 0, 1, 0, 0}};
+  engine::Debug::ClearCapture();
+  EXPECT_FALSE(GameSaveSystem::SaveGame("crowded"));
+  EXPECT_TRUE(engine::Debug::Contains("would not load back"));
+  EXPECT_EQ(GameSaveSystem::LoadGame("crowded")->actorInfos.size(), SaveFormat::kMaxSavedActors);
+}
+
+TEST_F(SaveSystemTest, TheSaveListIsBounded) {
+  GameSaveSystem::SaveNames.names.clear();
+  for (std::size_t i = 0; i < SaveFormat::kMaxSaveNames; ++i) GameSaveSystem::SaveNames.names.push_back(std::to_string(i));
+  engine::Debug::ClearCapture();
+  EXPECT_FALSE(GameSaveSystem::SaveGame("one more"));
+  EXPECT_TRUE(engine::Debug::Contains("the save list is full"));
+  EXPECT_FALSE(std::filesystem::exists(GameSaveSystem::GamePath("one more")));
 }
 
 TEST_F(SaveSystemTest, NamesInTheListFileThatCouldNotBeSavesAreDropped) {
