@@ -162,6 +162,11 @@ void GameActor::ExitBuff(GameBuff* buff) {
   }
 }
 
+int GameActor::LevelCount() const {
+  if (!sAnimator || sAnimator->Anims().empty()) return 1;
+  return std::max(1, sAnimator->Anims().rbegin()->first);
+}
+
 void GameActor::Destory() {
   if (isSelected) {
     actor_links::ClearHudSelection();

@@ -64,6 +64,10 @@ class GameActor : public engine::ComponentT<GameActor> {
   virtual void ExitBuff(GameBuff* buff);
   // Back to the pool: inactive, level 1, full hit points.
   virtual void Destory();
+  // How many levels the kind has; levels run from 1. By default one per level of its sprite
+  // sets; kinds whose levels are not drawn apart (buildings by model, a lower level cap)
+  // answer for themselves. Saved games are held to it.
+  virtual int LevelCount() const;
 
   // Tells every tile the actor covers that it left; false when it stood on none.
   bool CallComeout();

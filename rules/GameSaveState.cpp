@@ -6,6 +6,7 @@
 #include "actors/GameActor.h"
 #include "engine/Debug.h"
 #include "rules/PlayerInfo.h"
+#include "rules/SaveCheck.h"
 #include "rules/ZombieFactory.h"
 #include "world/WorldManager.h"
 
@@ -120,12 +121,18 @@ void GameSaveState::RestoreResearch(const SaveData& data) {
 }
 
 bool GameSaveState::RestoreActor(const GameSaveSystem::ActorInfo& info) {
+  const std::string& save = PlayerInfo::Instance()->LoadGame;
   engine::GameObject* object = ActorManager::Instance()->ActiveActor("sactors", info.assetName, {info.x, 0, info.z},
                                                                      engine::Quaternion::identity());
   GameActor* actor = object ? object->GetComponent<GameActor>() : nullptr;
   if (!actor) return false;  // the pool has logged it
-  actor->Init(info.Level, info.Exp);
-  actor->CurrHP(info.HP);
+  int level = 1, exp = 0;
+  if (!SaveCheck::CheckActor(save, info, *actor, WorldManager::WorldMgr, level, exp)) {
+    ActorManager::Instance()->DisableActor(object);  // back to the pool, never having taken part
+    return false;
+  }
+  actor->Init(level, exp);
+  actor->CurrHP(SaveCheck::CheckHitPoints(save, info, actor->CurrHP()));
   if (WorldManager::WorldMgr) WorldManager::WorldMgr->AddActor(actor, true);
   return true;
 }
@@ -135,4 +142,7 @@ void GameSaveState::Restore(const SaveData& data) {
   RestoreSpawner(data);
   RestoreResearch(data);
   for (const GameSaveSystem::ActorInfo& info : data.actorInfos) RestoreActor(info);
+  RestoreFinished();
 }
+
+void GameSaveState::RestoreFinished() { SaveCheck::CheckCurrencies(PlayerInfo::Instance()->LoadGame); }

@@ -9,6 +9,7 @@
 #include "engine/Debug.h"
 #include "engine/nrbf/NrbfDump.h"
 #include "engine/nrbf/Utf8.h"
+#include "rules/SaveCheck.h"
 #include "rules/SaveFile.h"
 #include "rules/SaveFormat.h"
 
@@ -288,7 +289,11 @@ std::optional<GameSaveSystem::SaveData> GameSaveSystem::LoadGame(const std::stri
   auto bytes = SaveFile::Read(path, SaveFormat::kMaxFileBytes, error);
   std::optional<SaveData> data;
   if (bytes) data = Format().ReadSaveData(*bytes, error);
-  if (!data) engine::Debug::LogError("GameSaveSystem.LoadGame: the saved game \"" + name + "\" cannot be loaded: " + error);
+  if (!data) {
+    engine::Debug::LogError("GameSaveSystem.LoadGame: the saved game \"" + name + "\" cannot be loaded: " + error);
+    return data;
+  }
+  SaveCheck::CheckData(name, *data);
   return data;
 }
 

@@ -112,7 +112,8 @@ class GameSaveSystem {
   // Saves the running game under the name; false (and nothing written) for a refused name,
   // no game to capture, or a file that cannot be written.
   static bool SaveGame(const std::string& name);
-  // The saved game, or nothing (logged) when it is missing or cannot be read.
+  // The saved game, or nothing (logged) when it is missing or cannot be read. Its values are
+  // checked (SaveCheck::CheckData): those out of range come back clamped, logged.
   static std::optional<SaveData> LoadGame(const std::string& name);
   static bool DeleteGame(const std::string& name);
 

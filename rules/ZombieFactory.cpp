@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "actors/ActorManager.h"
 #include "actors/GameActor.h"
@@ -110,15 +111,16 @@ void ZombieFactory::MyUpdate() {
       timer += kWaveLength;
     } else {
       isBreakTime = true;
-      zombieIndexs.push_back(std::min(stage + 5, kZombieKinds));
-      stage += 1;
+      // Written so that no stage, however large, overflows.
+      zombieIndexs.push_back(stage >= kZombieKinds - 5 ? kZombieKinds : stage + 5);
+      if (stage < std::numeric_limits<int>::max()) stage += 1;
       timer = kBreakLength;
       spawnTime = 1 / (stage * 0.5f);
     }
   }
   if (isBreakTime) return;
 
-  if (!(spawnTime > 0) || !std::isfinite(currSpawnTime)) {
+  if (!(spawnTime > 0) || !std::isfinite(spawnTime) || !std::isfinite(currSpawnTime)) {
     // Only a damaged saved game gets here; the wave's own interval puts the clock right.
     engine::Debug::LogError("ZombieFactory: spawn clock out of range, interval " + std::to_string(spawnTime));
     spawnTime = 1 / (std::max(stage, 1) * 0.5f);

@@ -74,8 +74,8 @@ class SaveSystemTest : public ::testing::Test {
     d.breakCount = 2;
     d.totalBreakCount = 5;
     d.zombieIndexs = {1, 2, 3, 4, 7};
-    d.Upgrade(UpgradeType::NuclearPower) = {12, true, 1, false, false, 300};
-    d.Upgrade(UpgradeType::Nemesis) = {0, false, 3, true, true, 0};
+    d.Upgrade(UpgradeType::NuclearPower) = {12, true, 1, false, false, 10000};
+    d.Upgrade(UpgradeType::Nemesis) = {0, false, 1, true, true, 0};
     d.actorInfos = {{"Command Center", 2, 0, 3000, 0, 0}, {"Marine", 1, 40, 55, -1.5f, 2.25f}, {"Wall", 0, 0, 800, 3, -4}};
     return d;
   }
@@ -97,6 +97,8 @@ TEST_F(SaveSystemTest, EveryFileKindRoundTrips) {
   GameSaveSystem::LoadList();
   EXPECT_EQ(GameSaveSystem::SaveNames.names, (std::vector<std::string>{"first", "empty lists"}));
   EXPECT_EQ(GameSaveSystem::LoadGame("first"), Sample(10));
+  // A game never has no zombie kinds: the load gives it those of its stage.
+  game.zombieIndexs = {1, 2, 3, 4, 5, 6, 7, 8};
   EXPECT_EQ(GameSaveSystem::LoadGame("empty lists"), game);
   EXPECT_EQ(GameSaveSystem::LoadLanguage(), LanguageKey::Korean);
   EXPECT_TRUE(std::filesystem::exists(Folder() / "SaveList.QSD"));
