@@ -61,17 +61,20 @@ void CheckSpawner(std::string_view save, GameSaveSystem::SaveData& d) {
 
   auto bad = [](int kind) { return kind < 1 || kind > ZombieFactory::kZombieKinds; };
   auto first = std::find_if(d.zombieIndexs.begin(), d.zombieIndexs.end(), bad);
-  if (first != d.zombieIndexs.end()) {
-    const auto count = std::count_if(first, d.zombieIndexs.end(), bad);
-    SaveCheck::Report(save, "zombieIndexs holds " + std::to_string(count) + " kinds outside 1 to " +
-                                Text(ZombieFactory::kZombieKinds) + " (the first " + Text(*first) + "); left out");
-    d.zombieIndexs.erase(std::remove_if(d.zombieIndexs.begin(), d.zombieIndexs.end(), bad), d.zombieIndexs.end());
+  const std::string range = " outside 1 to " + Text(ZombieFactory::kZombieKinds);
+  if (first == d.zombieIndexs.end() && !d.zombieIndexs.empty()) return;
+  const std::string firstBad = first == d.zombieIndexs.end() ? std::string() : " (the first " + Text(*first) + ")";
+  const auto count = std::count_if(d.zombieIndexs.begin(), d.zombieIndexs.end(), bad);
+  d.zombieIndexs.erase(std::remove_if(d.zombieIndexs.begin(), d.zombieIndexs.end(), bad), d.zombieIndexs.end());
+  if (!d.zombieIndexs.empty()) {
+    SaveCheck::Report(save, "zombieIndexs holds " + std::to_string(count) + " kinds" + range + firstBad + "; left out");
+    return;
   }
-  if (d.zombieIndexs.empty()) {
-    d.zombieIndexs = SaveCheck::KindsOfStage(d.stage);
-    SaveCheck::Report(save, "zombieIndexs holds no zombie kind; given the " + std::to_string(d.zombieIndexs.size()) +
-                                " kinds of stage " + Text(d.stage));
-  }
+  // Without a kind no zombie would ever come: the kinds a game of this stage has drawn.
+  d.zombieIndexs = SaveCheck::KindsOfStage(d.stage);
+  SaveCheck::Report(save, "zombieIndexs holds no zombie kind" + (count ? " but " + std::to_string(count) + range : std::string()) +
+                              firstBad + "; given the " + std::to_string(d.zombieIndexs.size()) + " kinds of stage " +
+                              Text(d.stage));
 }
 
 void CheckResearch(std::string_view save, GameSaveSystem::SaveData& d) {
