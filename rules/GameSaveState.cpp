@@ -1,5 +1,6 @@
 #include "rules/GameSaveState.h"
 
+#include <climits>
 #include <utility>
 
 #include "actors/ActorManager.h"
@@ -105,6 +106,10 @@ void GameSaveState::RestoreSpawner(const SaveData& data) {
     return;
   }
   ForEachSpawnerField([&](const auto& field) { spawner->*field.spawner = data.*field.saved; });
+  // The game's totals so far, as far as the save tells them: its clock, and every zombie
+  // made is either killed or among the saved actors (counted as they are placed).
+  spawner->timeBefore = ZombieFactory::GameTimeOf(data.stage, data.isBreakTime, data.timer);
+  spawner->spawnedBefore = data.Kill;
   spawner->zombieIndexs.insert(spawner->zombieIndexs.end(), data.zombieIndexs.begin(), data.zombieIndexs.end());
 }
 
@@ -133,6 +138,8 @@ bool GameSaveState::RestoreActor(const GameSaveSystem::ActorInfo& info) {
   }
   actor->Init(level, exp);
   actor->CurrHP(SaveCheck::CheckHitPoints(save, info, actor->CurrHP()));
+  ZombieFactory* spawner = ZombieFactory::Instance;
+  if (spawner && actor->ActorType() == ActorType::Enemy && spawner->spawnedBefore < INT_MAX) ++spawner->spawnedBefore;
   if (WorldManager::WorldMgr) WorldManager::WorldMgr->AddActor(actor, true);
   return true;
 }

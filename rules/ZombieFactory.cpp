@@ -32,6 +32,18 @@ const engine::Quaternion kFaceBack = engine::Quaternion::Euler(0, 180, 0);   // 
 
 std::string ZombieFactory::ZombieName(int kind) { return "S_Zombie_" + std::to_string(kind); }
 
+int ZombieFactory::GameSpawnedCount() const {
+  long long total = static_cast<long long>(spawnedBefore) + spawnedCount;
+  return static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
+}
+
+double ZombieFactory::GameTimeOf(int stage, bool isBreakTime, float timer) {
+  // Wave n ends at 120 s + (n - 1) waves and breaks of 310 s; its break follows.
+  auto waveEnd = [](int n) { return kFirstWaveLength + (std::max(n, 1) - 1) * double(kWaveLength + kBreakLength); };
+  if (isBreakTime) return waveEnd(stage - 1) + kBreakLength - timer;
+  return waveEnd(stage) - timer;
+}
+
 void ZombieFactory::Awake() {
   Instance = this;
 
