@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
+#include <tuple>
 
 #include "actors/GameActor.h"
 #include "engine/Debug.h"
@@ -21,6 +23,11 @@ std::string Text(float v) {
   return out.str();
 }
 std::string Text(int v) { return std::to_string(v); }
+
+// How a saved actor is named in the log.
+std::string ActorText(const GameSaveSystem::ActorInfo& info) {
+  return "actor \"" + info.assetName + "\" at x " + Text(info.x) + ", z " + Text(info.z);
+}
 
 // Brings an int into [low, high], reporting it when it was outside.
 void Clamp(std::string_view save, const std::string& field, int& value, int low, int high) {
@@ -97,7 +104,11 @@ void CheckResearch(std::string_view save, GameSaveSystem::SaveData& d) {
 }  // namespace
 
 void SaveCheck::Report(std::string_view saveName, const std::string& what) {
-  engine::Debug::LogWarning("the saved game \"" + std::string(saveName) + "\": " + what);
+  std::string line = "the saved game \"" + std::string(saveName) + "\": " + what;
+  // Names come from the file: no control character may break the line or the terminal.
+  for (char& c : line)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  engine::Debug::LogWarning(line);
 }
 
 std::vector<int> SaveCheck::KindsOfStage(int stage) {
@@ -118,13 +129,13 @@ void SaveCheck::CheckData(std::string_view save, GameSaveSystem::SaveData& d) {
   auto noPosition = [](const GameSaveSystem::ActorInfo& a) { return !std::isfinite(a.x) || !std::isfinite(a.z); };
   for (const GameSaveSystem::ActorInfo& a : actors)
     if (noPosition(a))
-      Report(save, "actor \"" + a.assetName + "\" at x " + Text(a.x) + ", z " + Text(a.z) + " has no position; left out");
+      Report(save, ActorText(a) + " has no position; left out");
   actors.erase(std::remove_if(actors.begin(), actors.end(), noPosition), actors.end());
 }
 
 bool SaveCheck::CheckActor(std::string_view save, const GameSaveSystem::ActorInfo& info, const GameActor& actor,
                            const WorldManager* world, int& level, int& exp) {
-  const std::string who = "actor \"" + info.assetName + "\" at x " + Text(info.x) + ", z " + Text(info.z);
+  const std::string who = ActorText(info);
   if (world && !world->IsInside(world->TileXOf(info.x), world->TileYOf(info.z))) {
     Report(save, who + " is off the grid; left out");
     return false;
@@ -146,8 +157,7 @@ bool SaveCheck::CheckActor(std::string_view save, const GameSaveSystem::ActorInf
 
 int SaveCheck::CheckHitPoints(std::string_view save, const GameSaveSystem::ActorInfo& info, int fullHitPoints) {
   int hp = info.HP;
-  Clamp(save, "actor \"" + info.assetName + "\" at x " + Text(info.x) + ", z " + Text(info.z) + " HP", hp, 1,
-        std::max(1, fullHitPoints));
+  Clamp(save, ActorText(info) + " HP", hp, 1, std::max(1, fullHitPoints));
   return hp;
 }
 
