@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <memory>
 #include <unordered_set>
 
@@ -70,6 +71,11 @@ void GameSaveSystem::SetCapture(Capture capture) { State().capture = std::move(c
 
 void GameSaveSystem::AddActor(SaveData& data, const ActorView& actor) {
   if (!actor.active || actor.isBase || actor.currHP <= 0) return;
+  if (!std::isfinite(actor.x) || !std::isfinite(actor.z)) {
+    // Such an actor could never be placed again; a load would leave it out.
+    engine::Debug::LogWarning("GameSaveSystem: " + actor.objectName + " stands at no position; not saved");
+    return;
+  }
   static const std::string clone = "(Clone)";
   std::string name = actor.objectName;
   for (auto at = name.find(clone); at != std::string::npos; at = name.find(clone, at)) name.erase(at, clone.size());

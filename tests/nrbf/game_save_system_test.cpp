@@ -1,9 +1,11 @@
 // Saved games, the save list and the language file in a folder of their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -202,6 +204,8 @@ TEST_F(SaveSystemTest, OnlyLivingActiveNonBaseActorsAreSavedUnderTheirTemplateNa
       {{"Overkilled(Clone)", true, false, -5, 0, 0, 0, 0}, nullptr},
       {{"Pooled(Clone)", false, false, 100, 0, 0, 0, 0}, nullptr},
       {{"Command Center", true, true, 3000, 0, 0, 0, 0}, nullptr},
+      {{"Lost(Clone)", true, false, 10, 1, 0, std::numeric_limits<float>::quiet_NaN(), 0}, nullptr},
+      {{"Far(Clone)", true, false, 10, 1, 0, 0, std::numeric_limits<float>::infinity()}, nullptr},
   };
   for (const Case& c : cases) {
     SaveData d;
@@ -263,6 +267,12 @@ TEST_F(SaveSystemTest, AnUnreadableListIsRebuiltFromTheGamesInTheFolder) {
        }()},
       {"a saved game instead", *format.Encode(format.Graph(Sample(1)), error)},
       {"too many names", *format.Encode(format.Graph(tooLong), error)},
+      {"one name not UTF-8", [&] {
+         auto b = *format.Encode(format.Graph(GameSaveSystem::SaveList{{"good", "b@d!"}}), error);
+         auto at = std::search(b.begin(), b.end(), std::begin("b@d!"), std::end("b@d!") - 1);
+         at[1] = 0xC3;  // a lead byte followed by ASCII
+         return b;
+       }()},
   };
   for (const Case& c : cases) {
     WriteBytes(GameSaveSystem::ListPath(), c.bytes);
