@@ -65,6 +65,16 @@ bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
+// A name from a file as the log may show it: bytes that are no text become '?'.
+std::string Printable(std::string name) {
+  const bool utf8 = engine::nrbf::IsValidUtf8(name);
+  for (char& c : name) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7f || (!utf8 && b >= 0x80)) c = '?';
+  }
+  return name;
+}
+
 }  // namespace
 
 void GameSaveSystem::SetCapture(Capture capture) { State().capture = std::move(capture); }
@@ -132,8 +142,8 @@ void GameSaveSystem::LoadList() {
   seen.reserve(list->names.size());
   for (std::string& name : list->names) {
     if (std::string problem = NameProblem(name); !problem.empty()) {
-      engine::Debug::LogWarning("GameSaveSystem: the save list holds an unusable name \"" + name + "\" (" + problem +
-                                "); dropped");
+      engine::Debug::LogWarning("GameSaveSystem: the save list holds an unusable name \"" + Printable(name) + "\" (" +
+                                problem + "); dropped");
     } else if (!seen.insert(name).second) {
       engine::Debug::LogWarning("GameSaveSystem: the save list holds \"" + name + "\" twice; kept once");
     } else if (SaveNames.names.size() == SaveFormat::kMaxSaveNames) {

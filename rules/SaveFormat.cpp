@@ -314,8 +314,9 @@ ObjectPtr SaveFormat::Read(std::span<const std::uint8_t> bytes, std::string& err
   return engine::nrbf::NrbfReader::Read(bytes, schema, error, kLimits);
 }
 
-ObjectPtr SaveFormat::RootOf(std::span<const std::uint8_t> bytes, const LayoutPtr& expected, std::string& error) const {
-  ObjectPtr root = Read(bytes, error);
+ObjectPtr SaveFormat::RootOf(std::span<const std::uint8_t> bytes, const LayoutPtr& expected, std::string& error,
+                             const engine::nrbf::ReadLimits& limits) const {
+  ObjectPtr root = engine::nrbf::NrbfReader::Read(bytes, schema, error, limits);
   if (!root) return nullptr;
   if (root->kind != engine::nrbf::ObjectKind::Class || root->layout != expected) {
     std::string held = root->kind == engine::nrbf::ObjectKind::Class ? root->layout->name : std::string("an array");
@@ -336,7 +337,7 @@ std::optional<GameSaveSystem::SaveData> SaveFormat::ReadSaveData(std::span<const
 
 std::optional<GameSaveSystem::SaveList> SaveFormat::ReadSaveList(std::span<const std::uint8_t> bytes,
                                                                  std::string& error) const {
-  ObjectPtr root = RootOf(bytes, layouts.saveList, error);
+  ObjectPtr root = RootOf(bytes, layouts.saveList, error, kListLimits);
   if (!root) return std::nullopt;
   GS::SaveList list;
   if (!FromObject<GS::SaveList>(*root, list, kSaveListMembers, error)) return std::nullopt;

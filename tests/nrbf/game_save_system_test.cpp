@@ -267,12 +267,6 @@ TEST_F(SaveSystemTest, AnUnreadableListIsRebuiltFromTheGamesInTheFolder) {
        }()},
       {"a saved game instead", *format.Encode(format.Graph(Sample(1)), error)},
       {"too many names", *format.Encode(format.Graph(tooLong), error)},
-      {"one name not UTF-8", [&] {
-         auto b = *format.Encode(format.Graph(GameSaveSystem::SaveList{{"good", "b@d!"}}), error);
-         auto at = std::search(b.begin(), b.end(), std::begin("b@d!"), std::end("b@d!") - 1);
-         at[1] = 0xC3;  // a lead byte followed by ASCII
-         return b;
-       }()},
   };
   for (const Case& c : cases) {
     WriteBytes(GameSaveSystem::ListPath(), c.bytes);
@@ -363,6 +357,17 @@ TEST_F(SaveSystemTest, NamesInTheListFileThatCouldNotBeSavesAreDropped) {
   ASSERT_TRUE(SaveFile::Replace(GameSaveSystem::ListPath(), *bytes, error)) << error;
   GameSaveSystem::LoadList();
   EXPECT_EQ(GameSaveSystem::SaveNames.names, (std::vector<std::string>{"ok", "next"}));
+
+  // A name that is not UTF-8 costs only itself: the others keep their order.
+  auto list = *format.Encode(format.Graph(GameSaveSystem::SaveList{{"first", "b@d!", "last"}}), error);
+  auto at = std::search(list.begin(), list.end(), std::begin("b@d!"), std::end("b@d!") - 1);
+  ASSERT_NE(at, list.end());
+  at[1] = 0xC3;  // a lead byte followed by ASCII
+  ASSERT_TRUE(SaveFile::Replace(GameSaveSystem::ListPath(), list, error)) << error;
+  engine::Debug::ClearCapture();
+  GameSaveSystem::LoadList();
+  EXPECT_EQ(GameSaveSystem::SaveNames.names, (std::vector<std::string>{"first", "last"}));
+  EXPECT_TRUE(engine::Debug::Contains("(the name is not valid UTF-8)"));
 }
 
 TEST_F(SaveSystemTest, ADamagedGameIsRefusedWithAMessage) {
