@@ -24,8 +24,11 @@ void GameTurret::TurnHead(GameActor& target) {
     float cosAngle = engine::Vector3::Dot(forward.Normalized(), direction.Normalized());
     cosAngle = cosAngle > 1 ? 1 : (cosAngle < -1 ? -1 : cosAngle);
     targetAngle = std::acos(cosAngle) * engine::kRad2Deg;
-    if (auto* body = emitter->GetComponent<engine::Rigidbody>())
-      body->AddTorque(engine::Vector3::Cross(forward.Normalized(), direction.Normalized()) * targetAngle * rotationSpeed);
+    engine::Vector3 axis = engine::Vector3::Cross(forward.Normalized(), direction.Normalized());
+    // Facing straight away the cross product vanishes: turn about the vertical instead of
+    // standing still with its back to the target.
+    if (axis.SqrMagnitude() < 1e-8f && targetAngle > 90) axis = engine::Vector3::up();
+    if (auto* body = emitter->GetComponent<engine::Rigidbody>()) body->AddTorque(axis * targetAngle * rotationSpeed);
   } else {
     head.SetRotation(engine::Quaternion::LookRotation(direction));
   }
