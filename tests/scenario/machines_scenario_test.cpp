@@ -135,6 +135,14 @@ TEST_F(MachinesScenario, ABattleshipGivesEachZombieInRangeOneGun) {
   EXPECT_EQ((hpB - b->CurrHP()) % ship->AttackPower(), 0);
   EXPECT_LE(hpA - a->CurrHP(), 3 * ship->AttackPower());
   EXPECT_FALSE(ship->IsNemesisFire());
+
+  // A wrecked ship fires no more (the shots already in the air still land).
+  ship->Hit(ship->CurrHP());
+  for (const auto& gun : ship->Guns()) EXPECT_EQ(gun.target.get(), nullptr);
+  Run(0.6);
+  int wreckA = a->CurrHP();
+  Run(1.5);
+  EXPECT_EQ(a->CurrHP(), wreckA);
 }
 
 TEST_F(MachinesScenario, WithNemesisABattleshipFiresLasersUntilItsChargeRunsOutThenShotsUntilFullAgain) {
