@@ -115,7 +115,9 @@ void Battleship::UpdateGun(MuzzleInfo& gun, float dt) {
 }
 
 void Battleship::ShareOutTargets() {
-  if (!WorldManager::WorldMgr) return;
+  auto isFree = [](const MuzzleInfo& g) { return g.IsLoad && !g.target.get(); };
+  // Every gun busy: nothing a search could change.
+  if (!WorldManager::WorldMgr || std::none_of(Muzzles.begin(), Muzzles.end(), isFree)) return;
   WorldManager::WorldMgr->FindActors(TileX, TileY, ::ActorType::Enemy, raderRange, inRange);
   for (size_t i = 0; i < inRange.size(); ++i) {
     GameActor* enemy = inRange[i];
@@ -127,7 +129,7 @@ void Battleship::ShareOutTargets() {
     for (const MuzzleInfo& gun : Muzzles)
       if (gun.target.get() == enemy) taken = true;
     if (taken) continue;
-    auto free = std::find_if(Muzzles.begin(), Muzzles.end(), [](const MuzzleInfo& g) { return g.IsLoad && !g.target.get(); });
+    auto free = std::find_if(Muzzles.begin(), Muzzles.end(), isFree);
     if (free == Muzzles.end()) break;
     free->target = enemy;
     Fire(*free, *enemy);

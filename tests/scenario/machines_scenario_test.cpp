@@ -112,6 +112,12 @@ TEST_F(MachinesScenario, ABattleshipGivesEachZombieInRangeOneGun) {
   HoldZombies();
   int hpA = a->CurrHP(), hpB = b->CurrHP();
   ASSERT_EQ(ship->Guns().size(), 16u);
+  for (const auto& gun : ship->Guns()) {  // the ship's own guns, not its template's
+    ASSERT_NE(gun.muzzle, nullptr);
+    engine::Vector3 offset = gun.muzzle->position() - ship->transform().position();
+    EXPECT_NEAR(offset.y, 1.1f, 1e-3f);
+    EXPECT_NEAR(std::hypot(offset.x, offset.z), 0.55f, 1e-3f);
+  }
 
   auto gunsOn = [&](GameActor* z) {
     int n = 0;
