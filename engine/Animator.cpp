@@ -32,15 +32,16 @@ void Animator::Update() {
 void Animator::FireDue() {
   // A listener may play another state (or this one again): stop when that happens.
   const int started = playCount;
-  while (playing && nextEvent < playing->events.size() && playing->events[nextEvent].time <= elapsed) {
-    const StateEvent e = playing->events[nextEvent++];
-    if (onEvent) onEvent(e.code, e.index, elapsed - e.time);
-    if (playCount != started) return;
-  }
-  if (playing && playing->loop && playing->length > 0 && elapsed >= playing->length) {
+  while (playing) {
+    while (nextEvent < playing->events.size() && playing->events[nextEvent].time <= elapsed) {
+      const StateEvent e = playing->events[nextEvent++];
+      if (onEvent) onEvent(e.code, e.index, elapsed - e.time);
+      if (playCount != started) return;
+    }
+    // A looping state starts its round again, events and all, once its length has passed.
+    if (!playing->loop || playing->length <= 0 || elapsed < playing->length) return;
     elapsed -= playing->length;
     nextEvent = 0;
-    FireDue();
   }
 }
 
