@@ -9,22 +9,20 @@
 bool Turret_T1::OnUpgrade() {
   // Dead or already replaced: there is nothing standing to upgrade.
   if (curHP <= 0 || !gameObject()->activeInHierarchy()) return false;
-  engine::Vector3 position = transform().position();
-  engine::Quaternion rotation = transform().rotation();
-  bool wasSelected = isSelected;
-  if (WorldManager::WorldMgr) WorldManager::WorldMgr->RemoveActor(this);
-  Destory();
-
-  engine::GameObject* object = ActorManager::Instance()->ActiveActor("sactors", kUpgradeTemplate, position, rotation);
+  // The new turret first: without one, the old turret stays where it is.
+  engine::GameObject* object = ActorManager::Instance()->ActiveActor("sactors", kUpgradeTemplate, transform().position(),
+                                                                     transform().rotation());
   GameActor* next = object ? object->GetComponent<GameActor>() : nullptr;
   replacement = next;
   if (!next) {
     engine::Debug::LogError(std::string("Turret_T1.OnUpgrade: no actor ") + kUpgradeTemplate);
     return false;
   }
+  if (WorldManager::WorldMgr) WorldManager::WorldMgr->RemoveActor(this);
+  Destory();
   next->Init(1, 0);
   if (WorldManager::WorldMgr) WorldManager::WorldMgr->AddActor(next, true);
-  // The player upgraded the turret from the HUD: the new one is what is selected now.
-  if (wasSelected) actor_links::SelectHudActor(next);
+  // The player upgrades the turret from the HUD: the new one is what is selected now.
+  actor_links::SelectHudActor(next);
   return false;
 }
