@@ -341,3 +341,22 @@ TEST_F(MachinesScenario, UltraBoostLetsAGoliathAttackAgainTheMomentItsAttackEnds
 }
 
 }  // namespace
+
+namespace {
+
+// The first wave of a new game, as it comes, against a few turrets around the Command Center.
+TEST_F(WorldScenario, FourT1AndTwoT2TurretsHoldTheFirstWave) {
+  nlohmann::json base = nlohmann::json::array();
+  for (auto [x, y] : {std::pair{46, 46}, {54, 46}, {46, 54}, {54, 54}})
+    base.push_back({{"template", "S_Turret_T1"}, {"tileX", x}, {"tileY", y}});
+  for (int y : {45, 55}) base.push_back({{"template", "S_Turret_T2"}, {"tileX", 50}, {"tileY", y}});
+  std::string error;
+  ASSERT_TRUE(ScenarioFile::PlaceScenario(base, error)) << error;
+  int full = CommandCenter()->CurrHP();
+  RunUntil(130.0);  // the wave (120 s) and the start of the break
+  EXPECT_EQ(Spawner().SpawnedCount(), 60);
+  EXPECT_EQ(CommandCenter()->CurrHP(), full);
+  EXPECT_GE(Kills(), 40);  // the rest are still on their way in
+}
+
+}  // namespace
