@@ -10,6 +10,11 @@
 #include "actors/GameTurret.h"
 #include "actors/Turret_T1.h"
 #include "core/ScenarioFile.h"
+#include "core/WorldSummary.h"
+#include "engine/Camera.h"
+#include "engine/CameraMath.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/InputScript.h"
 #include "engine/Transform.h"
 #include "presentation/GameLaser.h"
 #include "scenario/WorldScenario.h"
@@ -357,6 +362,42 @@ TEST_F(WorldScenario, FourT1AndTwoT2TurretsHoldTheFirstWave) {
   EXPECT_EQ(Spawner().SpawnedCount(), 60);
   EXPECT_EQ(CommandCenter()->CurrHP(), full);
   EXPECT_GE(Kills(), 40);  // the rest are still on their way in
+}
+
+}  // namespace
+
+namespace {
+
+// A click with the mouse on each machine or turret selects it: its collider answers the ray.
+TEST_F(WorldScenario, AClickOnAMachineSelectsIt) {
+  struct Case {
+    const char* name;
+    int x, y;
+  };
+  const Case cases[] = {{"S_Turret_T1", 47, 50}, {"S_Turret_T1Plus", 53, 50}, {"S_Turret_T2", 50, 47},
+                        {"S_Goliath", 50, 53},   {"S_Tank", 46, 46},          {"S_Drone", 54, 54},
+                        {"S_Battleship", 45, 54}, {"S_Flammer", 55, 46}};
+  nlohmann::json scenario = nlohmann::json::array();
+  for (const Case& c : cases) scenario.push_back({{"template", c.name}, {"tileX", c.x}, {"tileY", c.y}});
+  std::string error;
+  ASSERT_TRUE(ScenarioFile::PlaceScenario(scenario, error)) << error;
+  for (const Case& c : cases) {
+    const WorldManager::TileInfo* tile = WorldManager::WorldMgr->GetTileInfo(c.x, c.y);
+    GameActor* actor = !tile->actors.empty() ? tile->actors[0] : tile->airActors.at(0);
+    engine::Vector3 point = actor->transform().position() + engine::Vector3{0, actor->HitOffsetY(), 0};
+    engine::Vector3 screen = engine::WorldToScreenPoint(*engine::Camera::main(), point);
+    int now = rt().frameCount();
+    auto script = engine::InputScript::FromJson(
+        {{{"frame", now + 1}, {"mouse", {screen.x, screen.y}}, {"button", 0}, {"down", true}},
+         {{"frame", now + 2}, {"button", 0}, {"down", false}}},
+        error);
+    ASSERT_TRUE(script) << error;
+    engine::HeadlessOptions options;
+    options.frames = 4;
+    options.input = &*script;
+    engine::HeadlessBackend::Run(options);
+    EXPECT_EQ(WorldSummary::Report()["selected"], c.name) << c.name;
+  }
 }
 
 }  // namespace
