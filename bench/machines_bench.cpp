@@ -33,18 +33,30 @@ constexpr int kDefenders = 500;
 const char* const kMix[] = {"S_Turret_T1", "S_Turret_T1Plus", "S_Turret_T2", "S_Turret_T2", "S_Goliath",
                             "S_Tank",      "S_Drone",         "S_Flammer",   "S_Turret_T1", "S_Goliath"};
 
-nlohmann::json Defence() {
-  nlohmann::json list = nlohmann::json::array();
-  // Four battleships hovering over the corners of the Command Center's ring.
-  for (auto [x, y] : {std::pair{47, 47}, {53, 47}, {47, 53}, {53, 53}})
-    list.push_back({{"template", "S_Battleship"}, {"tileX", x}, {"tileY", y}});
-  int placed = static_cast<int>(list.size());
-  for (int ring = 4; placed < kDefenders; ++ring)
+// Places the defence; the starting base keeps its tiles, so the rings fill around it.
+bool PlaceDefence(std::string& error) {
+  WorldManager& world = *WorldManager::WorldMgr;
+  auto place = [&](const char* name, int x, int y) {
+    return ScenarioFile::PlaceScenario(nlohmann::json::array({{{"template", name}, {"tileX", x}, {"tileY", y}}}), error);
+  };
+  int placed = 0;
+  // Four battleships hovering on the diagonals.
+  for (auto [x, y] : {std::pair{44, 44}, {56, 44}, {44, 56}, {56, 56}}) {
+    if (!place("S_Battleship", x, y)) return false;
+    ++placed;
+  }
+  for (int ring = 4; placed < kDefenders && ring < 50; ++ring)
     for (int x = 50 - ring; x <= 50 + ring && placed < kDefenders; ++x)
-      for (int y = 50 - ring; y <= 50 + ring && placed < kDefenders; ++y)
-        if (std::max(std::abs(x - 50), std::abs(y - 50)) == ring)
-          list.push_back({{"template", kMix[placed++ % std::size(kMix)]}, {"tileX", x}, {"tileY", y}});
-  return list;
+      for (int y = 50 - ring; y <= 50 + ring && placed < kDefenders; ++y) {
+        if (std::max(std::abs(x - 50), std::abs(y - 50)) != ring) continue;
+        const char* name = kMix[placed % std::size(kMix)];
+        const WorldManager::TileInfo* tile = world.GetTileInfo(x, y);
+        bool air = std::string(name) == "S_Drone";
+        if (air ? tile->IsAir() : tile->IsBlock()) continue;
+        if (!place(name, x, y)) return false;
+        ++placed;
+      }
+  return true;
 }
 
 struct Result {
@@ -65,7 +77,7 @@ Result Run(int zombies) {
   player->GetUpgradeInfo(UpgradeType::UltraBoost)->IsComplete.value(true);
   player->GetUpgradeInfo(UpgradeType::Nemesis)->IsComplete.value(true);
   std::string error;
-  if (!ScenarioFile::PlaceScenario(Defence(), error)) {
+  if (!PlaceDefence(error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     std::exit(1);
   }
