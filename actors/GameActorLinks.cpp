@@ -19,6 +19,10 @@ void ActiveUpgradeInfo(UpgradeType type) {
   if (Current().activeUpgradeInfo) Current().activeUpgradeInfo(type);
 }
 
+void SelectHudActor(GameActor* actor) {
+  if (Current().selectHudActor) Current().selectHudActor(actor);
+}
+
 void OpenExtinctionWindow() {
   ++extinctionRequests;
   if (Current().openExtinctionWindow) Current().openExtinctionWindow();

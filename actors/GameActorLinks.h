@@ -6,11 +6,15 @@
 
 #include "actors/UpgradeType.h"
 
+class GameActor;
+
 namespace actor_links {
 
 struct Links {
   // Window_HUD.SelectActor with no actor: a selected actor died.
   std::function<void()> clearHudSelection;
+  // Window_HUD.SelectActor with this actor: an upgrade put a new actor in the old one's place.
+  std::function<void(GameActor*)> selectHudActor;
   // GUIController.OpenWindow(Extinction): the Command Center fell, the game is lost.
   std::function<void()> openExtinctionWindow;
   // Window_HUD.ActiveUpgradeInfo: a selected laboratory shows one of its researches.
@@ -22,6 +26,8 @@ Links& Current();
 
 // Clears the HUD's selection (a selected actor died).
 void ClearHudSelection();
+// Selects the actor in the HUD.
+void SelectHudActor(GameActor* actor);
 
 // Shows a research of the selected laboratory in the HUD.
 void ActiveUpgradeInfo(UpgradeType type);
