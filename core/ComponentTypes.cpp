@@ -6,6 +6,7 @@
 #include "engine/EngineComponents.h"
 #include "presentation/PresentationComponents.h"
 #include "rules/RulesComponents.h"
+#include "ui/UiWindowComponents.h"
 #include "world/WorldComponents.h"
 
 void RegisterGameComponents() {
@@ -17,4 +18,5 @@ void RegisterGameComponents() {
   RegisterWorldComponents(r);
   RegisterRulesComponents(r);
   RegisterCoreComponents(r);
+  RegisterUiWindowComponents(r);
 }

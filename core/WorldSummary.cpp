@@ -5,9 +5,11 @@
 #include "actors/ActorManager.h"
 #include "actors/GameActor.h"
 #include "core/GameController.h"
+#include "core/GameEngine.h"
 #include "engine/Runtime.h"
 #include "rules/PlayerInfo.h"
 #include "rules/ZombieFactory.h"
+#include "ui/GUIController.h"
 
 namespace {
 
@@ -24,8 +26,10 @@ nlohmann::json WorldSummary::Report() {
   for (GameActor* a : actors->activeActors)
     if (a->ActorType() == ActorType::Enemy && a->CurrHP() > 0) ++live;
   GameActor* cc = GameController::GameCtr ? GameController::GameCtr->CommandCenter() : nullptr;
-  return {
-      {"frames", rt.frameCount()},
+  int loadingFrames = WorldLoadingFrames();
+  nlohmann::json summary = {
+      {"frames", rt.frameCount() - loadingFrames},
+      {"loadingFrames", loadingFrames},
       {"time", Rounded(rt.time())},
       {"stage", spawner ? spawner->stage : 0},
       {"isBreakTime", spawner ? spawner->isBreakTime : false},
@@ -39,4 +43,24 @@ nlohmann::json WorldSummary::Report() {
       {"energy", player->Energy.value()},
       {"metal", player->Metal.value()},
   };
+  AddSceneFlow(summary);
+  return summary;
+}
+
+int WorldSummary::WorldLoadingFrames() {
+  if (!GameEngine::Exists() || GameEngine::Instance()->CurrSceneKey() != SCENE_KEY::World) return 0;
+  GameScene* world = GameEngine::Instance()->CurrScene();
+  return world && world->IsLoaded() ? world->LoadedAtFrame() : 0;
+}
+
+void WorldSummary::AddSceneFlow(nlohmann::json& summary) {
+  if (GameEngine::Exists()) {
+    GameEngine* engineHost = GameEngine::Instance();
+    if (engineHost->CurrSceneKey() == SCENE_KEY::Lobby) summary["scene"] = "Lobby";
+    if (engineHost->CurrSceneKey() == SCENE_KEY::World) summary["scene"] = "World";
+  }
+  nlohmann::json open = nlohmann::json::array();
+  if (GUIController::Exists())
+    for (WindowKey key : GUIController::Instance()->OpenKeysInDrawingOrder()) open.push_back(std::string(WindowKeyName(key)));
+  summary["openWindows"] = open;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/Application.h"
 #include "engine/Input.h"
 
 namespace engine {
@@ -53,6 +54,8 @@ std::optional<InputScript> InputScript::FromJson(const nlohmann::json& list, std
     if (e.contains("mouse") && !ReadVec2(e["mouse"], v)) return error = where + "\"mouse\" is [x, y]", std::nullopt;
     if (e.contains("key") && (!e["key"].is_string() || !KeyByName(e["key"].get<std::string>())))
       return error = where + "unknown key " + e["key"].dump(), std::nullopt;
+    if (e.contains("click") && (!e["click"].is_string() || e["click"].get<std::string>().empty()))
+      return error = where + "\"click\" is a widget path such as \"Lobby/Play\"", std::nullopt;
     if (e.contains("touches")) {
       for (const auto& t : e["touches"])
         if (!t.is_object() || !ReadVec2(t.value("position", nlohmann::json()), v) ||
@@ -83,6 +86,19 @@ void InputScript::Feed(int frame) const {
     if (e.contains("key")) Input::SetKey(*KeyByName(e["key"].get<std::string>()), e.value("down", true));
     if (e.contains("scroll")) Input::AddScroll(e["scroll"].get<float>());
     if (e.contains("text")) Input::AddText(e["text"].get<std::string>());
+    if (e.contains("click")) {
+      std::string path = e["click"].get<std::string>();
+      std::optional<Vector2> at = clickTarget ? clickTarget(path) : std::nullopt;
+      if (!at) {
+        if (failure.empty()) failure = "frame " + std::to_string(frame) + ": no open widget \"" + path + "\" to click";
+        Application::Quit();
+        continue;
+      }
+      // Down and up in one frame: the interface sees a whole click at that point.
+      Input::SetMousePosition(*at);
+      Input::SetMouseButton(0, true);
+      Input::SetMouseButton(0, false);
+    }
     if (e.contains("touches")) {
       std::vector<Touch> touches;
       for (const auto& t : e["touches"]) {

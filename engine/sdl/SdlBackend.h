@@ -20,6 +20,9 @@ struct SdlOptions {
   std::string screenshot;       // PNG of the last rendered frame
   std::string title = "Ringhold";
   bool audio = true;
+  // Frames count toward `frames` only while this holds (a game counts its frames from the
+  // end of a loading); none: every frame counts.
+  std::function<bool()> countsFrames;
 };
 
 class SdlBackend {

@@ -55,7 +55,7 @@ TEST_F(SaveLoadScenario, ALoadedGameContinuesWhereTheSaveWasMade) {
   ASSERT_TRUE(GameSaveSystem::SaveGame("Mid wave"));
 
   engine::Runtime::Reset();
-  ASSERT_TRUE(DirectWorldStart::LoadGame("Mid wave"));
+  Enter("Mid wave");
   Saved after = Look();
   EXPECT_FLOAT_EQ(static_cast<float>(after.timer), static_cast<float>(before.timer));
   EXPECT_EQ(after.stage, before.stage);
@@ -69,7 +69,7 @@ TEST_F(SaveLoadScenario, ALoadedGameContinuesWhereTheSaveWasMade) {
   // The base starts afresh and the spawner carries on.
   EXPECT_EQ(CommandCenter()->CurrHP(), CommandCenter()->HP());
   int spawned = Spawner().SpawnedCount();
-  RunUntil(rt().time() + 4.1);
+  RunUntil(GameTime() + 4.1);
   EXPECT_EQ(Spawner().SpawnedCount(), spawned + 2);
 }
 
