@@ -32,21 +32,25 @@ constexpr int kSceneTasks = 25;
 
 engine::Routine WorldScene::LoadingStart() {
   BeginLoading();
-  if (std::string missing = WindowCatalog::RegisterAll(kLoadingWindow); !missing.empty()) {
-    FailLoading("The world cannot be loaded: the window template \"" + missing + "\" is missing from pack \"gui\"");
-    co_return;
-  }
   PlayerInfo* player = PlayerInfo::Instance();
   std::optional<GameSaveSystem::SaveData> saved;
   if (!player->LoadGame.empty()) {
     saved = GameSaveSystem::LoadGame(player->LoadGame);
     if (!saved) {
+      Window_Loading::MaxTaskCount = 0;  // a bar that stands still under the reason
+      WindowCatalog::RegisterAll(kLoadingWindow);
       FailLoading("The saved game \"" + player->LoadGame + "\" cannot be read");
       co_return;
     }
   }
   Window_Loading::MaxTaskCount = kZombiePacks + kSoldierPacks + kSceneTasks + (saved ? 1 : 0);
   Window_Loading::DoneTaskCount = 0;
+  // The loading window opens once the task count is set: opened with no count, its bar
+  // would end at once and never clear isLoading, and the loading would wait for ever.
+  if (std::string missing = WindowCatalog::RegisterAll(kLoadingWindow); !missing.empty()) {
+    FailLoading("The world cannot be loaded: the window template \"" + missing + "\" is missing from pack \"gui\"");
+    co_return;
+  }
 
   co_await engine::AssetPacks::LoadPack("effects");
   for (int n = 1; n <= kZombiePacks; ++n) {
