@@ -4,6 +4,7 @@
 #include "core/CoreComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
+#include "localization/LocalizationComponents.h"
 #include "presentation/PresentationComponents.h"
 #include "rules/RulesComponents.h"
 #include "ui/UiWindowComponents.h"
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
   // Base types first: a type takes over the fields of its registered base.
   engine::RegisterEngineComponents(r);
   RegisterPresentationComponents(r);
+  RegisterLocalizationComponents(r);
   RegisterActorsComponents(r);
   RegisterWorldComponents(r);
   RegisterRulesComponents(r);
