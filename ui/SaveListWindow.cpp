@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "rules/GameSaveSystem.h"
 #include "ui/GUIController.h"
-#include "ui/WindowPhrases.h"
+#include "localization/LTWord.h"
 #include "ui/Window_MessageBox.h"
 
 namespace {
@@ -117,7 +117,7 @@ void SaveListWindow::OnCancel() { GUIController::Instance()->CloseWindow(key); }
 void SaveListWindow::OnDelete() {
   if (selectedIndex < 0) return;
   std::string name = SelectedName();
-  Window_MessageBox::Ask(window_phrases::SaveDelete(name), Window_MessageBox::OK_Cancle,
+  Window_MessageBox::Ask(LTWord::SaveDelete(name), Window_MessageBox::OK_Cancle,
                          [this, name] { DeleteConfirmed(name); });
 }
 

@@ -3,7 +3,7 @@
 #include "engine/Application.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
-#include "ui/WindowPhrases.h"
+#include "localization/LTWord.h"
 #include "ui/Window_MessageBox.h"
 
 void Window_Menu::Init(engine::Transform* parent) {
@@ -18,11 +18,11 @@ void Window_Menu::Init(engine::Transform* parent) {
   Bind({"Window", "Save"}, [gui] { gui->OpenWindow(WindowKey::SaveGame); });
   Bind({"Window", "Load"}, [gui] { gui->OpenWindow(WindowKey::LoadGame); });
   Bind({"Window", "Restart"}, [] {
-    Window_MessageBox::Ask(window_phrases::Restart(), Window_MessageBox::OK_Cancle,
+    Window_MessageBox::Ask(LTWord::Word(LocalizeKey::Restart), Window_MessageBox::OK_Cancle,
                            [] { PlayerInfo::Instance()->StartGame(""); });
   });
   Bind({"Window", "Exit"}, [] {
-    Window_MessageBox::Ask(window_phrases::Exit(), Window_MessageBox::OK_Cancle, [] { engine::Application::Quit(); });
+    Window_MessageBox::Ask(LTWord::Word(LocalizeKey::Exit), Window_MessageBox::OK_Cancle, [] { engine::Application::Quit(); });
   });
   Bind({"Window", "Language", "On"}, [gui] { gui->OpenWindow(WindowKey::Languages); });
 }

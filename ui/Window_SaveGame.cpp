@@ -4,6 +4,7 @@
 #include "rules/GameSaveSystem.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
+#include "localization/LTWord.h"
 #include "ui/WindowPhrases.h"
 #include "ui/Window_MessageBox.h"
 
@@ -37,7 +38,7 @@ void Window_SaveGame::OnOk() {
   if (s.empty()) return;
   GUIController* gui = GUIController::Instance();
   if (GameSaveSystem::IsSaveName(s) && s != oldSaveGame) {
-    Window_MessageBox::Ask(window_phrases::Overwrite(s), Window_MessageBox::OK_Cancle, [this, s] {
+    Window_MessageBox::Ask(LTWord::Overwrite(s), Window_MessageBox::OK_Cancle, [this, s] {
       oldSaveGame = s;
       Save(s);
     });
