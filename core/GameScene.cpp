@@ -42,4 +42,5 @@ void GameScene::FailLoading(const std::string& message) {
 void GameScene::FinishLoading() {
   loaded = true;
   loadedAtFrame = engine::Time::frameCount();
+  loadedAtTime = engine::Time::time();
 }

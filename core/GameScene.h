@@ -20,6 +20,8 @@ class GameScene : public engine::Component {
   bool IsLoaded() const { return loaded; }
   // The engine's frame count when the loading ended (the frames it took since the launch).
   int LoadedAtFrame() const { return loadedAtFrame; }
+  // The engine's clock when the loading ended.
+  double LoadedAtTime() const { return loadedAtTime; }
   // Why the last loading stopped, or empty.
   const std::string& LoadingError() const { return loadingError; }
 
@@ -36,6 +38,7 @@ class GameScene : public engine::Component {
  private:
   bool loaded = false;
   int loadedAtFrame = 0;
+  double loadedAtTime = 0;
   std::string sceneName;
   std::string loadingError;
 };

@@ -30,7 +30,7 @@ nlohmann::json WorldSummary::Report() {
   nlohmann::json summary = {
       {"frames", rt.frameCount() - loadingFrames},
       {"loadingFrames", loadingFrames},
-      {"time", Rounded(rt.time())},
+      {"time", Rounded(rt.time() - WorldLoadingTime())},
       {"stage", spawner ? spawner->stage : 0},
       {"isBreakTime", spawner ? spawner->isBreakTime : false},
       {"timer", spawner ? Rounded(spawner->timer) : 0.0},
@@ -51,6 +51,12 @@ int WorldSummary::WorldLoadingFrames() {
   if (!GameEngine::Exists() || GameEngine::Instance()->CurrSceneKey() != SCENE_KEY::World) return 0;
   GameScene* world = GameEngine::Instance()->CurrScene();
   return world && world->IsLoaded() ? world->LoadedAtFrame() : 0;
+}
+
+double WorldSummary::WorldLoadingTime() {
+  if (!GameEngine::Exists() || GameEngine::Instance()->CurrSceneKey() != SCENE_KEY::World) return 0;
+  GameScene* world = GameEngine::Instance()->CurrScene();
+  return world && world->IsLoaded() ? world->LoadedAtTime() : 0;
 }
 
 void WorldSummary::AddSceneFlow(nlohmann::json& summary) {

@@ -10,4 +10,6 @@ class WorldSummary {
   static void AddSceneFlow(nlohmann::json& summary);
   // The frames the world took to load since the launch (0 outside a loaded world).
   static int WorldLoadingFrames();
+  // The engine's clock when the world's loading ended (0 outside a loaded world).
+  static double WorldLoadingTime();
 };
