@@ -31,9 +31,9 @@ void GameScene::BeginLoading() {
   loadingError.clear();
 }
 
-void GameScene::FailLoading(const std::string& message) {
+void GameScene::FailLoading(const std::string& message, bool logged) {
   loadingError = message;
-  engine::Debug::LogError(message);
+  if (!logged) engine::Debug::LogError(message);
   auto* gui = GUIController::Instance();
   if (auto* loading = dynamic_cast<Window_Loading*>(gui->GetRegistered(WindowKey::Loading)))
     loading->ShowFailure(message);

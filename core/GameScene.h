@@ -30,8 +30,9 @@ class GameScene : public engine::Component {
   GameScene(const GameScene&) = default;
   // Starts a loading: not loaded, no error.
   void BeginLoading();
-  // Stops a loading that cannot go on: one logged line, shown on the loading window.
-  void FailLoading(const std::string& message);
+  // Stops a loading that cannot go on: shown on the loading window, and logged unless the
+  // cause has logged its own line already.
+  void FailLoading(const std::string& message, bool logged = false);
   // The loading has run to its end.
   void FinishLoading();
 

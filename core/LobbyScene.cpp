@@ -24,7 +24,7 @@ engine::Routine LobbyScene::LoadingStart() {
   Window_Loading::MaxTaskCount = 1;
   Window_Loading::DoneTaskCount = 0;
   if (std::string missing = WindowCatalog::RegisterAll(kLobbyWindows); !missing.empty()) {
-    FailLoading("The lobby cannot be shown: the window template \"" + missing + "\" is missing from pack \"gui\"");
+    FailLoading("The lobby cannot be shown: the window template \"" + missing + "\" is missing from pack \"gui\"", true);
     co_return;
   }
   co_await SceneLoading("scenes", "LobbyScene");

@@ -39,7 +39,7 @@ engine::Routine WorldScene::LoadingStart() {
     if (!saved) {
       Window_Loading::MaxTaskCount = 0;  // a bar that stands still under the reason
       WindowCatalog::RegisterAll(kLoadingWindow);
-      FailLoading("The saved game \"" + player->LoadGame + "\" cannot be read");
+      FailLoading("The saved game \"" + player->LoadGame + "\" cannot be read", true);
       co_return;
     }
   }
@@ -48,7 +48,7 @@ engine::Routine WorldScene::LoadingStart() {
   // The loading window opens once the task count is set: opened with no count, its bar
   // would end at once and never clear isLoading, and the loading would wait for ever.
   if (std::string missing = WindowCatalog::RegisterAll(kLoadingWindow); !missing.empty()) {
-    FailLoading("The world cannot be loaded: the window template \"" + missing + "\" is missing from pack \"gui\"");
+    FailLoading("The world cannot be loaded: the window template \"" + missing + "\" is missing from pack \"gui\"", true);
     co_return;
   }
 
@@ -68,7 +68,7 @@ engine::Routine WorldScene::LoadingStart() {
   EffectManager::Instance()->ClearEffects();
   ActorManager::Instance()->DestoryAll();
   if (std::string missing = WindowCatalog::RegisterAll(kWorldWindows); !missing.empty()) {
-    FailLoading("The world cannot be loaded: the window template \"" + missing + "\" is missing from pack \"gui\"");
+    FailLoading("The world cannot be loaded: the window template \"" + missing + "\" is missing from pack \"gui\"", true);
     co_return;
   }
   if (saved) {

@@ -1,4 +1,7 @@
 // The boot path and the switch between the lobby and the world, on the real packs.
+#include <cstdlib>
+#include <filesystem>
+
 #include "actors/ActorManager.h"
 #include "core/ComponentTypes.h"
 #include "core/GameBoot.h"
@@ -210,4 +213,36 @@ TEST_F(SceneFlowTest, RestoringWaitsAFrameAfterThe10th110thAnd210thActor) {
   int frames = 0;
   while (scene->IsRunning(restoring) && frames < 10) Frames(1), ++frames;
   EXPECT_EQ(frames, 3);
+}
+
+TEST_F(SceneFlowTest, AWindowTemplateMissingFromThePackStopsTheLobbyWithOneLine) {
+  // The interface pack without its lobby, built as the build builds packs.
+  TempDir packs;
+  std::filesystem::path src = packs / "src";
+  std::filesystem::create_directories(src);
+  std::filesystem::copy(std::filesystem::path(RINGHOLD_SOURCE_DIR) / "packs/gui", src / "gui",
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::create_directories(src / "scenes");
+  std::filesystem::copy_file(std::filesystem::path(RINGHOLD_SOURCE_DIR) / "packs/scenes/LobbyScene.scene.json",
+                             src / "scenes/LobbyScene.scene.json");
+  std::filesystem::copy_file(std::filesystem::path(RINGHOLD_SOURCE_DIR) / "packs/packs.json", src / "packs.json");
+  std::filesystem::remove(src / "gui/Lobby.template.json");
+  std::string cmd = std::string("\"") + RINGHOLD_PACKER + "\" --source \"" + src.string() + "\" --out \"" +
+                    (packs / "data/AssetBundles/Linux").string() + "\" >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  engine::Application::SetDataPath(packs / "data");
+  engine::AssetPacks::Reset();
+
+  engine::Debug::ClearCapture();
+  std::string error;
+  EXPECT_FALSE(GameBoot::ToLobby(kDt, error));
+  EXPECT_NE(error.find("\"Lobby\""), std::string::npos) << error;
+  int errors = 0;
+  for (const engine::LogEntry& e : engine::Debug::Captured()) errors += e.level == engine::LogLevel::Error;
+  EXPECT_EQ(errors, 1);
+  // The loading window stays and says why; the player can still quit.
+  EXPECT_EQ(Open(), (std::vector<WindowKey>{WindowKey::Loading}));
+
+  engine::AssetPacks::Reset();  // the real packs for the tests that follow
+  engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
 }
