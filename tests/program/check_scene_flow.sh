@@ -20,6 +20,12 @@ run --headless --frames 150 --input "$script"
 [[ $status -eq 0 ]] || { echo "FAIL: click run: exit $status"; cat "$err"; fail=1; }
 has '"scene":"World"' "click run"
 
+# A click goes through the pointer: the open settings window covers the lobby's Play.
+echo '[{"frame": 60, "click": "Lobby/Settings"}, {"frame": 62, "click": "Lobby/Play"}]' > "$script"
+run --headless --frames 70 --input "$script"
+has '"scene":"Lobby"' "covered click run"
+has '"openWindows":\["Lobby","Settings"\]' "covered click run"
+
 echo '[{"frame": 20, "click": "Lobby/NoSuchButton"}]' > "$script"
 run --headless --frames 150 --input "$script"
 [[ $status -eq 1 ]] || { echo "FAIL: a click on nothing: exit $status, wanted 1"; fail=1; }
