@@ -30,7 +30,8 @@ engine::Routine GameEngine::StartEngine() {
 
   currSceneKey = SCENE_KEY::Lobby;
   currScene = registScenes[SCENE_KEY::Lobby];
-  co_await engine::WaitRoutine(StartCoroutine(currScene->LoadingStart()));
+  loading = StartCoroutine(currScene->LoadingStart());
+  co_await engine::WaitRoutine(loading);
 }
 
 engine::Routine GameEngine::AssetBundleInitialize() {
@@ -42,9 +43,11 @@ engine::Routine GameEngine::AssetBundleInitialize() {
 
 void GameEngine::ChangedScene(SCENE_KEY key) {
   if (currScene) currScene->LeaveScene();
+  // A scene left while it was still loading must not go on building itself beside the next.
+  StopCoroutine(loading);
   currSceneKey = key;
   currScene = Scene(key);
-  if (currScene) StartCoroutine(currScene->LoadingStart());
+  if (currScene) loading = StartCoroutine(currScene->LoadingStart());
 }
 
 GameScene* GameEngine::Scene(SCENE_KEY key) const {

@@ -26,4 +26,5 @@ class GameEngine : public engine::ComponentT<GameEngine, Singleton<GameEngine>> 
   std::map<SCENE_KEY, GameScene*> registScenes;
   GameScene* currScene = nullptr;
   SCENE_KEY currSceneKey = SCENE_KEY::Intro;
+  engine::RoutineHandle loading;  // the current scene's loading routine
 };

@@ -246,3 +246,15 @@ TEST_F(SceneFlowTest, AWindowTemplateMissingFromThePackStopsTheLobbyWithOneLine)
   engine::AssetPacks::Reset();  // the real packs for the tests that follow
   engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
 }
+
+TEST_F(SceneFlowTest, ASceneLeftWhileLoadingStopsBuildingItself) {
+  ToLobby();
+  PlayerInfo::Instance()->StartGame("");  // the world starts loading
+  Engine()->ChangedScene(SCENE_KEY::Lobby);  // and is left before it is done
+  std::string error;
+  ASSERT_TRUE(GameBoot::RunUntilSceneReady(kDt, error)) << error;
+  Frames(60);  // long enough for a forgotten world loading to have gone on
+  EXPECT_EQ(Open(), (std::vector<WindowKey>{WindowKey::Lobby}));
+  EXPECT_EQ(Engine()->Scene(SCENE_KEY::World)->LoadingError(), "");
+  EXPECT_EQ(GameController::GameCtr, nullptr);
+}
