@@ -65,7 +65,8 @@ int WindowRun::Run(const CommandLine& cl) {
     GameEngine* host = GameEngine::Instance();
     return worldAsked && host->CurrSceneKey() == SCENE_KEY::World && host->SceneReady();
   };
-  if (wantsWorld) options->countsFrames = worldRunning;
+  // The world's frames are those run after the frame in which its loading ended.
+  if (wantsWorld) options->countsFrames = [&worldPlaced] { return worldPlaced; };
   if (!engine::SdlBackend::Open(*options)) {
     std::fprintf(stderr, "ringhold: cannot open a window here; run it headless instead:\n"
                          "  ringhold --headless --world --frames 3000\n");
