@@ -97,4 +97,5 @@ engine::Routine WorldScene::Restore(GameSaveSystem::SaveData saved) {
     GameSaveState::RestoreActor(saved.actorInfos[i]);
     if (WaitsAfterActor(i)) co_await engine::WaitFrame();
   }
+  GameSaveState::RestoreFinished();
 }

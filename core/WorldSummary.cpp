@@ -48,11 +48,12 @@ nlohmann::json WorldSummary::Report() {
   nlohmann::json summary = {
       {"frames", rt.frameCount() - loadingFrames},
       {"loadingFrames", loadingFrames},
-      {"time", Rounded(rt.time() - WorldLoadingTime())},
+      // The game's, over a load; the world's clock from the end of its loading.
+      {"time", Rounded((spawner ? spawner->timeBefore : 0) + rt.time() - WorldLoadingTime())},
       {"stage", spawner ? spawner->stage : 0},
       {"isBreakTime", spawner ? spawner->isBreakTime : false},
       {"timer", spawner ? Rounded(spawner->timer) : 0.0},
-      {"spawned", spawner ? spawner->SpawnedCount() : 0},
+      {"spawned", spawner ? spawner->GameSpawnedCount() : 0},
       {"live", live},
       {"kills", player->Kill.value()},
       {"commandCenterHp", cc ? cc->CurrHP() : 0},
