@@ -4,6 +4,7 @@
 #include "actors/GameActor.h"
 #include "actors/GameBuff.h"
 #include "actors/GameBuilding.h"
+#include "actors/MachineComponents.h"
 #include "actors/PawnComponents.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
@@ -35,10 +36,11 @@ void RegisterActorsComponents(engine::ComponentRegistry& registry) {
       .Field("sRenderer", &GameActor::sRenderer);
   registry.Register<GameBuilding>("GameBuilding").Base("GameActor");
   RegisterPawnComponents(registry);  // fighting actors take over the GameActor fields
+  RegisterMachineComponents(registry);
 
   registry.Register<GameBuff>("GameBuff").Field("BuffType", &GameBuff::BuffType).Field("BuffLevel", &GameBuff::BuffLevel);
 
   registry.Register<ActorManager>("ActorManager");
   // The engine's model animator, which actors without sprite animation play their states on.
-  if (!registry.Find("Animator")) registry.Register<engine::Animator>("Animator");
+  if (!registry.Find("Animator")) registry.Register<engine::Animator>("Animator").Field("states", &engine::Animator::states);
 }

@@ -15,6 +15,10 @@ void ClearHudSelection() {
   if (Current().clearHudSelection) Current().clearHudSelection();
 }
 
+void SelectHudActor(GameActor* actor) {
+  if (Current().selectHudActor) Current().selectHudActor(actor);
+}
+
 void OpenExtinctionWindow() {
   ++extinctionRequests;
   if (Current().openExtinctionWindow) Current().openExtinctionWindow();

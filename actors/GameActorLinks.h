@@ -4,11 +4,15 @@
 // only records that it was asked), so actors never depend on windows being there.
 #include <functional>
 
+class GameActor;
+
 namespace actor_links {
 
 struct Links {
   // Window_HUD.SelectActor with no actor: a selected actor died.
   std::function<void()> clearHudSelection;
+  // Window_HUD.SelectActor with this actor: an upgrade put a new actor in the old one's place.
+  std::function<void(GameActor*)> selectHudActor;
   // GUIController.OpenWindow(Extinction): the Command Center fell, the game is lost.
   std::function<void()> openExtinctionWindow;
 };
@@ -18,6 +22,8 @@ Links& Current();
 
 // Clears the HUD's selection (a selected actor died).
 void ClearHudSelection();
+// Selects the actor in the HUD.
+void SelectHudActor(GameActor* actor);
 
 // Opens the extinction window; the request is counted even when no window can open yet.
 void OpenExtinctionWindow();
