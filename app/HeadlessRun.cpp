@@ -6,7 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/DirectWorldStart.h"
+#include "core/GameBoot.h"
+#include "core/Launcher.h"
 #include "core/WorldState.h"
 #include "core/WorldSummary.h"
 #include "core/ScenarioFile.h"
@@ -15,17 +16,20 @@
 #include "engine/InputScript.h"
 #include "engine/Runtime.h"
 #include "rules/GameSaveSystem.h"
+#include "ui/ClickTargets.h"
 
 namespace {
 
 nlohmann::json EngineSummary() {
   engine::Runtime& rt = engine::Runtime::Get();
-  return {
+  nlohmann::json summary = {
       {"frames", rt.frameCount()},
       {"time", std::round(rt.time() * 1000.0) / 1000.0},
       {"objects", rt.Roots().size()},
       {"routines", rt.RoutineCount()},
   };
+  WorldSummary::AddSceneFlow(summary);
+  return summary;
 }
 
 }  // namespace
@@ -33,11 +37,17 @@ nlohmann::json EngineSummary() {
 int HeadlessRun::Run(const CommandLine& cl) {
   CommandLine::Files files;
   if (!cl.ReadFiles(files)) return 2;
+  std::optional<engine::InputScript>& script = files.input;
+  if (script) script->clickTarget = ClickTargets::Centre;
   bool world = cl.world || !cl.load.empty();
+  float dt = cl.dt > 0 ? cl.dt : engine::HeadlessOptions{}.dt;
+  // With a world asked for, frames and script frames count from the end of its loading.
+  int loadingFrames = 0;
   if (world) {
-    bool started = cl.load.empty() ? DirectWorldStart::NewGame() : DirectWorldStart::LoadGame(cl.load);
-    if (!started) {
-      std::fprintf(stderr, "ringhold: the world cannot be entered (see the errors above)\n");
+    std::string bootError;
+    if (!GameBoot::StartWorld(cl.load, dt, loadingFrames, bootError)) {
+      std::fprintf(stderr, "ringhold: the world cannot be entered: %s\n", bootError.c_str());
+      engine::Runtime::Reset();
       return 1;
     }
     std::string error;
@@ -46,12 +56,20 @@ int HeadlessRun::Run(const CommandLine& cl) {
       engine::Runtime::Reset();
       return 2;
     }
+  } else {
+    Launcher::Launch();
   }
   engine::HeadlessOptions options;
   options.frames = cl.frames < 0 ? 300 : cl.frames;
-  if (cl.dt > 0) options.dt = cl.dt;
-  options.input = files.input ? &*files.input : nullptr;
-  engine::HeadlessBackend::Run(options);
+  options.dt = dt;
+  engine::HeadlessBackend::Run(options, [&script, loadingFrames](int frame) {
+    if (script) script->Feed(frame - loadingFrames);
+  });
+  if (script && !script->Failure().empty()) {
+    std::fprintf(stderr, "ringhold: input script: %s\n", script->Failure().c_str());
+    engine::Runtime::Reset();
+    return 1;
+  }
 
   nlohmann::json summary = world ? WorldSummary::Report() : EngineSummary();
   if (cl.stateHash) summary["stateHash"] = WorldState::Hash();

@@ -10,14 +10,18 @@
 
 #include "actors/ActorManager.h"
 #include "actors/GameActor.h"
-#include "core/DirectWorldStart.h"
+#include "core/GameEngine.h"
+#include "core/Launcher.h"
 #include "core/ScenarioFile.h"
+#include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/InputScript.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/UiRenderer.h"
+#include "rules/PlayerInfo.h"
+#include "ui/ClickTargets.h"
 
 namespace {
 
@@ -58,6 +62,21 @@ int WindowRun::Run(const CommandLine& cl) {
   std::optional<engine::SdlOptions> options = Options(cl);
   CommandLine::Files files;
   if (!options || !cl.ReadFiles(files)) return 2;
+  std::optional<engine::InputScript>& script = files.input;
+  // The boot path, as in every mode. With a world asked for, the lobby's new-game (or load)
+  // is taken once the lobby is up, and frames and script frames count from the end of the
+  // world's loading.
+  bool wantsWorld = cl.world || !cl.load.empty();
+  bool worldAsked = false;
+  bool worldPlaced = false;
+  int loadingFrames = 0;
+  int status = 0;
+  auto worldRunning = [&worldAsked] {
+    GameEngine* host = GameEngine::Instance();
+    return worldAsked && host->CurrSceneKey() == SCENE_KEY::World && host->SceneReady();
+  };
+  // The world's frames are those run after the frame in which its loading ended.
+  if (wantsWorld) options->countsFrames = [&worldPlaced] { return worldPlaced; };
   if (!engine::SdlBackend::Open(*options)) {
     std::fprintf(stderr, "ringhold: cannot open a window: %s; to play without one: ringhold --headless --world\n",
                  engine::SdlBackend::OpenError().c_str());
@@ -65,32 +84,45 @@ int WindowRun::Run(const CommandLine& cl) {
   }
   engine::UiRenderer::InstallOverlay();  // the interface is drawn over the world
   engine::SdlBackend::SetActorCounter(LiveActors);
-  if (cl.world || !cl.load.empty()) {
-    bool started = cl.load.empty() ? DirectWorldStart::NewGame() : DirectWorldStart::LoadGame(cl.load);
-    std::string error;
-    if (!started || (files.scenario && !ScenarioFile::Place(*files.scenario, error))) {
-      if (started) std::fprintf(stderr, "ringhold: scenario %s: %s\n", cl.scenario.c_str(), error.c_str());
-      else std::fprintf(stderr, "ringhold: the world cannot be entered (see the errors above)\n");
-      engine::Runtime::Reset();
-      engine::UiRenderer::Shutdown();
-      engine::SdlBackend::Close();
-      return started ? 2 : 1;
+  if (script) script->clickTarget = ClickTargets::Centre;
+  Launcher::Launch();
+  GameEngine* engineHost = GameEngine::Instance();
+  engine::SdlBackend::Run([&](int frame) {
+    if (GameScene* scene = engineHost->CurrScene(); scene && !scene->LoadingError().empty() && status == 0) {
+      std::fprintf(stderr, "ringhold: %s\n", scene->LoadingError().c_str());
+      status = 1;
+      if (cl.frames >= 0) engine::Application::Quit();  // a scripted run ends; a player reads it and quits
     }
-  }
-  // Scripted input comes on top of what the player does (screenshots of a set scene).
-  engine::SdlBackend::Run([&files](int frame) {
-    if (files.input) files.input->Feed(frame);
+    if (wantsWorld && !worldAsked && engineHost->CurrSceneKey() == SCENE_KEY::Lobby && engineHost->SceneReady()) {
+      worldAsked = true;
+      PlayerInfo::Instance()->StartGame(cl.load);
+    }
+    if (wantsWorld && worldRunning() && !worldPlaced) {
+      worldPlaced = true;
+      loadingFrames = frame - 1;
+      std::string error;
+      if (files.scenario && !ScenarioFile::Place(*files.scenario, error)) {
+        std::fprintf(stderr, "ringhold: scenario %s: %s\n", cl.scenario.c_str(), error.c_str());
+        status = 2;
+        engine::Application::Quit();
+      }
+    }
+    if (script && (!wantsWorld || worldPlaced)) script->Feed(frame - loadingFrames);
   });
+  if (script && !script->Failure().empty()) {
+    std::fprintf(stderr, "ringhold: input script: %s\n", script->Failure().c_str());
+    if (status == 0) status = 1;
+  }
   bool screenshotMissing = !cl.screenshot.empty() && !engine::SdlBackend::ScreenshotWritten();
   std::fprintf(stderr, "ringhold: %s\n", engine::SdlBackend::SpriteMemoryReport().c_str());
   engine::Runtime::Reset();
   engine::UiRenderer::Shutdown();
   engine::SdlBackend::Close();
-  if (screenshotMissing) {
+  if (screenshotMissing && status == 0) {
     std::fprintf(stderr, "ringhold: the screenshot %s was not written\n", cl.screenshot.c_str());
     return 1;
   }
-  return 0;
+  return status;
 }
 
 #endif  // RINGHOLD_HAVE_SDL

@@ -15,7 +15,7 @@
 #include "actors/ActorManager.h"
 #include "actors/GameActor.h"
 #include "core/ComponentTypes.h"
-#include "core/DirectWorldStart.h"
+#include "core/GameBoot.h"
 #include "core/ScenarioFile.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -69,8 +69,10 @@ struct Result {
 Result Run(int zombies) {
   engine::Runtime::Reset();
   engine::Random::InitState(7);
-  if (!DirectWorldStart::NewGame()) {
-    std::fprintf(stderr, "the world cannot be entered; build the packs first\n");
+  std::string bootError;
+  int loadingFrames = 0;
+  if (!GameBoot::StartWorld("", 1.0f / 30.0f, loadingFrames, bootError)) {
+    std::fprintf(stderr, "the world cannot be entered (%s); build the packs first\n", bootError.c_str());
     std::exit(1);
   }
   PlayerInfo* player = PlayerInfo::Instance();

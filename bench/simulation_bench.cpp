@@ -21,7 +21,7 @@
 #include "actors/GameActor.h"
 #include "actors/GamePawn.h"
 #include "core/ComponentTypes.h"
-#include "core/DirectWorldStart.h"
+#include "core/GameBoot.h"
 #include "core/ScenarioFile.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -160,8 +160,10 @@ double bytesPerZombie = 0;
 void SetUp(const Case& c) {
   engine::Runtime::Reset();
   engine::Random::InitState(7);
-  if (!DirectWorldStart::NewGame()) {
-    std::fprintf(stderr, "the world cannot be entered; build the packs first\n");
+  std::string bootError;
+  int loadingFrames = 0;
+  if (!GameBoot::StartWorld("", 1.0f / 30.0f, loadingFrames, bootError)) {
+    std::fprintf(stderr, "the world cannot be entered (%s); build the packs first\n", bootError.c_str());
     std::exit(1);
   }
   if (c.setting == Setting::Battle) PlaceUnits(1000, 3);

@@ -7,6 +7,7 @@
 #include "localization/LocalizationComponents.h"
 #include "presentation/PresentationComponents.h"
 #include "rules/RulesComponents.h"
+#include "ui/UiWindowComponents.h"
 #include "world/WorldComponents.h"
 
 void RegisterGameComponents() {
@@ -19,4 +20,5 @@ void RegisterGameComponents() {
   RegisterWorldComponents(r);
   RegisterRulesComponents(r);
   RegisterCoreComponents(r);
+  RegisterUiWindowComponents(r);
 }

@@ -2,6 +2,10 @@
 
 #include "actors/GameActor.h"
 #include "core/GameController.h"
+#include "core/GameEngine.h"
+#include "core/Launcher.h"
+#include "core/LobbyScene.h"
+#include "core/WorldScene.h"
 #include "engine/ComponentRegistry.h"
 
 void RegisterCoreComponents(engine::ComponentRegistry& registry) {
@@ -11,4 +15,8 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
       .Field("baseActors", &GameController::baseActors)
       .Field("bgm1", &GameController::bgm1)
       .Field("bgm2", &GameController::bgm2);
+  registry.Register<GameEngine>("GameEngine");
+  registry.Register<Launcher>("Launcher");
+  registry.Register<LobbyScene>("LobbyScene");
+  registry.Register<WorldScene>("WorldScene");
 }

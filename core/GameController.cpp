@@ -8,15 +8,28 @@
 #include "presentation/SpriteManager.h"
 #include "rules/PlayerInfo.h"
 #include "rules/ZombieFactory.h"
+#include "engine/AssetPacks.h"
 #include "engine/Runtime.h"
+#include "ui/GUIController.h"
+#include "ui/WindowCatalog.h"
 
 void GameController::Awake() {
   GameCtr = this;
   SpriteManager::Instance()->InitAnimSet();
-  // A world started without boot (a test start): the windows would be registered here; then
-  // the base and the states are set up as Init does, once the rest of the scene has been
-  // created (at the start of the first frame), since the base actors sit below this object.
+  // A world started without boot (a test start): its windows are registered here, as far as
+  // the interface pack is there (a headless test may run without it); the base and the
+  // states are set up as Init does once the rest of the scene has been created (at the start
+  // of the first frame), since the base actors sit below this object.
   testStartPending = PlayerInfo::Instance()->IsTestMode;
+  if (testStartPending && engine::AssetPacks::IsLoaded("gui")) {
+    static constexpr WindowRegistration kTestStartWindows[] = {
+        {WindowKey::InGame, true},       {WindowKey::Shop, false},     {WindowKey::HUDBar, true},
+        {WindowKey::HUD, true},          {WindowKey::UpgradeInfo, false}, {WindowKey::ActorInfo, false},
+        {WindowKey::Settings, false},    {WindowKey::Menu, false},     {WindowKey::MessageBox, false},
+        {WindowKey::Languages, false},   {WindowKey::LoadGame, false}, {WindowKey::SaveGame, false},
+        {WindowKey::Extinction, false}};
+    WindowCatalog::RegisterAll(kTestStartWindows);
+  }
 }
 
 void GameController::OnDestroy() {
@@ -25,11 +38,17 @@ void GameController::OnDestroy() {
 
 void GameController::Init() {
   testStartPending = false;
-  // The windows InGame, HUD and HUDBar open here once the window framework exists.
+  GUIController* gui = GUIController::Instance();
+  gui->OpenWindow(WindowKey::InGame);
+  gui->OpenWindow(WindowKey::HUD);
+  gui->OpenWindow(WindowKey::HUDBar);
   SetUpBaseAndStates();
 }
 
 void GameController::SetUpBaseAndStates() {
+  // Once per world, whichever of a test start and Init comes first.
+  if (baseSetUp) return;
+  baseSetUp = true;
   if (baseActors) {
     // A copy: registering may move base actors around in the tree.
     std::vector<engine::GameObject*> children;
@@ -51,8 +70,10 @@ void GameController::Update() {
     states[static_cast<size_t>(currGameState)]->Update();
   // 2. Effects, projectiles and lasers.
   EffectManager::Instance()->UpdateEffects();
-  // 3. Every active actor.
-  ActorManager::Instance()->ActorUpdates();
+  // 3. Every active actor. A loaded game's actors wait, as effects and the spawner do, until
+  // its loading has ended: otherwise they would have moved on for as many frames as the
+  // loading bar took, and a loaded game would not go on exactly from where it was saved.
+  if (!PlayerInfo::Instance()->IsLodinag) ActorManager::Instance()->ActorUpdates();
   // 4. The wave spawner, until the game is lost.
   if (ZombieFactory::Instance && !IsGameOver()) ZombieFactory::Instance->MyUpdate();
   // 5. Sound slots.

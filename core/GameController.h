@@ -36,6 +36,8 @@ class GameController : public engine::ComponentT<GameController> {
   float BgmTime() const { return bgmTime; }
   const std::vector<StateBase*>& States() const { return states; }
   int CurrGameState() const { return currGameState; }
+  // The starting base has been registered (Init, or the first frame of a test start).
+  bool BaseSetUp() const { return baseSetUp; }
 
   // Scene data (set from the world scene's template).
   engine::GameObject* mainCamera = nullptr;
@@ -54,6 +56,7 @@ class GameController : public engine::ComponentT<GameController> {
   std::vector<StateBase*> states;
   int currGameState = 0;
   bool testStartPending = false;
+  bool baseSetUp = false;
   bool isBgmTime = false;
   float bgmTime = 3;
 };

@@ -5,10 +5,12 @@
 #include "actors/ActorManager.h"
 #include "actors/GameActor.h"
 #include "core/GameController.h"
+#include "core/GameEngine.h"
 #include "engine/Runtime.h"
 #include "input/GameState.h"
 #include "rules/PlayerInfo.h"
 #include "rules/ZombieFactory.h"
+#include "ui/GUIController.h"
 
 namespace {
 
@@ -45,9 +47,12 @@ nlohmann::json WorldSummary::Report() {
   // A fallen Command Center reads 0, never the hit points refilled for the pool.
   int ccHp = cc && !(game->IsGameOver()) && cc->CurrHP() > 0 ? cc->CurrHP() : 0;
   InputHud* hud = Hud();
-  return {
-      {"frames", rt.frameCount()},
-      {"time", Rounded((spawner ? spawner->timeBefore : 0) + rt.time())},  // the game's, over a load
+  int loadingFrames = WorldLoadingFrames();
+  nlohmann::json summary = {
+      {"frames", rt.frameCount() - loadingFrames},
+      {"loadingFrames", loadingFrames},
+      // The game's, over a load; the world's clock from the end of its loading.
+      {"time", Rounded((spawner ? spawner->timeBefore : 0) + rt.time() - WorldLoadingTime())},
       {"stage", spawner ? spawner->stage : 0},
       {"isBreakTime", spawner ? spawner->isBreakTime : false},
       {"timer", spawner ? Rounded(spawner->timer) : 0.0},
@@ -63,4 +68,30 @@ nlohmann::json WorldSummary::Report() {
       {"selected", TemplateName(hud ? hud->SelectedActor() : nullptr)},
       {"placing", TemplateName(hud ? hud->ReservedActor() : nullptr)},
   };
+  AddSceneFlow(summary);
+  return summary;
+}
+
+int WorldSummary::WorldLoadingFrames() {
+  if (!GameEngine::Exists() || GameEngine::Instance()->CurrSceneKey() != SCENE_KEY::World) return 0;
+  GameScene* world = GameEngine::Instance()->CurrScene();
+  return world && world->IsLoaded() ? world->LoadedAtFrame() : 0;
+}
+
+double WorldSummary::WorldLoadingTime() {
+  if (!GameEngine::Exists() || GameEngine::Instance()->CurrSceneKey() != SCENE_KEY::World) return 0;
+  GameScene* world = GameEngine::Instance()->CurrScene();
+  return world && world->IsLoaded() ? world->LoadedAtTime() : 0;
+}
+
+void WorldSummary::AddSceneFlow(nlohmann::json& summary) {
+  if (GameEngine::Exists()) {
+    GameEngine* engineHost = GameEngine::Instance();
+    if (engineHost->CurrSceneKey() == SCENE_KEY::Lobby) summary["scene"] = "Lobby";
+    if (engineHost->CurrSceneKey() == SCENE_KEY::World) summary["scene"] = "World";
+  }
+  nlohmann::json open = nlohmann::json::array();
+  if (GUIController::Exists())
+    for (WindowKey key : GUIController::Instance()->OpenKeysInDrawingOrder()) open.push_back(std::string(WindowKeyName(key)));
+  summary["openWindows"] = open;
 }

@@ -5,4 +5,11 @@
 class WorldSummary {
  public:
   static nlohmann::json Report();
+  // The scene entered last ("Lobby" or "World"; absent before the lobby) and the open
+  // windows, lowest depth first.
+  static void AddSceneFlow(nlohmann::json& summary);
+  // The frames the world took to load since the launch (0 outside a loaded world).
+  static int WorldLoadingFrames();
+  // The engine's clock when the world's loading ended (0 outside a loaded world).
+  static double WorldLoadingTime();
 };

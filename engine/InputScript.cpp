@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/Application.h"
 #include "engine/Input.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ std::optional<TouchPhase> PhaseByName(const std::string& name) {
 }
 
 bool KnownField(const std::string& name) {
-  static const char* const fields[] = {"frame", "mouse", "button", "down", "key", "scroll", "text", "touches"};
+  static const char* const fields[] = {"frame", "mouse", "button", "down", "key", "scroll", "text", "touches", "click"};
   for (const char* f : fields)
     if (name == f) return true;
   return false;
@@ -62,6 +63,8 @@ std::optional<InputScript> InputScript::FromJson(const nlohmann::json& list, std
     if (e.contains("mouse") && !ReadVec2(e["mouse"], v)) return error = where + "\"mouse\" is [x, y]", std::nullopt;
     if (e.contains("key") && (!e["key"].is_string() || !KeyByName(e["key"].get<std::string>())))
       return error = where + "unknown key " + e["key"].dump(), std::nullopt;
+    if (e.contains("click") && (!e["click"].is_string() || e["click"].get<std::string>().empty()))
+      return error = where + "\"click\" is a widget path such as \"Lobby/Play\"", std::nullopt;
     if (e.contains("button") && !(e["button"].is_number_integer() && e["button"].get<long long>() >= 0 &&
                                   e["button"].get<long long>() <= 2))
       return error = where + "\"button\" is 0, 1 or 2, not " + e["button"].dump(), std::nullopt;
@@ -108,6 +111,19 @@ void InputScript::Feed(int frame) const {
     if (e.contains("key")) Input::SetKey(*KeyByName(e["key"].get<std::string>()), e.value("down", true));
     if (e.contains("scroll")) Input::AddScroll(e["scroll"].get<float>());
     if (e.contains("text")) Input::AddText(e["text"].get<std::string>());
+    if (e.contains("click")) {
+      std::string path = e["click"].get<std::string>();
+      std::optional<Vector2> at = clickTarget ? clickTarget(path) : std::nullopt;
+      if (!at) {
+        if (failure.empty()) failure = "frame " + std::to_string(frame) + ": no open widget \"" + path + "\" to click";
+        Application::Quit();
+        continue;
+      }
+      // Down and up in one frame: the interface sees a whole click at that point.
+      Input::SetMousePosition(*at);
+      Input::SetMouseButton(0, true);
+      Input::SetMouseButton(0, false);
+    }
     if (e.contains("touches")) {
       std::vector<Touch> touches;
       for (const auto& t : e["touches"]) {

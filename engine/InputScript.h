@@ -3,12 +3,17 @@
 //   [{"frame": 10, "mouse": [640, 360]}, {"frame": 10, "button": 0, "down": true},
 //    {"frame": 12, "key": "E", "down": true}, {"frame": 20, "scroll": 1},
 //    {"frame": 30, "touches": [{"id": 0, "position": [100, 200], "phase": "Began"}]},
-//    {"frame": 31, "text": "My save"}]
+//    {"frame": 31, "text": "My save"}, {"frame": 40, "click": "Lobby/Play"}]
+// A click presses and releases the primary button at the centre of a widget named by a path
+// that the game resolves; a click on nothing ends the run as failed.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/Math.h"
 
 namespace engine {
 
@@ -20,8 +25,15 @@ class InputScript {
   void Feed(int frame) const;
   size_t size() const { return events.size(); }
 
+  // Where a click path lands on the screen (pixels, bottom-left), or nothing when no such
+  // widget is shown. Set by the game; without it every click fails.
+  std::function<std::optional<Vector2>(const std::string&)> clickTarget;
+  // Why the run failed (a click on a widget that is not there), or empty.
+  const std::string& Failure() const { return failure; }
+
  private:
   std::vector<std::pair<int, nlohmann::json>> events;  // sorted by frame, stable
+  mutable std::string failure;
 };
 
 }  // namespace engine

@@ -239,7 +239,7 @@ int SdlBackend::Run(const std::function<void(int)>& beforeFrame) {
     b.scene.Collect();
     b.audio.Update(b.scene.audio);
     Render();
-    ++ran;
+    if (!b.options.countsFrames || b.options.countsFrames()) ++ran;
     bool last = b.options.frames >= 0 && ran >= b.options.frames;
     if (last && !b.options.screenshot.empty()) b.screenshotWritten = Screenshot::Save(b.renderer, b.options.screenshot);
     start = SDL_GetPerformanceCounter();

@@ -21,6 +21,9 @@ struct SdlOptions {
   std::string title = "Ringhold";
   bool audio = true;
   bool printStats = false;      // the frame figures on stdout once a second
+  // Frames count toward `frames` only while this holds (a game counts its frames from the
+  // end of a loading); none: every frame counts.
+  std::function<bool()> countsFrames;
 };
 
 class SdlBackend {

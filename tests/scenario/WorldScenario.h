@@ -1,13 +1,15 @@
 #pragma once
-// A new game on the real packs, entered directly, for scenario tests.
+// A new game on the real packs, entered through the lobby as a player would, for scenario
+// tests. Game time counts from the end of the world's loading.
 #include <algorithm>
+#include <string>
 #include <cstdlib>
 #include <vector>
 
 #include "actors/ActorManager.h"
 #include "actors/GameActor.h"
 #include "core/ComponentTypes.h"
-#include "core/DirectWorldStart.h"
+#include "core/GameBoot.h"
 #include "core/GameController.h"
 #include "engine/Application.h"
 #include "engine/AssetPacks.h"
@@ -24,7 +26,14 @@ class WorldScenario : public EngineTest {
     engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
     RegisterGameComponents();
     engine::Random::InitState(1);
-    ASSERT_TRUE(DirectWorldStart::NewGame());
+    Enter("");
+  }
+  // Boots into the lobby and enters the world: a new game for "", else the named save.
+  void Enter(const std::string& loadName) {
+    std::string error;
+    int loadingFrames = 0;
+    ASSERT_TRUE(GameBoot::StartWorld(loadName, 1.0f / 30.0f, loadingFrames, error)) << error;
+    worldStart = rt().time();
   }
   void TearDown() override {
     EngineTest::TearDown();
@@ -44,8 +53,12 @@ class WorldScenario : public EngineTest {
   // The ring of a tile around the centre tile (50, 50): 0 at the centre.
   static int Ring(const GameActor* a) { return std::max(std::abs(a->TileX - 50), std::abs(a->TileY - 50)); }
 
+  // Seconds the world has run since its loading ended.
+  double GameTime() const { return rt().time() - worldStart; }
   // Runs until the game clock reaches t seconds (frames of dt).
-  static void RunUntil(double t, float dt = 1.0f / 30.0f) {
-    while (rt().time() + 1e-6 < t) rt().Step(dt);
+  void RunUntil(double t, float dt = 1.0f / 30.0f) const {
+    while (GameTime() + 1e-6 < t) rt().Step(dt);
   }
+
+  double worldStart = 0;
 };

@@ -1,5 +1,6 @@
 // Saved actors and counters that only the world can judge: each save made by our own writer
 // from a running game, one value spoiled, then loaded into a new world.
+#include "core/GameBoot.h"
 #include <climits>
 #include <functional>
 #include <string>
@@ -43,7 +44,9 @@ class HostileSaveScenario : public WorldScenario {
     GameSaveState::Install();
     engine::Runtime::Reset();
     engine::Debug::ClearCapture();
-    return DirectWorldStart::LoadGame("hostile");
+    std::string error;
+    int loadingFrames = 0;
+    return GameBoot::StartWorld("hostile", 1.0f / 30.0f, loadingFrames, error);
   }
   // The actors the load placed (the base is not saved).
   static std::vector<GameActor*> Restored() {

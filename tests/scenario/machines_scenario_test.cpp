@@ -65,7 +65,10 @@ class MachinesScenario : public WorldScenario {
           if (!WorldManager::WorldMgr->GetTileInfo(x + dx, y + dy)->IsBlock()) Place("S_Mine", x + dx, y + dy);
     held.clear();
   }
-  static void Run(double seconds) { RunUntil(rt().time() + seconds, kDt); }
+  static void Run(double seconds) {
+    double end = rt().time() + seconds;
+    while (rt().time() + 1e-6 < end) rt().Step(kDt);
+  }
   static bool Alive(GameActor* a) { return a->gameObject()->activeInHierarchy() && a->CurrHP() > 0; }
   // What a turret next to it does in one attack: from its first hit to just before the next
   // attack starts (the turrets attack twice a second).

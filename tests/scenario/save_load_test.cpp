@@ -56,7 +56,7 @@ TEST_F(SaveLoadScenario, ALoadedGameContinuesWhereTheSaveWasMade) {
   ASSERT_TRUE(GameSaveSystem::SaveGame("Mid wave"));
 
   engine::Runtime::Reset();
-  ASSERT_TRUE(DirectWorldStart::LoadGame("Mid wave"));
+  Enter("Mid wave");
   Saved after = Look();
   EXPECT_FLOAT_EQ(static_cast<float>(after.timer), static_cast<float>(before.timer));
   EXPECT_EQ(after.stage, before.stage);
@@ -70,7 +70,7 @@ TEST_F(SaveLoadScenario, ALoadedGameContinuesWhereTheSaveWasMade) {
   // The base starts afresh and the spawner carries on.
   EXPECT_EQ(CommandCenter()->CurrHP(), CommandCenter()->HP());
   int spawned = Spawner().SpawnedCount();
-  RunUntil(rt().time() + 4.1);
+  RunUntil(GameTime() + 4.1);
   EXPECT_EQ(Spawner().SpawnedCount(), spawned + 2);
 }
 
@@ -95,12 +95,14 @@ TEST_F(SaveLoadScenario, ASavedGameRunOnReportsWhatTheStraightGameReports) {
   for (int saveAt : {1, 900, 3599, 3700}) {
     engine::Runtime::Reset();
     engine::Random::InitState(1);
-    ASSERT_TRUE(DirectWorldStart::NewGame());
+    Enter("");
+    ASSERT_FALSE(HasFatalFailure());
     run(saveAt);
     const std::string name = "at frame " + std::to_string(saveAt);
     ASSERT_TRUE(GameSaveSystem::SaveGame(name));
     engine::Runtime::Reset();
-    ASSERT_TRUE(DirectWorldStart::LoadGame(name));
+    Enter(name);
+    ASSERT_FALSE(HasFatalFailure());
     run(total - saveAt);
     nlohmann::json loaded = report();
     // The game's time before the save is what its wave clock tells, which drops the part of

@@ -33,7 +33,7 @@ TEST_F(WorldScenario, ZombiesWalkRingByRingToTheCentreAndAttackWhatStandsThere) 
     ring = Ring(z);
   }
   EXPECT_LE(Ring(z), 2);
-  RunUntil(rt().time() + 10);
+  RunUntil(GameTime() + 10);
   EXPECT_LT(CommandCenter()->CurrHP(), fullHp);
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/ComponentTypes.h"
-#include "core/DirectWorldStart.h"
+#include "core/GameBoot.h"
 #include "core/WorldSummary.h"
 #include "engine/Application.h"
 #include "engine/AssetPacks.h"
@@ -41,7 +41,9 @@ class WindowRunTest : public EngineTest {
     engine::Runtime::Reset();
     engine::AssetPacks::Reset();
     engine::Random::InitState(11);
-    EXPECT_TRUE(DirectWorldStart::NewGame());
+    std::string error;
+    int loadingFrames = 0;
+    EXPECT_TRUE(GameBoot::StartWorld("", kDt, loadingFrames, error)) << error;
     return WorldSummary::Report();
   }
 };

@@ -11,6 +11,7 @@
 
 #include "engine/Application.h"
 #include "engine/AssetPacks.h"
+#include "core/ComponentTypes.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
 #include "engine/Screen.h"
@@ -31,7 +32,8 @@ class UiSdlTest : public EngineTest {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    engine::RegisterEngineComponents(engine::ComponentRegistry::Instance());
+    // The window templates carry the game's window classes besides the widgets.
+    RegisterGameComponents();
     engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
     engine::AssetPacks::SetFolder("/AssetBundles/Linux/");
     engine::AssetPacks::Initialize();

@@ -1,0 +1,26 @@
+#include "ui/Window_LoadGame.h"
+
+#include "rules/GameSaveSystem.h"
+#include "rules/PlayerInfo.h"
+#include "ui/GUIController.h"
+#include "ui/WindowPhrases.h"
+#include "ui/Window_MessageBox.h"
+
+void Window_LoadGame::Init(engine::Transform* parent) {
+  SaveListWindow::Init(parent);
+  Bind({"Window", "OK"}, [this] { OnOk(); });
+}
+
+std::string Window_LoadGame::CurrentName() const { return PlayerInfo::Instance()->LoadGame; }
+
+void Window_LoadGame::OnOk() {
+  if (selectedIndex < 0) return;
+  std::string name = SelectedName();
+  // Leaving the running scene for a save that cannot be restored would lose both.
+  if (!GameSaveSystem::LoadGame(name)) {
+    Window_MessageBox::Ask(window_phrases::LoadFailed(name), Window_MessageBox::OK, nullptr);
+    return;
+  }
+  GUIController::Instance()->CloseWindow(WindowKey::LoadGame);
+  PlayerInfo::Instance()->StartGame(name);
+}

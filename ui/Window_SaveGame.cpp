@@ -1,0 +1,61 @@
+#include "ui/Window_SaveGame.h"
+
+#include "engine/ui/InputField.h"
+#include "rules/GameSaveSystem.h"
+#include "rules/PlayerInfo.h"
+#include "ui/GUIController.h"
+#include "localization/LTWord.h"
+#include "ui/WindowPhrases.h"
+#include "ui/Window_MessageBox.h"
+
+void Window_SaveGame::Init(engine::Transform* parent) {
+  SaveListWindow::Init(parent);
+  input = ChildComponent<engine::InputField>({"window", "Input"});
+  Bind({"Window", "OK"}, [this] { OnOk(); });
+}
+
+void Window_SaveGame::OpenWindow() {
+  oldSaveGame = PlayerInfo::Instance()->LoadGame;
+  SaveListWindow::OpenWindow();
+}
+
+void Window_SaveGame::OnSelectedItem(const std::string& name) {
+  SaveListWindow::OnSelectedItem(name);
+  if (input) input->SetTextWithoutNotify(name);
+}
+
+void Window_SaveGame::Save(const std::string& name) {
+  if (GameSaveSystem::SaveGame(name)) {
+    PlayerInfo::Instance()->LoadGame = name;
+    return;
+  }
+  // A refused name (or a failed write) leaves the game tied to the save it had.
+  Window_MessageBox::Ask(window_phrases::SaveFailed(name), Window_MessageBox::OK, nullptr);
+}
+
+void Window_SaveGame::OnOk() {
+  std::string s = input ? input->text : std::string();
+  if (s.empty()) return;
+  GUIController* gui = GUIController::Instance();
+  if (GameSaveSystem::IsSaveName(s) && s != oldSaveGame) {
+    Window_MessageBox::Ask(LTWord::Overwrite(s), Window_MessageBox::OK_Cancle, [this, s] {
+      oldSaveGame = s;
+      Save(s);
+    });
+    gui->CloseWindow(WindowKey::SaveGame);
+    return;
+  }
+  gui->CloseWindow(WindowKey::SaveGame);
+  Save(s);
+}
+
+void Window_SaveGame::BeforeDelete(const std::string& name) {
+  // The running game is no longer tied to a save.
+  if (name == PlayerInfo::Instance()->LoadGame) PlayerInfo::Instance()->LoadGame.clear();
+}
+
+void Window_SaveGame::SelectAfterDelete() {
+  const std::string& current = PlayerInfo::Instance()->LoadGame;
+  if (current.empty()) SelectFirst();
+  else OnSelectedItem(current);
+}

@@ -1,0 +1,5 @@
+#include "ui/Window_Shop.h"
+
+void Window_Shop::Init(engine::Transform* parent) {
+  WindowBase::Init(parent);
+}
