@@ -118,7 +118,7 @@ TEST_F(Buildings, StoragesAndDepotsRaiseTheirCapWhileTheyStand) {
     EXPECT_EQ(c.cap.value(), before + 2 * c.amount) << c.name;
     Kill(a);
     EXPECT_EQ(c.cap.value(), before + 2 * c.amount) << c.name << ": lowered only when the ruin is removed";
-    RunUntil(rt().time() + a->DestroyTime() + 0.1);
+    RunUntil(GameTime() + a->DestroyTime() + 0.1);
     EXPECT_EQ(c.cap.value(), before + c.amount) << c.name;
     b->Destory();
     EXPECT_EQ(c.cap.value(), before) << c.name;
@@ -135,7 +135,7 @@ TEST_F(Buildings, EveryBuildingFallsWithItsModelsDeathAndGoesBackToThePool) {
     Kill(a);
     ASSERT_NE(a->ModelAnimator(), nullptr) << name;
     EXPECT_EQ(a->ModelAnimator()->CurrentState(), "Death") << name;
-    RunUntil(rt().time() + a->DestroyTime() + 0.1);
+    RunUntil(GameTime() + a->DestroyTime() + 0.1);
     EXPECT_FALSE(a->gameObject()->activeSelf()) << name;
   }
 }
@@ -222,17 +222,17 @@ TEST_F(Buildings, TheNuclearStrikeHitsTheRingsOfItsResearchLevelAndReloads) {
     GameActor* z = Place("S_Zombie_1", 50 + c.ring, 50);
     ASSERT_NE(z, nullptr);
     cc->NeclearFire({0, 0, 0});
-    RunUntil(rt().time() + 3.5);
+    RunUntil(GameTime() + 3.5);
     EXPECT_EQ(z->CurrHP() <= 0, c.hit) << "research " << c.powerLevel << ", ring " << c.ring;
     z->Hit(z->CurrHP());
-    RunUntil(rt().time() + 10);
+    RunUntil(GameTime() + 10);
   }
   EXPECT_EQ(CommandCenter::NuclearRadius(), 25);
 
   // The reload: 10 s, 8 s or 5 s by the delay research.
   for (auto [delayLevel, seconds] : {std::pair{0, 10}, std::pair{1, 8}, std::pair{2, 5}}) {
     Player().GetUpgradeInfo(UpgradeType::NuclearDelay)->Level.value(delayLevel);
-    const double fired = rt().time();
+    const double fired = GameTime();
     cc->NeclearFire({10, 0, 10});
     EXPECT_TRUE(Player().NuclearTimer.IsDelay.value());
     EXPECT_EQ(Player().NuclearTimer.TimeSec.value(), seconds);

@@ -32,7 +32,7 @@ class Research : public WorldScenario {
     return nullptr;
   }
   static PlayerInfo::UpgradeInfo& Info(UpgradeType type) { return *PlayerInfo::Instance()->GetUpgradeInfo(type); }
-  static void Run(double seconds) { RunUntil(rt().time() + seconds, 0.25f); }
+  void Run(double seconds) { RunUntil(GameTime() + seconds, 0.25f); }
 };
 
 TEST_F(Research, EachLaboratoryStandsInThePlayersRecordAndShowsItsPrices) {
@@ -186,7 +186,7 @@ TEST_F(ResearchSaved, ALoadedGameResumesItsResearchAndCountsItsStoragesOnce) {
   ASSERT_TRUE(GameSaveSystem::SaveGame("Armour"));
 
   engine::Runtime::Reset();
-  ASSERT_TRUE(DirectWorldStart::LoadGame("Armour"));
+  Enter("Armour");
   PlayerInfo& p = *PlayerInfo::Instance();
   ASSERT_NE(p.EngineeringBay.value(), nullptr);
   EXPECT_EQ(p.MaxEnergy.value(), 10000);
@@ -194,9 +194,10 @@ TEST_F(ResearchSaved, ALoadedGameResumesItsResearchAndCountsItsStoragesOnce) {
   EXPECT_EQ(armor.TimeSec.value(), 800);
   EXPECT_TRUE(Info(UpgradeType::InfantryWeapons).IsClose.value());
   p.IsLodinag = true;
-  Run(799.5);
+  // The countdown goes on while the loading bar runs (under a second of game time).
+  Run(798.5);
   EXPECT_EQ(armor.Level.value(), 0);
-  Run(1);
+  Run(2);
   EXPECT_EQ(armor.Level.value(), 1);
   EXPECT_FALSE(Info(UpgradeType::InfantryWeapons).IsClose.value());
 }
