@@ -4,6 +4,7 @@
 #include "actors/GameActor.h"
 #include "actors/GameBuff.h"
 #include "actors/GameBuilding.h"
+#include "actors/InfantryComponents.h"
 #include "actors/PawnComponents.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
@@ -63,6 +64,7 @@ void RegisterActorsComponents(engine::ComponentRegistry& registry) {
   RegisterPawnComponents(registry);  // fighting actors take over the GameActor fields
 
   registry.Register<GameBuff>("GameBuff").Field("BuffType", &GameBuff::BuffType).Field("BuffLevel", &GameBuff::BuffLevel);
+  RegisterInfantryComponents(registry);
 
   registry.Register<ActorManager>("ActorManager");
   // The engine's model animator, which actors without sprite animation play their states on.

@@ -115,13 +115,15 @@ void GamePawn::Hit(int damage) {
   if (killing || curHP <= 0) currState = States::Death;
 }
 
-void GamePawn::Action(const std::string& animName, std::span<GameActor* const> list) {
+void GamePawn::Action(const std::string& animName, std::span<GameActor* const> list) { StartAction(animName, list, true); }
+
+void GamePawn::StartAction(const std::string& animName, std::span<GameActor* const> list, bool battle) {
   SetTargets(list);
   EffectEvent* effects = FindEffectEvent(animName);
   if (!effects) return;
   activeEffect = effects;
   currState = States::Action;
-  if (GameController::GameCtr) GameController::GameCtr->Battle();
+  if (battle && GameController::GameCtr) GameController::GameCtr->Battle();
   bool playing = PlayAnimation(animName);
   actionAnim = sAnimator ? sAnimator->PlayAnim() : nullptr;
   if (!playing || (sAnimator && !actionAnim)) {
@@ -198,9 +200,7 @@ std::vector<GameActor*> GamePawn::Targets() const {
   return out;
 }
 
-bool GamePawn::IsPresent(GameActor* actor) {
-  return actor && actor->gameObject() && actor->gameObject()->activeInHierarchy();
-}
+bool GamePawn::IsPresent(GameActor* actor) { return actor && actor->InPlay(); }
 
 bool GamePawn::IsKillingHit(int damage) const { return damage > 0 && curHP > 0 && damage >= curHP; }
 

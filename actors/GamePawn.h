@@ -86,6 +86,9 @@ class GamePawn : public engine::ComponentT<GamePawn, GameActor> {
   bool ActionAnimationLost();
   // Advances the sprite animation by this frame; its events call back into the pawn.
   void AdvanceAnimation();
+  // The pawn's Action; `battle` tells the game controller that a fight goes on (mining
+  // does not).
+  void StartAction(const std::string& animName, std::span<GameActor* const> targets, bool battle);
   void SetTargets(std::span<GameActor* const> list);
   void ClearTargets();
 
