@@ -60,7 +60,7 @@ Result Run(int zombies) {
   nlohmann::json defence = nlohmann::json::array();
   for (int i = 0; i < 24; ++i) {
     int x = 44 + (i % 12), y = i < 12 ? 44 : 56;
-    defence.push_back({{"template", "S_Marine"}, {"tileX", x}, {"tileY", y}});
+    defence.push_back({{"template", "S_Infantry"}, {"tileX", x}, {"tileY", y}});
   }
   std::string error;
   ScenarioFile::PlaceScenario(defence, error);

@@ -7,7 +7,7 @@
 
 class ScenarioFile {
  public:
-  // Places actors from [{"template": "S_Marine", "x": 1.0, "z": 0.5, "level": 1}, ...]
+  // Places actors from [{"template": "S_Infantry", "x": 1.0, "z": 0.5, "level": 1}, ...]
   // (world x and z) or with "tileX"/"tileY" instead. False with a message on bad input.
   static bool PlaceScenario(const nlohmann::json& list, std::string& error);
   static bool PlaceScenarioFile(const std::string& path, std::string& error);

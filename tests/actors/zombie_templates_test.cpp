@@ -81,7 +81,7 @@ TEST_F(ActorTemplatesTest, OnlyTheSpitterAndTheLastBossesReachTheAir) {
 }
 
 TEST_F(ActorTemplatesTest, DefenderAndCommandCenter) {
-  const auto* marine = engine::AssetPacks::LoadAsset<GamePawn>("sactors", "S_Marine");
+  const auto* marine = engine::AssetPacks::LoadAsset<GamePawn>("sactors", "S_Infantry");
   ASSERT_NE(marine, nullptr);
   EXPECT_EQ(dynamic_cast<const Zombie*>(marine), nullptr);
   EXPECT_EQ(marine->ActorType(), ActorType::Player);

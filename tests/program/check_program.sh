@@ -35,7 +35,7 @@ done
 check "headless world again" 0 "$bin" --headless --world --frames 3660 --dt 0.033333 --seed 1
 [[ "$out" == "$first" ]] || { echo "FAIL: the same seed gave another report"; fail=1; }
 scenario=$(mktemp)
-echo '[{"template": "S_Marine", "tileX": 52, "tileY": 50, "level": 1}]' > "$scenario"
+echo '[{"template": "S_Infantry", "tileX": 52, "tileY": 50, "level": 1}]' > "$scenario"
 check "scenario" 0 "$bin" --headless --world --frames 30 --scenario "$scenario"
 echo '[{"template": "S_Nothing", "x": 0, "z": 0}]' > "$scenario"
 check "bad scenario" 2 "$bin" --headless --world --frames 30 --scenario "$scenario"
