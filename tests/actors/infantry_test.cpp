@@ -119,6 +119,30 @@ TEST_F(InfantryTest, PopulationAndPricesFollowLifeAndDeath) {
   EXPECT_EQ(s->CurrState(), States::Death);
 }
 
+TEST_F(InfantryTest, SelectingAVeteranOffersTheWarriorOnceABiotechnologyLabStands) {
+  int offers = 0;
+  actor_links::Current().showHudUpgrade = [&](UpgradeType t) { offers += t == UpgradeType::Warrior; };
+  PlayerInfo::UpgradeInfo* warrior = player->GetUpgradeInfo(UpgradeType::Warrior);
+  Soldier* veteran = Unit("Soldier", At(50, 50));
+  veteran->Init(5, 0);
+  Soldier* rookie = Unit("Soldier", At(52, 50));
+  Soldier* miner = Unit("Soldier", At(54, 50), {{"isWarrior", false}});
+  player->Biotechnology.value(nullptr);
+  veteran->Selected(true);
+  EXPECT_TRUE(warrior->IsClose.value());  // no lab yet
+  player->Biotechnology.value(reinterpret_cast<::Biotechnology*>(veteran));  // stands in for a lab
+  veteran->Selected(true);
+  EXPECT_FALSE(warrior->IsClose.value());
+  rookie->Selected(true);
+  EXPECT_TRUE(warrior->IsClose.value());  // not at its highest level
+  EXPECT_EQ(offers, 3);
+  miner->Selected(true);
+  EXPECT_EQ(offers, 3);  // a kind that never converts is not offered it
+  veteran->Selected(false);
+  EXPECT_FALSE(veteran->IsSelected());
+  player->Biotechnology.value(nullptr);
+}
+
 TEST_F(InfantryTest, GunnerHitsTheThreeFarthestOfItsAimAndTheDiagonals) {
   Gunner* g = Unit<Gunner>("Gunner", At(50, 50), {{"raderRange", 8}});
   Zombie* aim = Still(At(52, 52));  // 2 tiles from the gunner
