@@ -179,18 +179,19 @@ void GamePawn::OnAnimEnd(float remainder) {
   if (currState == States::Death) return;
   currShootingDelay = shootingDelay;
   isLoad = false;
-  if (hasTargets) {
-    bool allAlive = true;
-    for (const auto& handle : targets)
-      if (GameActor* t = handle.get(); IsPresent(t) && t->CurrHP() < 1) allAlive = false;
-    if (allAlive) {
-      currState = States::Aim;
-      return;
-    }
+  if (hasTargets && StaysOnTargets()) {
+    currState = States::Aim;
+    return;
   }
   ClearTargets();
   findTime = AimDelay;
   currState = States::Idle;
+}
+
+bool GamePawn::StaysOnTargets() const {
+  for (const auto& handle : targets)
+    if (GameActor* t = handle.get(); IsPresent(t) && t->CurrHP() < 1) return false;
+  return true;
 }
 
 std::vector<GameActor*> GamePawn::Targets() const {

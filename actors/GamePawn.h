@@ -76,6 +76,9 @@ class GamePawn : public engine::ComponentT<GamePawn, GameActor> {
   // Whether a hit of this much damage kills the actor now (it is alive and the damage is
   // at least its hit points).
   bool IsKillingHit(int damage) const;
+  // At the end of an action: whether to attack the same targets again once reloaded (every
+  // present target still alive).
+  virtual bool StaysOnTargets() const;
   // Hits every present, living target of the action in array order.
   void HitTargets(int damage);
   // Turns toward a world point: the sprite animator's facing, or the model's orientation

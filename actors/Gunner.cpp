@@ -10,15 +10,8 @@ void Gunner::MyUpdate() {
   if (!dt) return;
   switch (currState) {
     case States::Idle:
-      findTime -= *dt;
-      if (findTime <= 0) {
-        GameActor* found = WorldManager::WorldMgr
-                               ? WorldManager::WorldMgr->FindActor(TileX, TileY, ::ActorType::Enemy, raderRange)
-                               : nullptr;
-        aim = found;
-        if (found && found->CurrHP() >= 1) currState = States::Aim;
-        findTime += kSearchInterval;
-      }
+      IdleSearch(*dt, kSearchInterval,
+                 [this](WorldManager& world) { return world.FindActor(TileX, TileY, ::ActorType::Enemy, raderRange); });
       break;
     case States::Aim:
       if (KeepAim() && isLoad) {

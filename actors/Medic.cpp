@@ -7,13 +7,7 @@ void Medic::MyUpdate() {
   if (!dt) return;
   switch (currState) {
     case States::Idle:
-      findTime -= *dt;
-      if (findTime <= 0) {
-        GameActor* patient = WorldManager::WorldMgr ? WorldManager::WorldMgr->MedicFindActor(TileX, TileY, raderRange) : nullptr;
-        aim = patient;
-        if (patient && patient->CurrHP() >= 1) currState = States::Aim;
-        findTime += kSearchInterval;
-      }
+      IdleSearch(*dt, kSearchInterval, [this](WorldManager& world) { return world.MedicFindActor(TileX, TileY, raderRange); });
       break;
     case States::Aim:
       if (KeepAim() && isLoad) {
@@ -37,21 +31,8 @@ void Medic::OnAttack() {
   }
 }
 
-void Medic::OnAnimEnd(float remainder) {
-  remainderTime = remainder;
-  if (currState == States::Death) return;
-  currShootingDelay = shootingDelay;
-  isLoad = false;
-  if (hasTargets) {
-    bool someoneHealed = false;
-    for (const auto& handle : targets)
-      if (GameActor* t = handle.get(); IsPresent(t) && t->CurrHP() == t->HP()) someoneHealed = true;
-    if (!someoneHealed) {
-      currState = States::Aim;
-      return;
-    }
-  }
-  ClearTargets();
-  findTime = AimDelay;
-  currState = States::Idle;
+bool Medic::StaysOnTargets() const {
+  for (const auto& handle : targets)
+    if (GameActor* t = handle.get(); IsPresent(t) && t->CurrHP() == t->HP()) return false;
+  return true;
 }

@@ -10,9 +10,12 @@ class Medic : public engine::ComponentT<Medic, Soldier> {
 
   void MyUpdate() override;
   void OnAttack() override;
-  void OnAnimEnd(float remainder) override;
 
   static constexpr int kHealExperience = 200;
   // Seconds between two searches for a patient.
   static constexpr float kSearchInterval = 0.5f;
+
+ protected:
+  // The same patient again only while nobody it tends is fully healed.
+  bool StaysOnTargets() const override;
 };

@@ -8,6 +8,7 @@
 
 #include "actors/GamePawn.h"
 #include "actors/InfantryComponents.h"
+#include "world/WorldManager.h"
 
 class Soldier : public engine::ComponentT<Soldier, GamePawn> {
  public:
@@ -52,6 +53,17 @@ class Soldier : public engine::ComponentT<Soldier, GamePawn> {
   // with an action stops there. Otherwise it turns toward its aim and reloads, and the
   // frame's time step (with what the last animation left over) is returned.
   std::optional<float> BeginFrame();
+  // In Idle: the search clock runs down; when it runs out, `find` names the new aim (Aim
+  // when it is alive) and the clock goes up by the interval, found or not.
+  template <typename Find>
+  void IdleSearch(float dt, float interval, Find&& find) {
+    findTime -= dt;
+    if (findTime > 0) return;
+    GameActor* found = WorldManager::WorldMgr ? find(*WorldManager::WorldMgr) : nullptr;
+    aim = found;
+    if (found && found->CurrHP() >= 1) currState = States::Aim;
+    findTime += interval;
+  }
   // In Aim: back to Idle when the aim is gone or dead; true when the aim is alive.
   bool KeepAim();
 

@@ -168,20 +168,39 @@ TEST_F(PacksTest, MissingTruncatedAndDamagedPacksAreRefusedWithTheirName) {
   EXPECT_TRUE(engine::AssetPacks::LoadPackNow("good"));
 }
 
+namespace {
+
+// Runs the packer on a source folder; its exit status and everything it printed.
+std::pair<int, std::string> RunPacker(const TempDir& src, const TempDir& out) {
+  std::string cmd = std::string(RINGHOLD_PACKER) + " --source " + src.path().string() + " --out " + out.path().string() + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string text;
+  if (!p) return {-1, text};
+  char buf[512];
+  while (fgets(buf, sizeof buf, p)) text += buf;
+  return {pclose(p), text};
+}
+
+// A soldier template with the given highest level and its animations as (level, name).
+std::string SoldierTemplate(const std::string& name, int maxLevel, const std::vector<std::pair<int, std::string>>& anims) {
+  std::string list;
+  for (const auto& [level, anim] : anims)
+    list += R"(, {"type": "SAnimation", "fields": {"animName": ")" + anim + R"(", "animSetName": "Infantry)" +
+            std::to_string(level) + "_" + anim + R"(", "level": )" + std::to_string(level) + "}}";
+  return R"({"name": ")" + name + R"(", "components": [{"type": "Soldier", "fields": {"maxLevel": )" +
+         std::to_string(maxLevel) + R"(, "sAnimator": {"ref": "Anim", "component": "SAnimationController"}}}],
+      "children": [{"name": "Anim", "components": [{"type": "SAnimationController"})" + list + "]}]}";
+}
+
+}  // namespace
+
 TEST(Packer, RefusesUnknownTypesAndFieldsNamingTheFileAndField) {
   TempDir src;
   src.Write("packs.json", R"({"packs": ["empty"]})");
   src.Write("units/S_Bad.template.json",
             R"({"name": "S_Bad", "components": [{"type": "NoSuchType"}, {"type": "GameController", "fields": {"nope": 1}}]})");
   TempDir out;
-  std::string cmd = std::string(RINGHOLD_PACKER) + " --source " + src.path().string() + " --out " +
-                    out.path().string() + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::string text;
-  char buf[512];
-  while (fgets(buf, sizeof buf, p)) text += buf;
-  int status = pclose(p);
+  auto [status, text] = RunPacker(src, out);
   EXPECT_NE(status, 0);
   EXPECT_NE(text.find("S_Bad.template.json"), std::string::npos) << text;
   EXPECT_NE(text.find("NoSuchType"), std::string::npos) << text;
@@ -224,32 +243,6 @@ TEST(Packer, SameInputGivesTheSameBytes) {
   engine::AssetPacks::Reset();
   engine::Runtime::Reset();
 }
-
-namespace {
-
-// Runs the packer on a source folder; its exit status and everything it printed.
-std::pair<int, std::string> RunPacker(const TempDir& src, const TempDir& out) {
-  std::string cmd = std::string(RINGHOLD_PACKER) + " --source " + src.path().string() + " --out " + out.path().string() + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string text;
-  if (!p) return {-1, text};
-  char buf[512];
-  while (fgets(buf, sizeof buf, p)) text += buf;
-  return {pclose(p), text};
-}
-
-// A soldier template with the given highest level and its animations as (level, name).
-std::string SoldierTemplate(const std::string& name, int maxLevel, const std::vector<std::pair<int, std::string>>& anims) {
-  std::string list;
-  for (const auto& [level, anim] : anims)
-    list += R"(, {"type": "SAnimation", "fields": {"animName": ")" + anim + R"(", "animSetName": "Infantry)" +
-            std::to_string(level) + "_" + anim + R"(", "level": )" + std::to_string(level) + "}}";
-  return R"({"name": ")" + name + R"(", "components": [{"type": "Soldier", "fields": {"maxLevel": )" +
-         std::to_string(maxLevel) + R"(, "sAnimator": {"ref": "Anim", "component": "SAnimationController"}}}],
-      "children": [{"name": "Anim", "components": [{"type": "SAnimationController"})" + list + "]}]}";
-}
-
-}  // namespace
 
 TEST(Packer, RefusesAPawnLackingAnAnimationOfALevelItCanReach) {
   TempDir src;
