@@ -203,7 +203,7 @@ std::vector<GameActor*> GamePawn::Targets() const {
 
 bool GamePawn::IsPresent(GameActor* actor) { return actor && actor->InPlay(); }
 
-bool GamePawn::IsKillingHit(int damage) const { return damage > 0 && curHP > 0 && damage >= curHP; }
+bool GamePawn::IsKillingHit(int damage) const { return damage > 0 && curHP > 0 && damage >= curHP && InPlay(); }
 
 void GamePawn::HitTargets(int damage) {
   if (!hasTargets) return;

@@ -73,8 +73,8 @@ class GamePawn : public engine::ComponentT<GamePawn, GameActor> {
   // An actor that still takes part in the game: its object exists and is active. A dead
   // actor that went back to the pool is not present, though its hit points are full again.
   static bool IsPresent(GameActor* actor);
-  // Whether a hit of this much damage kills the actor now (it is alive and the damage is
-  // at least its hit points).
+  // Whether a hit of this much damage kills the actor now (it is alive, in play, and the
+  // damage is at least its hit points).
   bool IsKillingHit(int damage) const;
   // At the end of an action: whether to attack the same targets again once reloaded (every
   // present target still alive).
