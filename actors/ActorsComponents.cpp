@@ -9,36 +9,10 @@
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SpriteRenderer.h"
-#include "localization/LocalizeString.h"
+#include "localization/LocalizeString.h"  // the actor name field
 #include "presentation/SAnimationController.h"
 
-namespace {
-
-// An actor's display name lives on its template, so the string holder is registered here.
-void RegisterLocalizeString(engine::ComponentRegistry& registry) {
-  registry.Register<LocalizeString>("LocalizeString")
-      .Field("Korean", &LocalizeString::Korean)
-      .Field("English", &LocalizeString::English)
-      .Field("ChinaSimplified", &LocalizeString::ChinaSimplified)
-      .Field("ChinaTraditional", &LocalizeString::ChinaTraditional)
-      .Field("Deutsch", &LocalizeString::Deutsch)
-      .Field("Japanese", &LocalizeString::Japanese)
-      .Field("Espanol", &LocalizeString::Espanol)
-      .Field("Francais", &LocalizeString::Francais)
-      .Field("Portugues", &LocalizeString::Portugues)
-      .Field("Italiano", &LocalizeString::Italiano)
-      .Field("Russian", &LocalizeString::Russian)
-      .Field("BahasaIndonesia", &LocalizeString::BahasaIndonesia)
-      .Field("BahasaMelayu", &LocalizeString::BahasaMelayu)
-      .Field("Turkce", &LocalizeString::Turkce)
-      .Field("Tiengviet", &LocalizeString::Tiengviet);
-}
-
-}  // namespace
-
 void RegisterActorsComponents(engine::ComponentRegistry& registry) {
-  RegisterLocalizeString(registry);
-
   registry.Register<GameActor>("GameActor")
       .Field("actorName", &GameActor::actorName)
       .Field("actorType", &GameActor::actorType)

@@ -4,6 +4,7 @@
 #include "core/CoreComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
+#include "localization/LocalizationComponents.h"
 #include "presentation/PresentationComponents.h"
 #include "rules/RulesComponents.h"
 #include "world/WorldComponents.h"
@@ -13,6 +14,7 @@ void RegisterGameComponents() {
   // Base types first: a type takes over the fields of its registered base.
   engine::RegisterEngineComponents(r);
   RegisterPresentationComponents(r);
+  RegisterLocalizationComponents(r);
   RegisterActorsComponents(r);
   RegisterWorldComponents(r);
   RegisterRulesComponents(r);

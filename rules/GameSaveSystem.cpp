@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/nrbf/NrbfDump.h"
 #include "engine/nrbf/Utf8.h"
+#include "localization/LanguageTable.h"
 #include "rules/SaveFile.h"
 #include "rules/SaveFormat.h"
 
@@ -41,39 +42,6 @@ bool WriteGraph(const std::filesystem::path& path, const engine::nrbf::ObjectPtr
     return false;
   }
   return true;
-}
-
-// The language the system language maps to when none was ever chosen.
-LanguageKey SystemLanguageKey() {
-  struct Entry {
-    const char* system;
-    LanguageKey key;
-  };
-  static const Entry table[] = {
-      {"Korean", LanguageKey::Korean},
-      {"Japanese", LanguageKey::Japanese},
-      {"English", LanguageKey::English},
-      {"German", LanguageKey::Deutsch},
-      {"Turkish", LanguageKey::Turkce},
-      {"Portuguese", LanguageKey::Portugues},
-      {"Russian", LanguageKey::Russian},
-      {"Indonesian", LanguageKey::BahasaIndonesia},
-      {"ChineseSimplified", LanguageKey::ChinaSimplified},
-      {"ChineseTraditional", LanguageKey::ChinaTraditional},
-      {"Italian", LanguageKey::Italiano},
-      {"Vietnamese", LanguageKey::Tiengviet},
-      {"Spanish", LanguageKey::Espanol},
-      {"French", LanguageKey::Francais},
-  };
-  const std::string system = engine::Application::SystemLanguage();
-  for (const Entry& e : table)
-    if (system == e.system) return e.key;
-  return LanguageKey::English;
-}
-
-bool IsDisplayLanguage(std::int32_t value) {
-  return value >= static_cast<std::int32_t>(LanguageKey::English) &&
-         value <= static_cast<std::int32_t>(LanguageKey::Tiengviet);
 }
 
 }  // namespace
@@ -145,17 +113,17 @@ LanguageKey GameSaveSystem::LoadLanguage() {
     auto bytes = SaveFile::Read(path, SaveFormat::kMaxFileBytes, error);
     std::optional<std::int32_t> value;
     if (bytes) value = Format().ReadLanguage(*bytes, error);
-    if (value && IsDisplayLanguage(*value)) return static_cast<LanguageKey>(*value);
+    if (value && LanguageTable::IsDisplayLanguage(*value)) return static_cast<LanguageKey>(*value);
     if (value) error = "it holds " + std::to_string(*value) + ", which is no display language";
     engine::Debug::LogError("GameSaveSystem: the language file " + path.string() + " cannot be used (" + error +
                             "); following the system language");
   }
-  return SystemLanguageKey();
+  return LanguageTable::ForSystemLanguage(engine::Application::SystemLanguage());
 }
 
 bool GameSaveSystem::SaveLanguage(LanguageKey key) {
   auto value = static_cast<std::int32_t>(key);
-  if (!IsDisplayLanguage(value)) {
+  if (!LanguageTable::IsDisplayLanguage(value)) {
     engine::Debug::LogError("GameSaveSystem.SaveLanguage: " + std::to_string(value) + " is no display language");
     return false;
   }

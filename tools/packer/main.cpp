@@ -2,9 +2,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/ComponentTypes.h"
 #include "engine/Debug.h"
+#include "localization/TextTables.h"
 #include "tools/packer/Generators.h"
 #include "tools/packer/Packer.h"
 
@@ -29,5 +31,9 @@ int main(int argc, char** argv) {
   engine::Debug::SetEcho(false, false);
   RegisterGameComponents();
   packer::RegisterGenerators();
-  return packer::Packer::Run(options) ? 0 : 1;
+  // The text tables are compiled into the game; one with problems stops the build here.
+  const std::vector<std::string> textProblems = TextTables::Check();
+  for (const std::string& e : textProblems) std::fprintf(stderr, "packer: text tables: %s\n", e.c_str());
+  const bool packed = packer::Packer::Run(options);
+  return packed && textProblems.empty() ? 0 : 1;
 }

@@ -1,0 +1,62 @@
+#include "localization/TextTables.h"
+
+#include <string_view>
+
+#include "engine/Debug.h"
+#include "localization/BuiltInTextFiles.h"
+#include "localization/LocalizeKey.h"
+#include "localization/UpgradeKeys.h"
+
+struct TextTables::Set {
+  TextTable words, actors, upgradeNames, upgradeExplanations;
+};
+
+namespace {
+
+std::string_view FileBytes(std::string_view name, std::vector<std::string>& errors) {
+  for (const TextTableFile& f : BuiltInTextTableFiles())
+    if (f.name == name) return f.bytes;
+  errors.push_back(std::string(name) + ": the text table is not built into the game");
+  return {};
+}
+
+TextTable ReadTable(std::string_view name, const TextTable::Rules& rules, std::vector<std::string>& errors) {
+  std::string_view bytes = FileBytes(name, errors);
+  if (bytes.empty()) return {};
+  return TextTable::Parse(name, bytes, rules, errors);
+}
+
+}  // namespace
+
+TextTables::Set TextTables::Read(std::vector<std::string>& errors) {
+  TextTable::Rules words{{kLocalizeKeyNames.begin(), kLocalizeKeyNames.end()}, true, {"Overwrite", "SaveDelete"}};
+  TextTable::Rules actors{};
+  TextTable::Rules upgrades{{kResearchKeyNames.begin(), kResearchKeyNames.end()}, true, {}};
+  Set set;
+  set.words = ReadTable("Words.json", words, errors);
+  set.actors = ReadTable("ActorExplanations.json", actors, errors);
+  set.upgradeNames = ReadTable("UpgradeNames.json", upgrades, errors);
+  set.upgradeExplanations = ReadTable("UpgradeExplanations.json", upgrades, errors);
+  return set;
+}
+
+const TextTables::Set& TextTables::Loaded() {
+  static const Set set = [] {
+    std::vector<std::string> errors;
+    Set read = Read(errors);
+    for (const std::string& e : errors) engine::Debug::LogError("Text tables: " + e);
+    return read;
+  }();
+  return set;
+}
+
+std::vector<std::string> TextTables::Check() {
+  std::vector<std::string> errors;
+  Read(errors);
+  return errors;
+}
+
+const TextTable& TextTables::Words() { return Loaded().words; }
+const TextTable& TextTables::ActorExplanations() { return Loaded().actors; }
+const TextTable& TextTables::UpgradeNames() { return Loaded().upgradeNames; }
+const TextTable& TextTables::UpgradeExplanations() { return Loaded().upgradeExplanations; }

@@ -1,0 +1,24 @@
+#pragma once
+// The game's built-in text tables, read from their files on first use and kept. A table
+// file with problems is logged, one line per problem, and its sound entries still serve;
+// lookups of what is missing give the empty string.
+#include <string>
+#include <vector>
+
+#include "localization/TextTable.h"
+
+class TextTables {
+ public:
+  static const TextTable& Words();                // by LocalizeKey name
+  static const TextTable& ActorExplanations();    // by English actor name
+  static const TextTable& UpgradeNames();         // by UpgradeType name
+  static const TextTable& UpgradeExplanations();  // by UpgradeType name
+
+  // Reads every built-in table afresh and returns each problem found (none when sound).
+  static std::vector<std::string> Check();
+
+ private:
+  struct Set;
+  static Set Read(std::vector<std::string>& errors);
+  static const Set& Loaded();
+};
