@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/DirectWorldStart.h"
+#include "core/WorldState.h"
 #include "core/WorldSummary.h"
 #include "core/ScenarioFile.h"
 #include "engine/Debug.h"
@@ -30,8 +31,8 @@ nlohmann::json EngineSummary() {
 }  // namespace
 
 int HeadlessRun::Run(const CommandLine& cl) {
-  std::optional<engine::InputScript> script;
-  if (!cl.ReadInputScript(script)) return 2;
+  CommandLine::Files files;
+  if (!cl.ReadFiles(files)) return 2;
   bool world = cl.world || !cl.load.empty();
   if (world) {
     bool started = cl.load.empty() ? DirectWorldStart::NewGame() : DirectWorldStart::LoadGame(cl.load);
@@ -39,21 +40,21 @@ int HeadlessRun::Run(const CommandLine& cl) {
       std::fprintf(stderr, "ringhold: the world cannot be entered (see the errors above)\n");
       return 1;
     }
-    if (!cl.scenario.empty()) {
-      std::string error;
-      if (!ScenarioFile::PlaceScenarioFile(cl.scenario, error)) {
-        std::fprintf(stderr, "ringhold: %s\n", error.c_str());
-        return 2;
-      }
+    std::string error;
+    if (files.scenario && !ScenarioFile::Place(*files.scenario, error)) {
+      std::fprintf(stderr, "ringhold: scenario %s: %s\n", cl.scenario.c_str(), error.c_str());
+      engine::Runtime::Reset();
+      return 2;
     }
   }
   engine::HeadlessOptions options;
   options.frames = cl.frames < 0 ? 300 : cl.frames;
   if (cl.dt > 0) options.dt = cl.dt;
-  options.input = script ? &*script : nullptr;
+  options.input = files.input ? &*files.input : nullptr;
   engine::HeadlessBackend::Run(options);
 
   nlohmann::json summary = world ? WorldSummary::Report() : EngineSummary();
+  if (cl.stateHash) summary["stateHash"] = WorldState::Hash();
   int status = 0;
   if (!cl.save.empty()) {
     GameSaveSystem::LoadList();
@@ -74,7 +75,7 @@ int HeadlessRun::DumpSave(const std::string& path) {
   std::optional<std::string> dump = GameSaveSystem::DumpFile(path, error);
   if (!dump) {
     std::fprintf(stderr, "ringhold: %s: %s\n", path.c_str(), error.c_str());
-    return 1;
+    return 2;
   }
   std::fputs(dump->c_str(), stdout);
   return 0;

@@ -32,10 +32,6 @@ bool WindowRun::CanOpenWindow() {
 }
 
 std::optional<engine::SdlOptions> WindowRun::Options(const CommandLine& cl) {
-  if (!cl.screenshot.empty() && cl.frames < 0) {
-    std::fprintf(stderr, "ringhold: --screenshot needs --frames N (the frame to save)\n");
-    return std::nullopt;
-  }
   engine::SdlOptions options;
   options.fullscreen = cl.fullscreen;
   options.softwareRenderer = cl.renderer == "software";
@@ -47,19 +43,20 @@ std::optional<engine::SdlOptions> WindowRun::Options(const CommandLine& cl) {
 
 int WindowRun::Run(const CommandLine& cl) {
   std::optional<engine::SdlOptions> options = Options(cl);
-  std::optional<engine::InputScript> script;
-  if (!options || !cl.ReadInputScript(script)) return 2;
+  CommandLine::Files files;
+  if (!options || !cl.ReadFiles(files)) return 2;
   if (!engine::SdlBackend::Open(*options)) {
-    std::fprintf(stderr, "ringhold: cannot open a window here; run it headless instead:\n"
-                         "  ringhold --headless --world --frames 3000\n");
+    std::fprintf(stderr, "ringhold: cannot open a window: %s; to play without one: ringhold --headless --world\n",
+                 engine::SdlBackend::OpenError().c_str());
     return 1;
   }
   engine::UiRenderer::InstallOverlay();  // the interface is drawn over the world
   if (cl.world || !cl.load.empty()) {
     bool started = cl.load.empty() ? DirectWorldStart::NewGame() : DirectWorldStart::LoadGame(cl.load);
     std::string error;
-    if (!started || (!cl.scenario.empty() && !ScenarioFile::PlaceScenarioFile(cl.scenario, error))) {
-      std::fprintf(stderr, "ringhold: %s\n", started ? error.c_str() : "the world cannot be entered (see the errors above)");
+    if (!started || (files.scenario && !ScenarioFile::Place(*files.scenario, error))) {
+      if (started) std::fprintf(stderr, "ringhold: scenario %s: %s\n", cl.scenario.c_str(), error.c_str());
+      else std::fprintf(stderr, "ringhold: the world cannot be entered (see the errors above)\n");
       engine::Runtime::Reset();
       engine::UiRenderer::Shutdown();
       engine::SdlBackend::Close();
@@ -67,8 +64,8 @@ int WindowRun::Run(const CommandLine& cl) {
     }
   }
   // Scripted input comes on top of what the player does (screenshots of a set scene).
-  engine::SdlBackend::Run([&script](int frame) {
-    if (script) script->Feed(frame);
+  engine::SdlBackend::Run([&files](int frame) {
+    if (files.input) files.input->Feed(frame);
   });
   bool screenshotMissing = !cl.screenshot.empty() && !engine::SdlBackend::ScreenshotWritten();
   std::fprintf(stderr, "ringhold: %s\n", engine::SdlBackend::SpriteMemoryReport().c_str());
