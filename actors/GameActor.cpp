@@ -1,6 +1,9 @@
 #include "actors/GameActor.h"
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
+#include <set>
 
 #include "actors/ActorManager.h"
 #include "actors/GameActorLinks.h"
@@ -11,6 +14,7 @@
 #include "localization/LocalizeString.h"
 #include "presentation/EffectEvent.h"
 #include "presentation/EffectManager.h"
+#include "presentation/SAnimation.h"
 #include "presentation/SAnimationController.h"
 #include "world/WorldManager.h"
 
@@ -170,6 +174,27 @@ void GameActor::ExitBuff(GameBuff* buff) {
     (*list)[static_cast<size_t>(best)].IsUse = true;
     (*list)[static_cast<size_t>(best)].buff->Enter(this);
   }
+}
+
+int GameActor::LevelCount() const {
+  std::vector<SAnimation*> anims;
+  gameObject()->GetComponentsInChildren(anims, true);
+  int highest = 0;
+  for (const SAnimation* anim : anims) highest = std::max(highest, anim->Level());
+  if (highest > 0) return highest;
+  // Buildings show their level by one model per level, named "Level1", "Level2", ...
+  std::set<int> looks;
+  std::function<void(const engine::Transform&)> walk = [&](const engine::Transform& t) {
+    const std::string& name = t.gameObject()->name;
+    if (name.size() > 5 && name.size() < 9 && name.compare(0, 5, "Level") == 0 &&
+        std::all_of(name.begin() + 5, name.end(), [](unsigned char c) { return std::isdigit(c); }))
+      looks.insert(std::stoi(name.substr(5)));
+    for (const engine::Transform* child : t.Children()) walk(*child);
+  };
+  walk(gameObject()->transform());
+  int n = 0;
+  while (looks.count(n + 1)) ++n;
+  return std::max(n, 1);
 }
 
 void GameActor::Destory() {

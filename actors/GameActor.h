@@ -67,6 +67,11 @@ class GameActor : public engine::ComponentT<GameActor> {
   virtual void ExitBuff(GameBuff* buff);
   // Back to the pool: inactive, level 1, full hit points.
   virtual void Destory();
+  // How many levels the kind has; levels run from 1: the highest level of its sprite
+  // animations, or of its "Level1", "Level2", ... models; 1 when it has neither. Works on a
+  // template as on an actor; kinds with a lower cap of their own answer for themselves.
+  // Scenarios and saved games are held to it.
+  virtual int LevelCount() const;
 
   // Tells every tile the actor covers that it left; false when it stood on none.
   bool CallComeout();

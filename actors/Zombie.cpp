@@ -77,8 +77,9 @@ void Zombie::Hit(int damage) {
   bool killing = IsKillingHit(damage);
   GamePawn::Hit(damage);
   if (killing) {
+    // The counter stops at its largest value rather than wrap.
     Observable<int>& kills = PlayerInfo::Instance()->Kill;
-    kills.value(kills.value() + 1);
+    if (kills.value() < std::numeric_limits<int>::max()) kills.value(kills.value() + 1);
   }
 }
 

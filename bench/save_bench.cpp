@@ -1,6 +1,7 @@
 // Save and load of a 5,000-actor game: our writer and reader against Mono's BinaryFormatter on
 // the same data in the same run. Prints the times, the ratios (the aim is ours at least 5x
-// faster both ways) and the file sizes, which must be equal.
+// faster both ways) and the file sizes, which must be equal. Then the save list read at boot,
+// with 100,000 and 200,000 names: its time must grow with the number of names, not its square.
 //
 //   save_bench [PATH_TO_Ringhold.exe] [ITERATIONS]
 // The Mono helper is built by tests/mono (target nrbf_mono_check); by default it is looked
@@ -15,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
+#include "engine/Debug.h"
 #include "rules/GameSaveSystem.h"
 #include "rules/SaveFile.h"
 #include "rules/SaveFormat.h"
@@ -68,6 +71,25 @@ std::map<std::string, double> RunMono(const std::filesystem::path& assembly, con
   return values;
 }
 
+// Milliseconds of reading a save list of that many names at boot.
+double ListReadMs(const SaveFormat& format, std::size_t count) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ringhold-save-bench-list";
+  std::filesystem::create_directories(folder);
+  engine::Application::SetPersistentDataPath(folder);
+  GameSaveSystem::SaveList list;
+  for (std::size_t i = 0; i < count; ++i) list.names.push_back("Game " + std::to_string(i));
+  std::string error;
+  auto bytes = format.Encode(format.Graph(list), error);
+  double ms = -1;
+  if (bytes && SaveFile::Replace(GameSaveSystem::ListPath(), *bytes, error)) {
+    ms = MedianMs(3, [] { GameSaveSystem::LoadList(); });
+    if (GameSaveSystem::SaveNames.names.size() != count) ms = -1;
+  }
+  std::filesystem::remove_all(folder);
+  engine::Application::SetPersistentDataPath({});
+  return ms;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,6 +111,15 @@ int main(int argc, char** argv) {
   }
   std::printf("5000-actor game, median of %d runs\n", iterations);
   std::printf("  ours:  save %8.3f ms   load %8.3f ms   %zu bytes\n", ourWrite, ourRead, bytes.size());
+
+  const double list100k = ListReadMs(format, 100000);
+  const double list200k = ListReadMs(format, 200000);
+  if (list100k < 0 || list200k < 0) {
+    std::fprintf(stderr, "save_bench: the save list did not read back whole\n");
+    return 1;
+  }
+  std::printf("save list at boot: 100,000 names %8.3f ms, 200,000 names %8.3f ms (x%.1f)\n", list100k,
+              list200k, list200k / list100k);
 
   if (!std::filesystem::exists(assembly)) {
     std::fprintf(stderr, "save_bench: the Mono helper %s is missing (build the nrbf_mono_check target)\n",

@@ -1,17 +1,14 @@
 #include "core/ScenarioFile.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <fstream>
-#include <functional>
 #include <set>
 
 #include "actors/ActorManager.h"
 #include "actors/GameActor.h"
 #include "core/GameController.h"
 #include "engine/AssetPacks.h"
-#include "presentation/SAnimation.h"
 #include "world/WorldManager.h"
 
 namespace {
@@ -91,26 +88,7 @@ std::string TileText(int x, int y) { return "(" + std::to_string(x) + ", " + std
 
 }  // namespace
 
-int ScenarioFile::TemplateMaxLevel(const GameActor& actor) {
-  std::vector<SAnimation*> anims;
-  actor.gameObject()->GetComponentsInChildren(anims, true);
-  int highest = 0;
-  for (const SAnimation* anim : anims) highest = std::max(highest, anim->Level());
-  if (highest > 0) return highest;
-  // Buildings show their level by one model per level, named "Level1", "Level2", ...
-  std::set<int> looks;
-  std::function<void(const engine::Transform&)> walk = [&](const engine::Transform& t) {
-    const std::string& name = t.gameObject()->name;
-    if (name.size() > 5 && name.size() < 9 && name.compare(0, 5, "Level") == 0 &&
-        std::all_of(name.begin() + 5, name.end(), [](unsigned char c) { return std::isdigit(c); }))
-      looks.insert(std::stoi(name.substr(5)));
-    for (const engine::Transform* child : t.Children()) walk(*child);
-  };
-  walk(actor.gameObject()->transform());
-  int n = 0;
-  while (looks.count(n + 1)) ++n;
-  return std::max(n, 1);
-}
+int ScenarioFile::TemplateMaxLevel(const GameActor& actor) { return actor.LevelCount(); }
 
 std::optional<std::vector<ScenarioFile::Entry>> ScenarioFile::Read(const nlohmann::json& list, std::string& error) {
   if (!list.is_array()) return error = "a scenario is a list of actors, [{\"template\": ...}, ...]", std::nullopt;

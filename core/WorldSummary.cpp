@@ -44,11 +44,11 @@ nlohmann::json WorldSummary::Report() {
   InputHud* hud = Hud();
   return {
       {"frames", rt.frameCount()},
-      {"time", Rounded(rt.time())},
+      {"time", Rounded((spawner ? spawner->timeBefore : 0) + rt.time())},  // the game's, over a load
       {"stage", spawner ? spawner->stage : 0},
       {"isBreakTime", spawner ? spawner->isBreakTime : false},
       {"timer", spawner ? Rounded(spawner->timer) : 0.0},
-      {"spawned", spawner ? spawner->SpawnedCount() : 0},
+      {"spawned", spawner ? spawner->GameSpawnedCount() : 0},
       {"live", live},
       {"kills", player->Kill.value()},
       {"commandCenterHp", cc ? cc->CurrHP() : 0},

@@ -1,11 +1,13 @@
 #include "rules/GameSaveState.h"
 
+#include <climits>
 #include <utility>
 
 #include "actors/ActorManager.h"
 #include "actors/GameActor.h"
 #include "engine/Debug.h"
 #include "rules/PlayerInfo.h"
+#include "rules/SaveCheck.h"
 #include "rules/ZombieFactory.h"
 #include "world/WorldManager.h"
 
@@ -13,19 +15,45 @@ namespace {
 
 using SaveData = GameSaveSystem::SaveData;
 
-// The ten research records as the save lists them, paired with the player's.
+// The ten research records a save carries, in the order it lists them: the player's record
+// and the save's of the same type.
+template <typename Saved, typename F>
+void ForEachResearch(PlayerInfo& player, Saved& data, F&& f) {
+  for (std::size_t i = 0; i < kSavedResearchCount; ++i) {
+    UpgradeType type = kResearchRecords[i].type;
+    f(*player.GetUpgradeInfo(type), data.Upgrade(type));
+  }
+}
+
+// The wave spawner's fields a save carries, each under the same name in both.
+template <typename T>
+struct SpawnerField {
+  T ZombieFactory::*spawner;
+  T SaveData::*saved;
+};
+constexpr SpawnerField<float> kSpawnerFloats[] = {
+    {&ZombieFactory::spawnTime, &SaveData::spawnTime},
+    {&ZombieFactory::currSpawnTime, &SaveData::currSpawnTime},
+    {&ZombieFactory::timer, &SaveData::timer},
+};
+constexpr SpawnerField<int> kSpawnerInts[] = {
+    {&ZombieFactory::stage, &SaveData::stage},
+    {&ZombieFactory::currStage, &SaveData::currStage},
+    {&ZombieFactory::bossStage, &SaveData::bossStage},
+    {&ZombieFactory::zombieCount, &SaveData::zombieCount},
+    {&ZombieFactory::deleteCount, &SaveData::deleteCount},  // read back, but always written as 0
+    {&ZombieFactory::breakCount, &SaveData::breakCount},
+    {&ZombieFactory::totalBreakCount, &SaveData::totalBreakCount},
+};
+constexpr SpawnerField<bool> kSpawnerBools[] = {
+    {&ZombieFactory::isBreakTime, &SaveData::isBreakTime},
+};
+
 template <typename F>
-void ForEachResearch(PlayerInfo& p, F&& f) {
-  f(p.NuclearPowerInfo, &SaveData::NuclearPowerInfo);
-  f(p.NuclearDelayInfo, &SaveData::NuclearDelayInfo);
-  f(p.InfantryArmorInfo, &SaveData::InfantryArmorInfo);
-  f(p.InfantryWeaponsInfo, &SaveData::InfantryWeaponsInfo);
-  f(p.MachineShipInfo, &SaveData::MachineShipInfo);
-  f(p.PhysicsLabInfo, &SaveData::PhysicsLabInfo);
-  f(p.DragonSkinInfo, &SaveData::DragonSkinInfo);
-  f(p.BladeStormInfo, &SaveData::BladeStormInfo);
-  f(p.UltraBoostInfo, &SaveData::UltraBoostInfo);
-  f(p.NemesisInfo, &SaveData::NemesisInfo);
+void ForEachSpawnerField(F&& f) {
+  for (const auto& field : kSpawnerFloats) f(field);
+  for (const auto& field : kSpawnerInts) f(field);
+  for (const auto& field : kSpawnerBools) f(field);
 }
 
 }  // namespace
@@ -42,20 +70,10 @@ bool GameSaveState::Capture(SaveData& data) {
   data.Metal = p.Metal.value();
   data.NuclearTimeSec = 0;
   data.NuclearDelay = false;
-  data.spawnTime = spawner->spawnTime;
-  data.currSpawnTime = spawner->currSpawnTime;
-  data.stage = spawner->stage;
-  data.currStage = spawner->currStage;
-  data.bossStage = spawner->bossStage;
-  data.isBreakTime = spawner->isBreakTime;
-  data.timer = spawner->timer;
-  data.zombieCount = spawner->zombieCount;
+  ForEachSpawnerField([&](const auto& field) { data.*field.saved = spawner->*field.spawner; });
   data.deleteCount = 0;
-  data.breakCount = spawner->breakCount;
-  data.totalBreakCount = spawner->totalBreakCount;
   data.zombieIndexs = spawner->zombieIndexs;
-  ForEachResearch(p, [&](PlayerInfo::UpgradeInfo& from, GameSaveSystem::UpgradeInfo SaveData::*to) {
-    GameSaveSystem::UpgradeInfo& u = data.*to;
+  ForEachResearch(p, data, [](const PlayerInfo::UpgradeInfo& from, GameSaveSystem::UpgradeInfo& u) {
     u.TimeSec = from.TimeSec.value();
     u.IsWait = from.IsWait.value();
     u.Level = from.Level.value();
@@ -63,7 +81,7 @@ bool GameSaveState::Capture(SaveData& data) {
     u.IsClose = from.IsClose.value();
     u.Money = from.Money.value();
   });
-  data.WarriorInfo = {};
+  data.Upgrade(UpgradeType::Warrior) = {};
   for (GameActor* actor : ActorManager::Instance()->activeActors) {
     if (!actor) continue;
     engine::GameObject* object = actor->gameObject();
@@ -87,24 +105,17 @@ void GameSaveState::RestoreSpawner(const SaveData& data) {
     engine::Debug::LogError("GameSaveState: no wave spawner to restore");
     return;
   }
-  spawner->spawnTime = data.spawnTime;
-  spawner->currSpawnTime = data.currSpawnTime;
-  spawner->stage = data.stage;
-  spawner->currStage = data.currStage;
-  spawner->bossStage = data.bossStage;
-  spawner->isBreakTime = data.isBreakTime;
-  spawner->timer = data.timer;
-  spawner->zombieCount = data.zombieCount;
-  spawner->deleteCount = data.deleteCount;
-  spawner->breakCount = data.breakCount;
-  spawner->totalBreakCount = data.totalBreakCount;
+  ForEachSpawnerField([&](const auto& field) { spawner->*field.spawner = data.*field.saved; });
+  // The game's totals so far, as far as the save tells them: its clock, and every zombie
+  // made is either killed or among the saved actors (counted as they are placed).
+  spawner->timeBefore = ZombieFactory::GameTimeOf(data.stage, data.isBreakTime, data.timer);
+  spawner->spawnedBefore = data.Kill;
   spawner->zombieIndexs.insert(spawner->zombieIndexs.end(), data.zombieIndexs.begin(), data.zombieIndexs.end());
 }
 
 void GameSaveState::RestoreResearch(const SaveData& data) {
   // Each an observable value, so open windows see the change; in this order.
-  ForEachResearch(*PlayerInfo::Instance(), [&](PlayerInfo::UpgradeInfo& to, GameSaveSystem::UpgradeInfo SaveData::*from) {
-    const GameSaveSystem::UpgradeInfo& u = data.*from;
+  ForEachResearch(*PlayerInfo::Instance(), data, [](PlayerInfo::UpgradeInfo& to, const GameSaveSystem::UpgradeInfo& u) {
     to.IsClose.value(u.IsClose);
     to.Level.value(u.Level);
     to.IsComplete.value(u.IsComplete);
@@ -115,12 +126,20 @@ void GameSaveState::RestoreResearch(const SaveData& data) {
 }
 
 bool GameSaveState::RestoreActor(const GameSaveSystem::ActorInfo& info) {
+  const std::string& save = PlayerInfo::Instance()->LoadGame;
   engine::GameObject* object = ActorManager::Instance()->ActiveActor("sactors", info.assetName, {info.x, 0, info.z},
                                                                      engine::Quaternion::identity());
   GameActor* actor = object ? object->GetComponent<GameActor>() : nullptr;
   if (!actor) return false;  // the pool has logged it
-  actor->Init(info.Level, info.Exp);
-  actor->CurrHP(info.HP);
+  int level = 1, exp = 0;
+  if (!SaveCheck::CheckActor(save, info, *actor, WorldManager::WorldMgr, level, exp)) {
+    ActorManager::Instance()->DisableActor(object);  // back to the pool, never having taken part
+    return false;
+  }
+  actor->Init(level, exp);
+  actor->CurrHP(SaveCheck::CheckHitPoints(save, info, actor->CurrHP()));
+  ZombieFactory* spawner = ZombieFactory::Instance;
+  if (spawner && actor->ActorType() == ActorType::Enemy && spawner->spawnedBefore < INT_MAX) ++spawner->spawnedBefore;
   if (WorldManager::WorldMgr) WorldManager::WorldMgr->AddActor(actor, true);
   return true;
 }
@@ -130,4 +149,7 @@ void GameSaveState::Restore(const SaveData& data) {
   RestoreSpawner(data);
   RestoreResearch(data);
   for (const GameSaveSystem::ActorInfo& info : data.actorInfos) RestoreActor(info);
+  RestoreFinished();
 }
+
+void GameSaveState::RestoreFinished() { SaveCheck::CheckCurrencies(PlayerInfo::Instance()->LoadGame); }

@@ -1,7 +1,8 @@
 #pragma once
 // Between the running game and a saved game: fills a save from the player state, the wave
 // spawner, the research records and the actor pool, and puts a loaded save back into a new
-// world in the order world loading restores it.
+// world in the order world loading restores it. Every value of the save is checked first
+// (SaveCheck): what is out of range is logged and clamped, or its actor left out.
 #include "rules/GameSaveSystem.h"
 
 class GameSaveState {
@@ -18,6 +19,8 @@ class GameSaveState {
   static void RestoreResearch(const GameSaveSystem::SaveData& data);
   // The actor placed for one saved entry, or nothing when its template cannot be had.
   static bool RestoreActor(const GameSaveSystem::ActorInfo& info);
+  // Once every actor is placed: energy and metal held to the caps the restored storages set.
+  static void RestoreFinished();
   // All of the above, at once.
   static void Restore(const GameSaveSystem::SaveData& data);
 };

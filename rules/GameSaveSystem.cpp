@@ -1,13 +1,17 @@
 #include "rules/GameSaveSystem.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <memory>
+#include <unordered_set>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/nrbf/NrbfDump.h"
 #include "engine/nrbf/Utf8.h"
 #include "localization/LanguageTable.h"
+#include "rules/SaveCheck.h"
 #include "rules/SaveFile.h"
 #include "rules/SaveFormat.h"
 
@@ -32,7 +36,7 @@ const SaveFormat& Format() {
 
 bool WriteGraph(const std::filesystem::path& path, const engine::nrbf::ObjectPtr& graph, const char* what) {
   std::string error;
-  auto bytes = Format().Encode(graph, error);
+  auto bytes = Format().EncodeReadable(graph, error);
   if (!bytes) {
     engine::Debug::LogError(std::string("GameSaveSystem: cannot encode ") + what + ": " + error);
     return false;
@@ -44,12 +48,44 @@ bool WriteGraph(const std::filesystem::path& path, const engine::nrbf::ObjectPtr
   return true;
 }
 
+bool SameLetters(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The list and the language file live beside the games: a game of their name would replace
+// them, on a file system that ignores letter case in any case of it.
+bool IsReservedName(std::string_view name) { return SameLetters(name, "SaveList") || SameLetters(name, "Language"); }
+
+constexpr std::string_view kGameExtension = ".QSD";
+constexpr std::string_view kTempExtension = ".QSD.tmp";
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// A name from a file as the log may show it: bytes that are no text become '?'.
+std::string Printable(std::string name) {
+  const bool utf8 = engine::nrbf::IsValidUtf8(name);
+  for (char& c : name) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7f || (!utf8 && b >= 0x80)) c = '?';
+  }
+  return name;
+}
+
 }  // namespace
 
 void GameSaveSystem::SetCapture(Capture capture) { State().capture = std::move(capture); }
 
 void GameSaveSystem::AddActor(SaveData& data, const ActorView& actor) {
   if (!actor.active || actor.isBase || actor.currHP <= 0) return;
+  if (!std::isfinite(actor.x) || !std::isfinite(actor.z)) {
+    // Such an actor could never be placed again; a load would leave it out.
+    engine::Debug::LogWarning("GameSaveSystem: " + actor.objectName + " stands at no position; not saved");
+    return;
+  }
   static const std::string clone = "(Clone)";
   std::string name = actor.objectName;
   for (auto at = name.find(clone); at != std::string::npos; at = name.find(clone, at)) name.erase(at, clone.size());
@@ -65,10 +101,16 @@ std::filesystem::path GameSaveSystem::GamePath(const std::string& name) {
   return engine::Application::PersistentDataPath() / (name + ".QSD");
 }
 
-bool GameSaveSystem::IsAcceptedName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;
-  return engine::nrbf::IsValidUtf8(name);
+bool GameSaveSystem::IsAcceptedName(std::string_view name) { return NameProblem(name).empty(); }
+
+std::string GameSaveSystem::NameProblem(std::string_view name) {
+  if (name.empty()) return "the name is empty";
+  if (name == "." || name == "..") return "the name is only dots";
+  if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+    return "the name holds a path separator or a NUL character";
+  if (!engine::nrbf::IsValidUtf8(name)) return "the name is not valid UTF-8";
+  if (IsReservedName(name)) return "the name is that of the game's own " + std::string(name) + " file";
+  return {};
 }
 
 bool GameSaveSystem::IsSaveName(const std::string& name) {
@@ -80,6 +122,7 @@ bool GameSaveSystem::WriteList() { return WriteGraph(ListPath(), Format().Graph(
 
 void GameSaveSystem::LoadList() {
   SaveNames = {};
+  RemoveStaleTemporaries();
   const std::filesystem::path path = ListPath();
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return;
@@ -89,19 +132,70 @@ void GameSaveSystem::LoadList() {
   if (bytes) list = Format().ReadSaveList(*bytes, error);
   if (!list) {
     engine::Debug::LogError("GameSaveSystem: the save list " + path.string() + " cannot be read (" + error +
-                            "); starting with an empty list");
+                            "); rebuilding it from the games in the folder");
+    RebuildList();
     return;
   }
   // Names come from a file: keep only those a save could have been made under, once each,
   // so that no later load or delete can reach outside the save folder.
+  std::unordered_set<std::string> seen;
+  seen.reserve(list->names.size());
   for (std::string& name : list->names) {
-    if (!IsAcceptedName(name)) {
-      engine::Debug::LogWarning("GameSaveSystem: the save list holds an unusable name \"" + name + "\"; dropped");
-    } else if (IsSaveName(name)) {
+    if (std::string problem = NameProblem(name); !problem.empty()) {
+      engine::Debug::LogWarning("GameSaveSystem: the save list holds an unusable name \"" + Printable(name) + "\" (" +
+                                problem + "); dropped");
+    } else if (!seen.insert(name).second) {
       engine::Debug::LogWarning("GameSaveSystem: the save list holds \"" + name + "\" twice; kept once");
+    } else if (SaveNames.names.size() == SaveFormat::kMaxSaveNames) {
+      engine::Debug::LogWarning("GameSaveSystem: the save list holds more than " +
+                                std::to_string(SaveFormat::kMaxSaveNames) + " names; the rest are left out");
+      break;
     } else {
       SaveNames.names.push_back(std::move(name));
     }
+  }
+}
+
+void GameSaveSystem::RebuildList() {
+  SaveNames = {};
+  std::vector<std::string> found;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(engine::Application::PersistentDataPath(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    const std::string file = it->path().filename().string();
+    if (!EndsWith(file, kGameExtension)) continue;
+    std::string name = file.substr(0, file.size() - kGameExtension.size());
+    if (IsAcceptedName(name)) found.push_back(std::move(name));
+  }
+  std::sort(found.begin(), found.end());
+  if (found.size() > SaveFormat::kMaxSaveNames) {
+    engine::Debug::LogWarning("GameSaveSystem: the folder holds more than " + std::to_string(SaveFormat::kMaxSaveNames) +
+                              " games; the list keeps the first by name");
+    found.resize(SaveFormat::kMaxSaveNames);
+  }
+  engine::Debug::Log("GameSaveSystem: the save list was rebuilt from " + std::to_string(found.size()) +
+                     " game files in the folder");
+  SaveNames.names = std::move(found);
+}
+
+void GameSaveSystem::RemoveStaleTemporaries() {
+  // Only a save cut short (a crash, the process killed) leaves one of these behind.
+  std::vector<std::filesystem::path> stale;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(engine::Application::PersistentDataPath(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    std::error_code typeError;
+    if (EndsWith(it->path().filename().string(), kTempExtension) && !it->is_directory(typeError))
+      stale.push_back(it->path());
+  }
+  for (const std::filesystem::path& path : stale) {
+    std::string error;
+    if (SaveFile::Remove(path, error))
+      engine::Debug::Log("GameSaveSystem: removed " + path.string() + ", left by a save cut short");
+    else
+      engine::Debug::LogWarning("GameSaveSystem: " + error);
   }
 }
 
@@ -131,15 +225,29 @@ bool GameSaveSystem::SaveLanguage(LanguageKey key) {
 }
 
 bool GameSaveSystem::SaveGame(const std::string& name) {
-  if (!IsAcceptedName(name)) {
-    engine::Debug::LogWarning("GameSaveSystem.SaveGame: refused the name \"" + name + "\"");
+  if (std::string problem = NameProblem(name); !problem.empty()) {
+    engine::Debug::LogWarning("GameSaveSystem.SaveGame: refused the name \"" + name + "\": " + problem);
     return false;
   }
+  if (!IsSaveName(name) && SaveNames.names.size() >= SaveFormat::kMaxSaveNames) {
+    engine::Debug::LogWarning("GameSaveSystem.SaveGame: refused \"" + name + "\": the save list is full (" +
+                              std::to_string(SaveFormat::kMaxSaveNames) + " games); delete one first");
+    return false;
+  }
+  // Whatever an earlier save of this name cut short left behind goes now, whatever follows.
+  std::string staleError;
+  SaveFile::Remove(SaveFile::TempPath(GamePath(name)), staleError);
   const Capture& capture = State().capture;
   SaveData data;
   if (!capture || !capture(data)) {
     engine::Debug::LogError("GameSaveSystem.SaveGame: there is no running game to save");
     return false;
+  }
+  if (data.actorInfos.size() > SaveFormat::kMaxSavedActors) {
+    engine::Debug::LogWarning("GameSaveSystem.SaveGame: \"" + name + "\" keeps the first " +
+                              std::to_string(SaveFormat::kMaxSavedActors) + " of " +
+                              std::to_string(data.actorInfos.size()) + " actors, the most a saved game holds");
+    data.actorInfos.resize(SaveFormat::kMaxSavedActors);
   }
   // The game file goes first: should anything fail or the process die before the list is
   // written, the list still only names games that exist.
@@ -165,7 +273,11 @@ std::optional<GameSaveSystem::SaveData> GameSaveSystem::LoadGame(const std::stri
   auto bytes = SaveFile::Read(path, SaveFormat::kMaxFileBytes, error);
   std::optional<SaveData> data;
   if (bytes) data = Format().ReadSaveData(*bytes, error);
-  if (!data) engine::Debug::LogError("GameSaveSystem.LoadGame: the saved game \"" + name + "\" cannot be loaded: " + error);
+  if (!data) {
+    engine::Debug::LogError("GameSaveSystem.LoadGame: the saved game \"" + name + "\" cannot be loaded: " + error);
+    return data;
+  }
+  SaveCheck::CheckData(name, *data);
   return data;
 }
 

@@ -10,6 +10,7 @@
 // What a save holds of the running game is gathered by a capture function that the game
 // installs with SetCapture (it reads the player state, the wave spawner and the actor pool);
 // everything else here is independent of the game objects.
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "localization/LanguageKey.h"
+#include "rules/ResearchRecords.h"
 
 class GameSaveSystem {
  public:
@@ -66,19 +68,13 @@ class GameSaveSystem {
     int breakCount = 0;
     int totalBreakCount = 0;
     std::vector<int> zombieIndexs;
-    UpgradeInfo NuclearPowerInfo;
-    UpgradeInfo NuclearDelayInfo;
-    UpgradeInfo InfantryArmorInfo;
-    UpgradeInfo InfantryWeaponsInfo;
-    UpgradeInfo MachineShipInfo;
-    UpgradeInfo PhysicsLabInfo;
-    UpgradeInfo DragonSkinInfo;
-    UpgradeInfo BladeStormInfo;
-    UpgradeInfo UltraBoostInfo;
-    UpgradeInfo NemesisInfo;
-    UpgradeInfo WarriorInfo;
+    // The research records, indexed by UpgradeType (the warrior record is always fresh).
+    std::array<UpgradeInfo, kUpgradeRecordCount> upgrades{};
     std::vector<ActorInfo> actorInfos;
     bool operator==(const SaveData&) const = default;
+
+    UpgradeInfo& Upgrade(UpgradeType type) { return upgrades[UpgradeIndex(type)]; }
+    const UpgradeInfo& Upgrade(UpgradeType type) const { return upgrades[UpgradeIndex(type)]; }
   };
 
   // What a save needs to know of one actor of the pool.
@@ -105,7 +101,9 @@ class GameSaveSystem {
   // The names of all saved games in the order they were first saved.
   static inline SaveList SaveNames;
 
-  // Replaces SaveNames by the list file (empty when there is none or it cannot be read).
+  // Replaces SaveNames by the list file. Unusable names in it are dropped one by one; a list
+  // that cannot be read at all is rebuilt from the game files in the folder, by name. Removes
+  // the temporary files that saves cut short left behind.
   static void LoadList();
   // The stored language, or the one the system language maps to.
   static LanguageKey LoadLanguage();
@@ -114,13 +112,17 @@ class GameSaveSystem {
   // Saves the running game under the name; false (and nothing written) for a refused name,
   // no game to capture, or a file that cannot be written.
   static bool SaveGame(const std::string& name);
-  // The saved game, or nothing (logged) when it is missing or cannot be read.
+  // The saved game, or nothing (logged) when it is missing or cannot be read. Its values are
+  // checked (SaveCheck::CheckData): those out of range come back clamped, logged.
   static std::optional<SaveData> LoadGame(const std::string& name);
   static bool DeleteGame(const std::string& name);
 
   // Names that cannot be saved under: empty, "." or "..", a path separator ('/' or '\'),
-  // a NUL character, or text that is not UTF-8.
+  // a NUL character, text that is not UTF-8, or the name of the list or the language file
+  // ("SaveList", "Language", in any letter case), whose files a game file would replace.
   static bool IsAcceptedName(std::string_view name);
+  // Why a name cannot be saved under; empty when it can.
+  static std::string NameProblem(std::string_view name);
 
   // The canonical text dump of any save, list or language file.
   static std::optional<std::string> DumpFile(const std::filesystem::path& path, std::string& error);
@@ -137,4 +139,6 @@ class GameSaveSystem {
 
  private:
   static bool WriteList();
+  static void RebuildList();
+  static void RemoveStaleTemporaries();
 };

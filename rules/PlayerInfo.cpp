@@ -24,10 +24,7 @@ void PlayerInfo::StartGame(const std::string& loadName) {
   Factory.value(nullptr);
   // New records: whoever listened to the old ones hears nothing from these.
   NuclearTimer = TimerInfo{};
-  for (UpgradeInfo* record : {&NuclearPowerInfo, &NuclearDelayInfo, &InfantryArmorInfo, &InfantryWeaponsInfo,
-                              &MachineShipInfo, &PhysicsLabInfo, &DragonSkinInfo, &BladeStormInfo, &UltraBoostInfo,
-                              &NemesisInfo, &WarriorInfo})
-    *record = UpgradeInfo{};
+  for (UpgradeInfo& record : upgradeInfos) record = UpgradeInfo{};
 
   if (ChangeToWorldScene)
     ChangeToWorldScene();
@@ -36,19 +33,9 @@ void PlayerInfo::StartGame(const std::string& loadName) {
 }
 
 PlayerInfo::UpgradeInfo* PlayerInfo::GetUpgradeInfo(UpgradeType type) {
-  switch (type) {
-    case UpgradeType::NuclearPower: return &NuclearPowerInfo;
-    case UpgradeType::NuclearDelay: return &NuclearDelayInfo;
-    case UpgradeType::InfantryWeapons: return &InfantryWeaponsInfo;
-    case UpgradeType::InfantryArmor: return &InfantryArmorInfo;
-    case UpgradeType::MachineShop: return &MachineShipInfo;
-    case UpgradeType::UltraBoost: return &UltraBoostInfo;
-    case UpgradeType::PhysicsLab: return &PhysicsLabInfo;
-    case UpgradeType::Nemesis: return &NemesisInfo;
-    case UpgradeType::DragonSkin: return &DragonSkinInfo;
-    case UpgradeType::BladeStorm: return &BladeStormInfo;
-    case UpgradeType::Warrior: return &WarriorInfo;
-    case UpgradeType::Repair:
-    default: return nullptr;
-  }
+  return HasUpgradeRecord(type) ? &upgradeInfos[UpgradeIndex(type)] : nullptr;
+}
+
+const PlayerInfo::UpgradeInfo* PlayerInfo::GetUpgradeInfo(UpgradeType type) const {
+  return HasUpgradeRecord(type) ? &upgradeInfos[UpgradeIndex(type)] : nullptr;
 }

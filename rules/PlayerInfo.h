@@ -3,6 +3,7 @@
 // population and its cap, kills, the standing research buildings, the nuclear reload and every
 // research record, plus a few process-wide flags. Windows listen to the observables; the rules
 // write them directly. One instance lives for the whole run; StartGame resets it.
+#include <array>
 #include <functional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "core/Singleton.h"
 #include "engine/Component.h"
 #include "localization/LanguageKey.h"
+#include "rules/ResearchRecords.h"
 
 class NuclearLab;
 class EngineeringBay;
@@ -45,6 +47,7 @@ class PlayerInfo : public engine::ComponentT<PlayerInfo, Singleton<PlayerInfo>> 
 
   // The research record of a research type (WarriorInfo for Warrior); null for Repair.
   UpgradeInfo* GetUpgradeInfo(UpgradeType type);
+  const UpgradeInfo* GetUpgradeInfo(UpgradeType type) const;
 
   // How the scene switch to the world is made; set by the engine's scene flow at boot.
   std::function<void()> ChangeToWorldScene;
@@ -68,16 +71,18 @@ class PlayerInfo : public engine::ComponentT<PlayerInfo, Singleton<PlayerInfo>> 
   Observable<::Biotechnology*> Biotechnology{nullptr};
   Observable<::Starport*> Starport{nullptr};
   Observable<::Factory*> Factory{nullptr};
-  UpgradeInfo NuclearPowerInfo;
-  UpgradeInfo NuclearDelayInfo;
-  UpgradeInfo InfantryArmorInfo;
-  UpgradeInfo InfantryWeaponsInfo;
-  UpgradeInfo MachineShipInfo;
-  UpgradeInfo PhysicsLabInfo;
-  UpgradeInfo DragonSkinInfo;
-  UpgradeInfo BladeStormInfo;
-  UpgradeInfo UltraBoostInfo;
-  UpgradeInfo NemesisInfo;
-  UpgradeInfo WarriorInfo;
+  // Every research record, indexed by UpgradeType; the named views below are the same records.
+  std::array<UpgradeInfo, kUpgradeRecordCount> upgradeInfos;
+  UpgradeInfo& NuclearPowerInfo() { return upgradeInfos[UpgradeIndex(UpgradeType::NuclearPower)]; }
+  UpgradeInfo& NuclearDelayInfo() { return upgradeInfos[UpgradeIndex(UpgradeType::NuclearDelay)]; }
+  UpgradeInfo& InfantryArmorInfo() { return upgradeInfos[UpgradeIndex(UpgradeType::InfantryArmor)]; }
+  UpgradeInfo& InfantryWeaponsInfo() { return upgradeInfos[UpgradeIndex(UpgradeType::InfantryWeapons)]; }
+  UpgradeInfo& MachineShipInfo() { return upgradeInfos[UpgradeIndex(UpgradeType::MachineShop)]; }
+  UpgradeInfo& PhysicsLabInfo() { return upgradeInfos[UpgradeIndex(UpgradeType::PhysicsLab)]; }
+  UpgradeInfo& DragonSkinInfo() { return upgradeInfos[UpgradeIndex(UpgradeType::DragonSkin)]; }
+  UpgradeInfo& BladeStormInfo() { return upgradeInfos[UpgradeIndex(UpgradeType::BladeStorm)]; }
+  UpgradeInfo& UltraBoostInfo() { return upgradeInfos[UpgradeIndex(UpgradeType::UltraBoost)]; }
+  UpgradeInfo& NemesisInfo() { return upgradeInfos[UpgradeIndex(UpgradeType::Nemesis)]; }
+  UpgradeInfo& WarriorInfo() { return upgradeInfos[UpgradeIndex(UpgradeType::Warrior)]; }
   std::string LoadGame;
 };

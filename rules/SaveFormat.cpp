@@ -26,7 +26,8 @@ static_assert(sizeof(int) == sizeof(std::int32_t));
 template <class R>
 struct Member {
   const char* name;
-  std::variant<int R::*, bool R::*, float R::*, std::string R::*, GS::UpgradeInfo R::*, std::vector<int> R::*,
+  // UpgradeType: the saved game's research record of that type.
+  std::variant<int R::*, bool R::*, float R::*, std::string R::*, UpgradeType, std::vector<int> R::*,
                std::vector<GS::ActorInfo> R::*, std::vector<std::string> R::*>
       field;
 };
@@ -46,38 +47,35 @@ const Member<GS::SaveList> kSaveListMembers[] = {
     {"names", &GS::SaveList::names},
 };
 
-const Member<GS::SaveData> kSaveDataMembers[] = {
-    {"Version", &GS::SaveData::Version},
-    {"Kill", &GS::SaveData::Kill},
-    {"Energy", &GS::SaveData::Energy},
-    {"Metal", &GS::SaveData::Metal},
-    {"NuclearTimeSec", &GS::SaveData::NuclearTimeSec},
-    {"NuclearDelay", &GS::SaveData::NuclearDelay},
-    {"spawnTime", &GS::SaveData::spawnTime},
-    {"currSpawnTime", &GS::SaveData::currSpawnTime},
-    {"stage", &GS::SaveData::stage},
-    {"currStage", &GS::SaveData::currStage},
-    {"bossStage", &GS::SaveData::bossStage},
-    {"isBreakTime", &GS::SaveData::isBreakTime},
-    {"timer", &GS::SaveData::timer},
-    {"zombieCount", &GS::SaveData::zombieCount},
-    {"deleteCount", &GS::SaveData::deleteCount},
-    {"breakCount", &GS::SaveData::breakCount},
-    {"totalBreakCount", &GS::SaveData::totalBreakCount},
-    {"zombieIndexs", &GS::SaveData::zombieIndexs},
-    {"NuclearPowerInfo", &GS::SaveData::NuclearPowerInfo},
-    {"NuclearDelayInfo", &GS::SaveData::NuclearDelayInfo},
-    {"InfantryArmorInfo", &GS::SaveData::InfantryArmorInfo},
-    {"InfantryWeaponsInfo", &GS::SaveData::InfantryWeaponsInfo},
-    {"MachineShipInfo", &GS::SaveData::MachineShipInfo},
-    {"PhysicsLabInfo", &GS::SaveData::PhysicsLabInfo},
-    {"DragonSkinInfo", &GS::SaveData::DragonSkinInfo},
-    {"BladeStormInfo", &GS::SaveData::BladeStormInfo},
-    {"UltraBoostInfo", &GS::SaveData::UltraBoostInfo},
-    {"NemesisInfo", &GS::SaveData::NemesisInfo},
-    {"WarriorInfo", &GS::SaveData::WarriorInfo},
-    {"actorInfos", &GS::SaveData::actorInfos},
-};
+// The scalar members, then one per research record in the table's order, then the actors.
+const std::vector<Member<GS::SaveData>>& SaveDataMembers() {
+  static const std::vector<Member<GS::SaveData>> members = [] {
+    std::vector<Member<GS::SaveData>> m = {
+        {"Version", &GS::SaveData::Version},
+        {"Kill", &GS::SaveData::Kill},
+        {"Energy", &GS::SaveData::Energy},
+        {"Metal", &GS::SaveData::Metal},
+        {"NuclearTimeSec", &GS::SaveData::NuclearTimeSec},
+        {"NuclearDelay", &GS::SaveData::NuclearDelay},
+        {"spawnTime", &GS::SaveData::spawnTime},
+        {"currSpawnTime", &GS::SaveData::currSpawnTime},
+        {"stage", &GS::SaveData::stage},
+        {"currStage", &GS::SaveData::currStage},
+        {"bossStage", &GS::SaveData::bossStage},
+        {"isBreakTime", &GS::SaveData::isBreakTime},
+        {"timer", &GS::SaveData::timer},
+        {"zombieCount", &GS::SaveData::zombieCount},
+        {"deleteCount", &GS::SaveData::deleteCount},
+        {"breakCount", &GS::SaveData::breakCount},
+        {"totalBreakCount", &GS::SaveData::totalBreakCount},
+        {"zombieIndexs", &GS::SaveData::zombieIndexs},
+    };
+    for (const ResearchRecord& r : kResearchRecords) m.push_back({r.name, r.type});
+    m.push_back({"actorInfos", &GS::SaveData::actorInfos});
+    return m;
+  }();
+  return members;
+}
 
 template <class P, class R, class F>
 constexpr bool Is = std::is_same_v<P, F R::*>;
@@ -96,7 +94,7 @@ LayoutPtr MakeLayout(const char* name, const std::string& library, std::span<con
           else if constexpr (Is<P, R, bool>) return MemberType::Boolean();
           else if constexpr (Is<P, R, float>) return MemberType::Single();
           else if constexpr (Is<P, R, std::string>) return MemberType::String();
-          else if constexpr (Is<P, R, GS::UpgradeInfo>) return MemberType::Class(l.upgrade->name, library);
+          else if constexpr (std::is_same_v<P, UpgradeType>) return MemberType::Class(l.upgrade->name, library);
           else if constexpr (Is<P, R, std::vector<int>>) return MemberType::SystemClass(l.intList->name);
           else if constexpr (Is<P, R, std::vector<GS::ActorInfo>>) return MemberType::SystemClass(l.actorList->name);
           else return MemberType::SystemClass(l.stringList->name);
@@ -117,6 +115,33 @@ ObjectPtr ActorObject(const GS::ActorInfo& a, const SaveFormat::Layouts& l) {
   return ToObject<GS::ActorInfo>(a, l.actor, kActorMembers, l);
 }
 
+// One member's value in the graph.
+void AddValue(std::vector<Value>& values, int v, const SaveFormat::Layouts&) { values.emplace_back(v); }
+void AddValue(std::vector<Value>& values, bool v, const SaveFormat::Layouts&) { values.emplace_back(v); }
+void AddValue(std::vector<Value>& values, float v, const SaveFormat::Layouts&) { values.emplace_back(v); }
+void AddValue(std::vector<Value>& values, const std::string& v, const SaveFormat::Layouts&) {
+  values.emplace_back(engine::nrbf::MakeString(v));
+}
+void AddValue(std::vector<Value>& values, const GS::UpgradeInfo& v, const SaveFormat::Layouts& l) {
+  values.emplace_back(ToObject<GS::UpgradeInfo>(v, l.upgrade, kUpgradeMembers, l));
+}
+void AddValue(std::vector<Value>& values, const std::vector<int>& v, const SaveFormat::Layouts& l) {
+  std::vector<Value> items(v.begin(), v.end());
+  values.emplace_back(DotNetTypes::MakeList(l.intList, std::move(items)));
+}
+void AddValue(std::vector<Value>& values, const std::vector<GS::ActorInfo>& v, const SaveFormat::Layouts& l) {
+  std::vector<Value> items;
+  items.reserve(v.size());
+  for (const GS::ActorInfo& a : v) items.emplace_back(ActorObject(a, l));
+  values.emplace_back(DotNetTypes::MakeList(l.actorList, std::move(items)));
+}
+void AddValue(std::vector<Value>& values, const std::vector<std::string>& v, const SaveFormat::Layouts& l) {
+  std::vector<Value> items;
+  items.reserve(v.size());
+  for (const std::string& s : v) items.emplace_back(engine::nrbf::MakeString(s));
+  values.emplace_back(DotNetTypes::MakeList(l.stringList, std::move(items)));
+}
+
 template <class R>
 ObjectPtr ToObject(const R& record, const LayoutPtr& layout, std::span<const Member<R>> members,
                    const SaveFormat::Layouts& l) {
@@ -126,26 +151,10 @@ ObjectPtr ToObject(const R& record, const LayoutPtr& layout, std::span<const Mem
     std::visit(
         [&](auto p) {
           using P = decltype(p);
-          const auto& v = record.*p;
-          if constexpr (Is<P, R, int> || Is<P, R, bool> || Is<P, R, float>) {
-            values.emplace_back(v);
-          } else if constexpr (Is<P, R, std::string>) {
-            values.emplace_back(engine::nrbf::MakeString(v));
-          } else if constexpr (Is<P, R, GS::UpgradeInfo>) {
-            values.emplace_back(ToObject<GS::UpgradeInfo>(v, l.upgrade, kUpgradeMembers, l));
-          } else if constexpr (Is<P, R, std::vector<int>>) {
-            std::vector<Value> items(v.begin(), v.end());
-            values.emplace_back(DotNetTypes::MakeList(l.intList, std::move(items)));
-          } else if constexpr (Is<P, R, std::vector<GS::ActorInfo>>) {
-            std::vector<Value> items;
-            items.reserve(v.size());
-            for (const GS::ActorInfo& a : v) items.emplace_back(ActorObject(a, l));
-            values.emplace_back(DotNetTypes::MakeList(l.actorList, std::move(items)));
+          if constexpr (std::is_same_v<P, UpgradeType>) {
+            if constexpr (std::is_same_v<R, GS::SaveData>) AddValue(values, record.Upgrade(p), l);
           } else {
-            std::vector<Value> items;
-            items.reserve(v.size());
-            for (const std::string& s : v) items.emplace_back(engine::nrbf::MakeString(s));
-            values.emplace_back(DotNetTypes::MakeList(l.stringList, std::move(items)));
+            AddValue(values, record.*p, l);
           }
         },
         m.field);
@@ -162,6 +171,18 @@ std::string TextOf(const Value& v) {
 
 template <class R>
 bool FromObject(const Object& o, R& record, std::span<const Member<R>> members, std::string& error);
+
+// Where a member's value lives in the record.
+template <class R, class F>
+F& FieldOf(R& record, F R::*p) {
+  return record.*p;
+}
+inline GS::UpgradeInfo& FieldOf(GS::SaveData& record, UpgradeType type) { return record.Upgrade(type); }
+template <class R>
+GS::UpgradeInfo& FieldOf(R&, UpgradeType) {
+  static GS::UpgradeInfo unused;  // no other record has research members
+  return unused;
+}
 
 // The items in use of a list member.
 template <class W>
@@ -187,24 +208,24 @@ bool FromObject(const Object& o, R& record, std::span<const Member<R>> members, 
     auto where = [&] { return o.layout->name + "." + members[i].name; };
     bool ok = std::visit(
         [&](auto p) {
-          using P = decltype(p);
-          auto& out = record.*p;
-          if constexpr (Is<P, R, int>) {
+          auto& out = FieldOf(record, p);
+          using F = std::remove_cvref_t<decltype(out)>;
+          if constexpr (std::is_same_v<F, int>) {
             const auto* x = std::get_if<std::int32_t>(&v);
             if (x) out = *x;
             return x != nullptr;
-          } else if constexpr (Is<P, R, bool>) {
+          } else if constexpr (std::is_same_v<F, bool>) {
             const auto* x = std::get_if<bool>(&v);
             if (x) out = *x;
             return x != nullptr;
-          } else if constexpr (Is<P, R, float>) {
+          } else if constexpr (std::is_same_v<F, float>) {
             const auto* x = std::get_if<float>(&v);
             if (x) out = *x;
             return x != nullptr;
-          } else if constexpr (Is<P, R, std::string>) {
+          } else if constexpr (std::is_same_v<F, std::string>) {
             out = TextOf(v);
             return true;
-          } else if constexpr (Is<P, R, GS::UpgradeInfo>) {
+          } else if constexpr (std::is_same_v<F, GS::UpgradeInfo>) {
             const auto* x = std::get_if<ObjectPtr>(&v);
             if (!x || !*x) {
               error = where() + " is missing";
@@ -218,11 +239,11 @@ bool FromObject(const Object& o, R& record, std::span<const Member<R>> members, 
             out.reserve(items->count);
             for (std::size_t at = 0; at < items->count; ++at) {
               const Value& item = (*items->items)[at];
-              if constexpr (Is<P, R, std::vector<int>>) {
+              if constexpr (std::is_same_v<F, std::vector<int>>) {
                 const auto* x = std::get_if<std::int32_t>(&item);
                 if (!x) return false;
                 out.push_back(*x);
-              } else if constexpr (Is<P, R, std::vector<GS::ActorInfo>>) {
+              } else if constexpr (std::is_same_v<F, std::vector<GS::ActorInfo>>) {
                 const auto* x = std::get_if<ObjectPtr>(&item);
                 if (!x || !*x) {
                   error = where() + " item " + std::to_string(at) + " is missing";
@@ -256,14 +277,14 @@ SaveFormat::SaveFormat(std::string libraryName) : library(std::move(libraryName)
   layouts.upgrade = MakeLayout<GS::UpgradeInfo>(kUpgradeInfo, library, kUpgradeMembers, layouts);
   layouts.actor = MakeLayout<GS::ActorInfo>(kActorInfo, library, kActorMembers, layouts);
   layouts.saveList = MakeLayout<GS::SaveList>(kSaveList, library, kSaveListMembers, layouts);
-  layouts.saveData = MakeLayout<GS::SaveData>(kSaveData, library, kSaveDataMembers, layouts);
+  layouts.saveData = MakeLayout<GS::SaveData>(kSaveData, library, SaveDataMembers(), layouts);
   for (const LayoutPtr& l : {layouts.upgrade, layouts.actor, layouts.saveData, layouts.saveList, layouts.intList,
                              layouts.stringList, layouts.actorList, layouts.boxedInt})
     schema.Add(l);
 }
 
 ObjectPtr SaveFormat::Graph(const GameSaveSystem::SaveData& data) const {
-  return ToObject<GS::SaveData>(data, layouts.saveData, kSaveDataMembers, layouts);
+  return ToObject<GS::SaveData>(data, layouts.saveData, SaveDataMembers(), layouts);
 }
 
 ObjectPtr SaveFormat::Graph(const GameSaveSystem::SaveList& list) const {
@@ -278,12 +299,24 @@ std::optional<std::vector<std::uint8_t>> SaveFormat::Encode(const ObjectPtr& gra
   return engine::nrbf::NrbfWriter::Write(graph, error);
 }
 
-ObjectPtr SaveFormat::Read(std::span<const std::uint8_t> bytes, std::string& error) const {
-  return engine::nrbf::NrbfReader::Read(bytes, schema, error);
+std::optional<std::vector<std::uint8_t>> SaveFormat::EncodeReadable(const ObjectPtr& graph, std::string& error) const {
+  auto bytes = Encode(graph, error);
+  if (!bytes) return std::nullopt;
+  std::string readError;
+  if (!Read(*bytes, readError)) {
+    error = "the file would not load back (" + readError + ")";
+    return std::nullopt;
+  }
+  return bytes;
 }
 
-ObjectPtr SaveFormat::RootOf(std::span<const std::uint8_t> bytes, const LayoutPtr& expected, std::string& error) const {
-  ObjectPtr root = Read(bytes, error);
+ObjectPtr SaveFormat::Read(std::span<const std::uint8_t> bytes, std::string& error) const {
+  return engine::nrbf::NrbfReader::Read(bytes, schema, error, kLimits);
+}
+
+ObjectPtr SaveFormat::RootOf(std::span<const std::uint8_t> bytes, const LayoutPtr& expected, std::string& error,
+                             const engine::nrbf::ReadLimits& limits) const {
+  ObjectPtr root = engine::nrbf::NrbfReader::Read(bytes, schema, error, limits);
   if (!root) return nullptr;
   if (root->kind != engine::nrbf::ObjectKind::Class || root->layout != expected) {
     std::string held = root->kind == engine::nrbf::ObjectKind::Class ? root->layout->name : std::string("an array");
@@ -298,13 +331,13 @@ std::optional<GameSaveSystem::SaveData> SaveFormat::ReadSaveData(std::span<const
   ObjectPtr root = RootOf(bytes, layouts.saveData, error);
   if (!root) return std::nullopt;
   GS::SaveData data;
-  if (!FromObject<GS::SaveData>(*root, data, kSaveDataMembers, error)) return std::nullopt;
+  if (!FromObject<GS::SaveData>(*root, data, SaveDataMembers(), error)) return std::nullopt;
   return data;
 }
 
 std::optional<GameSaveSystem::SaveList> SaveFormat::ReadSaveList(std::span<const std::uint8_t> bytes,
                                                                  std::string& error) const {
-  ObjectPtr root = RootOf(bytes, layouts.saveList, error);
+  ObjectPtr root = RootOf(bytes, layouts.saveList, error, kListLimits);
   if (!root) return std::nullopt;
   GS::SaveList list;
   if (!FromObject<GS::SaveList>(*root, list, kSaveListMembers, error)) return std::nullopt;

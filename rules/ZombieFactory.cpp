@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "actors/ActorManager.h"
 #include "actors/GameActor.h"
@@ -30,6 +31,18 @@ const engine::Quaternion kFaceBack = engine::Quaternion::Euler(0, 180, 0);   // 
 }  // namespace
 
 std::string ZombieFactory::ZombieName(int kind) { return "S_Zombie_" + std::to_string(kind); }
+
+int ZombieFactory::GameSpawnedCount() const {
+  long long total = static_cast<long long>(spawnedBefore) + spawnedCount;
+  return static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
+}
+
+double ZombieFactory::GameTimeOf(int stage, bool isBreakTime, float timer) {
+  // Wave n ends at 120 s + (n - 1) waves and breaks of 310 s; its break follows.
+  auto waveEnd = [](int n) { return kFirstWaveLength + (std::max(n, 1) - 1) * double(kWaveLength + kBreakLength); };
+  if (isBreakTime) return waveEnd(stage - 1) + kBreakLength - timer;
+  return waveEnd(stage) - timer;
+}
 
 void ZombieFactory::Awake() {
   Instance = this;
@@ -110,15 +123,16 @@ void ZombieFactory::MyUpdate() {
       timer += kWaveLength;
     } else {
       isBreakTime = true;
-      zombieIndexs.push_back(std::min(stage + 5, kZombieKinds));
-      stage += 1;
+      // Written so that no stage, however large, overflows.
+      zombieIndexs.push_back(stage >= kZombieKinds - 5 ? kZombieKinds : stage + 5);
+      if (stage < std::numeric_limits<int>::max()) stage += 1;
       timer = kBreakLength;
       spawnTime = 1 / (stage * 0.5f);
     }
   }
   if (isBreakTime) return;
 
-  if (!(spawnTime > 0) || !std::isfinite(currSpawnTime)) {
+  if (!(spawnTime > 0) || !std::isfinite(spawnTime) || !std::isfinite(currSpawnTime)) {
     // Only a damaged saved game gets here; the wave's own interval puts the clock right.
     engine::Debug::LogError("ZombieFactory: spawn clock out of range, interval " + std::to_string(spawnTime));
     spawnTime = 1 / (std::max(stage, 1) * 0.5f);

@@ -34,6 +34,16 @@ class ZombieFactory : public engine::ComponentT<ZombieFactory> {
   static std::string ZombieName(int kind);
   // Zombies this factory has made since it was created (for run summaries).
   int SpawnedCount() const { return spawnedCount; }
+  // Zombies the game has made, counting those made before it was saved: a loaded game
+  // starts from its kills and its living zombies, which is what a save tells of them.
+  int GameSpawnedCount() const;
+  // Seconds the game has lasted when its wave clock stands at stage, phase and timer.
+  static double GameTimeOf(int stage, bool isBreakTime, float timer);
+  static constexpr float kFirstWaveLength = 120;
+
+  // A loaded game's totals before this world took it over (set by the restore).
+  int spawnedBefore = 0;
+  double timeBefore = 0;
 
   // Wave state (saved games carry all of it).
   float spawnTime = 0.5f;
@@ -42,7 +52,7 @@ class ZombieFactory : public engine::ComponentT<ZombieFactory> {
   int currStage = 1;
   int bossStage = 0;
   bool isBreakTime = false;
-  float timer = 120;
+  float timer = kFirstWaveLength;
   int zombieCount = 10;
   int deleteCount = 0;
   int breakCount = 0;

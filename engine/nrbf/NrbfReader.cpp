@@ -190,7 +190,7 @@ class StreamReader {
                             std::to_string(size - pos) + " are left");
     s.assign(reinterpret_cast<const char*>(data + pos), length);
     pos += length;
-    if (!IsValidUtf8(s)) return FailAt(at, std::string(what) + " is not valid UTF-8");
+    if (limits.requireUtf8 && !IsValidUtf8(s)) return FailAt(at, std::string(what) + " is not valid UTF-8");
     return true;
   }
   bool Charge(std::size_t values) {

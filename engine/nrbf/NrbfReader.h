@@ -22,6 +22,9 @@ struct ReadLimits {
   std::size_t maxStringBytes = 1u << 20;
   std::size_t maxValues = 1u << 20;     // array slots and member values, all objects together
   std::size_t maxMembers = 256;         // per class
+  // A string that is not UTF-8 refuses the whole stream; when false it is kept as it is, for
+  // a caller that judges each string on its own (a list of names keeps the good ones).
+  bool requireUtf8 = true;
 };
 
 class NrbfReader {

@@ -12,6 +12,7 @@
 #include "engine/nrbf/NrbfDump.h"
 #include "engine/nrbf/NrbfReader.h"
 #include "engine/nrbf/NrbfWriter.h"
+#include "rules/ResearchRecords.h"
 
 namespace {
 
@@ -41,10 +42,7 @@ NrbfSchema MakeSchema() {
       {"deleteCount", MemberType::Int32()},   {"breakCount", MemberType::Int32()},
       {"totalBreakCount", MemberType::Int32()}, {"zombieIndexs", MemberType::SystemClass(intList->name)},
   };
-  for (const char* name : {"NuclearPowerInfo", "NuclearDelayInfo", "InfantryArmorInfo", "InfantryWeaponsInfo",
-                           "MachineShipInfo", "PhysicsLabInfo", "DragonSkinInfo", "BladeStormInfo", "UltraBoostInfo",
-                           "NemesisInfo", "WarriorInfo"})
-    save.push_back({name, upgrade});
+  for (const ResearchRecord& r : kResearchRecords) save.push_back({r.name, upgrade});
   save.push_back({"actorInfos", MemberType::SystemClass(actorList->name)});
 
   NrbfSchema schema;

@@ -47,10 +47,8 @@ GS::SaveData Scalars() {
   d.zombieCount = 10;
   d.breakCount = 3;
   d.totalBreakCount = 9;
-  GS::UpgradeInfo* all[] = {&d.NuclearPowerInfo, &d.NuclearDelayInfo, &d.InfantryArmorInfo, &d.InfantryWeaponsInfo,
-                            &d.MachineShipInfo,  &d.PhysicsLabInfo,   &d.DragonSkinInfo,    &d.BladeStormInfo,
-                            &d.UltraBoostInfo,   &d.NemesisInfo};
-  for (int i = 0; i < 10; ++i) *all[i] = {i * 10, i % 2 == 0, i, i % 3 == 0, i % 4 == 0, 100 * i};
+  for (int i = 0; i < 10; ++i)
+    d.Upgrade(kResearchRecords[static_cast<size_t>(i)].type) = {i * 10, i % 2 == 0, i, i % 3 == 0, i % 4 == 0, 100 * i};
   return d;
 }
 

@@ -1,9 +1,11 @@
 // Saved games, the save list and the language file in a folder of their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -74,8 +76,8 @@ class SaveSystemTest : public ::testing::Test {
     d.breakCount = 2;
     d.totalBreakCount = 5;
     d.zombieIndexs = {1, 2, 3, 4, 7};
-    d.NuclearPowerInfo = {12, true, 1, false, false, 300};
-    d.NemesisInfo = {0, false, 3, true, true, 0};
+    d.Upgrade(UpgradeType::NuclearPower) = {12, true, 1, false, false, 10000};
+    d.Upgrade(UpgradeType::Nemesis) = {0, false, 1, true, true, 0};
     d.actorInfos = {{"Command Center", 2, 0, 3000, 0, 0}, {"Marine", 1, 40, 55, -1.5f, 2.25f}, {"Wall", 0, 0, 800, 3, -4}};
     return d;
   }
@@ -97,6 +99,8 @@ TEST_F(SaveSystemTest, EveryFileKindRoundTrips) {
   GameSaveSystem::LoadList();
   EXPECT_EQ(GameSaveSystem::SaveNames.names, (std::vector<std::string>{"first", "empty lists"}));
   EXPECT_EQ(GameSaveSystem::LoadGame("first"), Sample(10));
+  // A game never has no zombie kinds: the load gives it those of its stage.
+  game.zombieIndexs = {1, 2, 3, 4, 5, 6, 7, 8};
   EXPECT_EQ(GameSaveSystem::LoadGame("empty lists"), game);
   EXPECT_EQ(GameSaveSystem::LoadLanguage(), LanguageKey::Korean);
   EXPECT_TRUE(std::filesystem::exists(Folder() / "SaveList.QSD"));
@@ -121,13 +125,36 @@ TEST_F(SaveSystemTest, NonAsciiNamesAndCaseMakeSeparateEntries) {
 
 TEST_F(SaveSystemTest, RefusedNamesWriteNothing) {
   ASSERT_TRUE(GameSaveSystem::SaveGame("kept"));
+  ASSERT_TRUE(GameSaveSystem::SaveLanguage(LanguageKey::Russian));
   auto before = Snapshot();
-  for (const std::string& name : {std::string(), std::string("."), std::string(".."), std::string("a/b"),
-                                  std::string("../escape"), std::string("a\\b"), std::string("nul\0in", 6),
-                                  std::string("\xff\xfe")}) {
-    EXPECT_FALSE(GameSaveSystem::SaveGame(name)) << name;
-    EXPECT_FALSE(GameSaveSystem::LoadGame(name)) << name;
+  struct Case {
+    std::string name;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"", "empty"},
+      {".", "only dots"},
+      {"..", "only dots"},
+      {"a/b", "path separator"},
+      {"../escape", "path separator"},
+      {"a\\b", "path separator"},
+      {std::string("nul\0in", 6), "NUL"},
+      {"\xff\xfe", "UTF-8"},
+      // A game of these names would replace the list or the language choice.
+      {"SaveList", "SaveList file"},
+      {"savelist", "savelist file"},
+      {"Language", "Language file"},
+      {"LANGUAGE", "LANGUAGE file"},
+  };
+  for (const Case& c : cases) {
+    engine::Debug::ClearCapture();
+    EXPECT_FALSE(GameSaveSystem::SaveGame(c.name)) << c.name;
+    EXPECT_TRUE(engine::Debug::Contains(c.reason)) << c.name;
+    EXPECT_FALSE(GameSaveSystem::LoadGame(c.name)) << c.name;
   }
+  EXPECT_TRUE(GameSaveSystem::IsAcceptedName("SaveList2"));
+  EXPECT_TRUE(GameSaveSystem::IsAcceptedName("My Language"));
+  EXPECT_EQ(GameSaveSystem::LoadLanguage(), LanguageKey::Russian);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(GameSaveSystem::SaveNames.names, std::vector<std::string>{"kept"});
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "escape.QSD"));
@@ -177,6 +204,8 @@ TEST_F(SaveSystemTest, OnlyLivingActiveNonBaseActorsAreSavedUnderTheirTemplateNa
       {{"Overkilled(Clone)", true, false, -5, 0, 0, 0, 0}, nullptr},
       {{"Pooled(Clone)", false, false, 100, 0, 0, 0, 0}, nullptr},
       {{"Command Center", true, true, 3000, 0, 0, 0, 0}, nullptr},
+      {{"Lost(Clone)", true, false, 10, 1, 0, std::numeric_limits<float>::quiet_NaN(), 0}, nullptr},
+      {{"Far(Clone)", true, false, 10, 1, 0, 0, std::numeric_limits<float>::infinity()}, nullptr},
   };
   for (const Case& c : cases) {
     SaveData d;
@@ -217,10 +246,14 @@ TEST_F(SaveSystemTest, AListThatCannotBeWrittenLeavesNoTrace) {
   EXPECT_TRUE(GameSaveSystem::LoadGame("old"));
 }
 
-TEST_F(SaveSystemTest, AnUnreadableListCountsAsEmpty) {
+TEST_F(SaveSystemTest, AnUnreadableListIsRebuiltFromTheGamesInTheFolder) {
   const SaveFormat format(GameSaveSystem::kDefaultLibrary);
   std::filesystem::create_directories(Folder());
   std::string error;
+  // More names than a list file may hold: our own writer can make such a file, the reader
+  // refuses it whole.
+  GameSaveSystem::SaveList tooLong;
+  for (std::size_t i = 0; i <= SaveFormat::kLimits.maxObjects; ++i) tooLong.names.push_back("g" + std::to_string(i));
   struct Case {
     const char* what;
     std::vector<std::uint8_t> bytes;
@@ -233,6 +266,7 @@ TEST_F(SaveSystemTest, AnUnreadableListCountsAsEmpty) {
          return b;
        }()},
       {"a saved game instead", *format.Encode(format.Graph(Sample(1)), error)},
+      {"too many names", *format.Encode(format.Graph(tooLong), error)},
   };
   for (const Case& c : cases) {
     WriteBytes(GameSaveSystem::ListPath(), c.bytes);
@@ -241,11 +275,72 @@ TEST_F(SaveSystemTest, AnUnreadableListCountsAsEmpty) {
     GameSaveSystem::LoadList();
     EXPECT_TRUE(GameSaveSystem::SaveNames.names.empty()) << c.what;
     EXPECT_TRUE(engine::Debug::Contains("cannot be read")) << c.what;
+    EXPECT_TRUE(engine::Debug::Contains("rebuilt from 0 game files")) << c.what;
   }
-  // The next save starts a fresh list.
+  // With games in the folder, every one of them comes back, in the order of their names;
+  // the language file and files of other kinds are no games.
+  ASSERT_TRUE(GameSaveSystem::SaveGame("Zeta"));
+  ASSERT_TRUE(GameSaveSystem::SaveGame("alpha"));
+  ASSERT_TRUE(GameSaveSystem::SaveGame("Mid wave"));
+  ASSERT_TRUE(GameSaveSystem::SaveLanguage(LanguageKey::Korean));
+  WriteBytes(Folder() / "notes.txt", {'x'});
+  std::filesystem::create_directories(Folder() / "folder.QSD");
+  WriteBytes(GameSaveSystem::ListPath(), cases[0].bytes);
+  GameSaveSystem::LoadList();
+  const std::vector<std::string> rebuilt = {"Mid wave", "Zeta", "alpha"};
+  EXPECT_EQ(GameSaveSystem::SaveNames.names, rebuilt);
+  // The next save keeps them all.
   ASSERT_TRUE(GameSaveSystem::SaveGame("fresh"));
   GameSaveSystem::LoadList();
-  EXPECT_EQ(GameSaveSystem::SaveNames.names, std::vector<std::string>{"fresh"});
+  EXPECT_EQ(GameSaveSystem::SaveNames.names, (std::vector<std::string>{"Mid wave", "Zeta", "alpha", "fresh"}));
+}
+
+TEST_F(SaveSystemTest, TemporaryFilesOfSavesCutShortAreRemoved) {
+  ASSERT_TRUE(GameSaveSystem::SaveGame("kept"));
+  for (const char* stale : {"lost 1.QSD.tmp", "lost 2.QSD.tmp", "SaveList.QSD.tmp", "kept.QSD.tmp"})
+    WriteBytes(Folder() / stale, {1, 2, 3});
+  WriteBytes(Folder() / "notes.tmp", {'x'});  // not one of ours
+  // The first read of the folder clears them.
+  GameSaveSystem::LoadList();
+  std::set<std::string> files;
+  for (const auto& [name, bytes] : Snapshot()) files.insert(name);
+  EXPECT_EQ(files, (std::set<std::string>{"SaveList.QSD", "kept.QSD", "notes.tmp"}));
+  EXPECT_EQ(GameSaveSystem::SaveNames.names, std::vector<std::string>{"kept"});
+
+  // The next save of a name clears its own, even when that save itself fails.
+  WriteBytes(Folder() / "again.QSD.tmp", {1});
+  GameSaveSystem::SetCapture(nullptr);
+  EXPECT_FALSE(GameSaveSystem::SaveGame("again"));
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "again.QSD.tmp"));
+}
+
+TEST_F(SaveSystemTest, AGameTooLargeToLoadIsSavedWithoutTheExcess) {
+  // More actors than a file may hold (a world that grew out of hand).
+  game.actorInfos.assign(150000, {"S_Zombie_1", 1, 0, 120, 1.5f, -2});
+  game.actorInfos.front().assetName = "S_Marine";
+  engine::Debug::ClearCapture();
+  ASSERT_TRUE(GameSaveSystem::SaveGame("crowded"));
+  EXPECT_TRUE(engine::Debug::Contains("keeps the first 100000 of 150000 actors"));
+  auto back = GameSaveSystem::LoadGame("crowded");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->actorInfos.size(), SaveFormat::kMaxSavedActors);
+  EXPECT_EQ(back->actorInfos.front().assetName, "S_Marine");
+
+  // What cannot be read back is not written at all: a template name past the string bound.
+  game.actorInfos = {{std::string(SaveFormat::kLimits.maxStringBytes + 1, 'n'), 1, 0, 1, 0, 0}};
+  engine::Debug::ClearCapture();
+  EXPECT_FALSE(GameSaveSystem::SaveGame("crowded"));
+  EXPECT_TRUE(engine::Debug::Contains("would not load back"));
+  EXPECT_EQ(GameSaveSystem::LoadGame("crowded")->actorInfos.size(), SaveFormat::kMaxSavedActors);
+}
+
+TEST_F(SaveSystemTest, TheSaveListIsBounded) {
+  GameSaveSystem::SaveNames.names.clear();
+  for (std::size_t i = 0; i < SaveFormat::kMaxSaveNames; ++i) GameSaveSystem::SaveNames.names.push_back(std::to_string(i));
+  engine::Debug::ClearCapture();
+  EXPECT_FALSE(GameSaveSystem::SaveGame("one more"));
+  EXPECT_TRUE(engine::Debug::Contains("the save list is full"));
+  EXPECT_FALSE(std::filesystem::exists(GameSaveSystem::GamePath("one more")));
 }
 
 TEST_F(SaveSystemTest, NamesInTheListFileThatCouldNotBeSavesAreDropped) {
@@ -262,6 +357,17 @@ TEST_F(SaveSystemTest, NamesInTheListFileThatCouldNotBeSavesAreDropped) {
   ASSERT_TRUE(SaveFile::Replace(GameSaveSystem::ListPath(), *bytes, error)) << error;
   GameSaveSystem::LoadList();
   EXPECT_EQ(GameSaveSystem::SaveNames.names, (std::vector<std::string>{"ok", "next"}));
+
+  // A name that is not UTF-8 costs only itself: the others keep their order.
+  auto list = *format.Encode(format.Graph(GameSaveSystem::SaveList{{"first", "b@d!", "last"}}), error);
+  auto at = std::search(list.begin(), list.end(), std::begin("b@d!"), std::end("b@d!") - 1);
+  ASSERT_NE(at, list.end());
+  at[1] = 0xC3;  // a lead byte followed by ASCII
+  ASSERT_TRUE(SaveFile::Replace(GameSaveSystem::ListPath(), list, error)) << error;
+  engine::Debug::ClearCapture();
+  GameSaveSystem::LoadList();
+  EXPECT_EQ(GameSaveSystem::SaveNames.names, (std::vector<std::string>{"first", "last"}));
+  EXPECT_TRUE(engine::Debug::Contains("(the name is not valid UTF-8)"));
 }
 
 TEST_F(SaveSystemTest, ADamagedGameIsRefusedWithAMessage) {

@@ -71,7 +71,7 @@ GameSaveSystem::SaveData SampleSave(int actors) {
   d.timer = 119.25f;
   d.isBreakTime = true;
   d.zombieIndexs = {1, 2, 3, 49};
-  d.NemesisInfo = {30, true, 2, false, true, 900};
+  d.Upgrade(UpgradeType::Nemesis) = {30, true, 2, false, true, 900};
   for (int i = 0; i < actors; ++i)
     d.actorInfos.push_back({i % 2 ? "Marine" : "S_Zombie_7", i % 4, i * 7, 100 + i, i * 0.5f - 25, -i * 0.25f});
   return d;

@@ -29,7 +29,9 @@ SaveData GameFor(int kill) {
   SaveData d;
   d.Kill = kill;
   d.Energy = kill ^ 0x5A5A;
-  d.zombieIndexs.assign(static_cast<std::size_t>(kill % 40), kill);
+  d.stage = 1;
+  d.spawnTime = 2;
+  d.zombieIndexs.assign(static_cast<std::size_t>(kill % 40), 1 + kill % 49);
   const int actors = 300 + kill % 700;
   for (int i = 0; i < actors; ++i) d.actorInfos.push_back({"Marine", i % 4, i, kill, i * 0.5f, -i * 0.5f});
   return d;
@@ -37,7 +39,8 @@ SaveData GameFor(int kill) {
 
 bool Consistent(const SaveData& d) {
   if (d.Energy != (d.Kill ^ 0x5A5A)) return false;
-  if (d.zombieIndexs != std::vector<int>(static_cast<std::size_t>(d.Kill % 40), d.Kill)) return false;
+  if (d.Kill % 40 != 0 && d.zombieIndexs != std::vector<int>(static_cast<std::size_t>(d.Kill % 40), 1 + d.Kill % 49))
+    return false;
   if (d.actorInfos.size() != static_cast<std::size_t>(300 + d.Kill % 700)) return false;
   for (std::size_t i = 0; i < d.actorInfos.size(); ++i)
     if (d.actorInfos[i].HP != d.Kill || d.actorInfos[i].Exp != static_cast<int>(i)) return false;

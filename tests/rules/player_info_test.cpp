@@ -43,10 +43,10 @@ TEST_F(PlayerInfoTest, StartGameResetsEverythingAndEntersTheWorld) {
   p.NuclearLab.value(reinterpret_cast<NuclearLab*>(&switches));
   p.NuclearTimer.TimeSec.value(8);
   p.NuclearTimer.IsDelay.value(true);
-  p.InfantryArmorInfo.Level.value(3);
-  p.InfantryArmorInfo.IsWait.value(true);
-  p.WarriorInfo.IsClose.value(true);
-  p.NemesisInfo.Money.value(60000);
+  p.InfantryArmorInfo().Level.value(3);
+  p.InfantryArmorInfo().IsWait.value(true);
+  p.WarriorInfo().IsClose.value(true);
+  p.NemesisInfo().Money.value(60000);
 
   p.StartGame("");
 
@@ -66,10 +66,10 @@ TEST_F(PlayerInfoTest, StartGameResetsEverythingAndEntersTheWorld) {
   EXPECT_EQ(p.NuclearLab.value(), nullptr);
   EXPECT_EQ(p.NuclearTimer.TimeSec.value(), 0);
   EXPECT_FALSE(p.NuclearTimer.IsDelay.value());
-  for (PlayerInfo::UpgradeInfo* r : {&p.NuclearPowerInfo, &p.NuclearDelayInfo, &p.InfantryArmorInfo,
-                                     &p.InfantryWeaponsInfo, &p.MachineShipInfo, &p.PhysicsLabInfo,
-                                     &p.DragonSkinInfo, &p.BladeStormInfo, &p.UltraBoostInfo, &p.NemesisInfo,
-                                     &p.WarriorInfo}) {
+  for (PlayerInfo::UpgradeInfo* r : {&p.NuclearPowerInfo(), &p.NuclearDelayInfo(), &p.InfantryArmorInfo(),
+                                     &p.InfantryWeaponsInfo(), &p.MachineShipInfo(), &p.PhysicsLabInfo(),
+                                     &p.DragonSkinInfo(), &p.BladeStormInfo(), &p.UltraBoostInfo(), &p.NemesisInfo(),
+                                     &p.WarriorInfo()}) {
     EXPECT_EQ(r->Level.value(), 0);
     EXPECT_EQ(r->Money.value(), 0);
     EXPECT_EQ(r->TimeSec.value(), 0);
@@ -93,7 +93,7 @@ TEST_F(PlayerInfoTest, StartGameNotifiesOnlyChangedValuesAndDropsRecordListeners
   p.Metal.valueChanged.Add(&heard, [&] { heard.push_back("metal"); });
   p.Population.valueChanged.Add(&heard, [&] { heard.push_back("population"); });
   p.Kill.valueChanged2.Add(&heard, [&](const int& v) { heard.push_back("kill " + std::to_string(v)); });
-  p.NuclearPowerInfo.Level.valueChanged.Add(&heard, [&] { heard.push_back("old record"); });
+  p.NuclearPowerInfo().Level.valueChanged.Add(&heard, [&] { heard.push_back("old record"); });
   p.Kill.value(5);
   heard.clear();
 
@@ -101,7 +101,7 @@ TEST_F(PlayerInfoTest, StartGameNotifiesOnlyChangedValuesAndDropsRecordListeners
   EXPECT_EQ(heard, (std::vector<std::string>{"kill 0"}));
 
   // The research record was replaced: its old listener hears nothing of the new one.
-  p.NuclearPowerInfo.Level.value(1);
+  p.NuclearPowerInfo().Level.value(1);
   EXPECT_EQ(heard, (std::vector<std::string>{"kill 0"}));
 }
 
@@ -112,10 +112,10 @@ TEST_F(PlayerInfoTest, StartGameWithoutSceneSwitchSaysSo) {
 
 TEST_F(PlayerInfoTest, EveryResearchTypeHasItsRecordButRepair) {
   PlayerInfo& p = info();
-  const PlayerInfo::UpgradeInfo* expected[] = {&p.NuclearPowerInfo,   &p.NuclearDelayInfo, &p.InfantryWeaponsInfo,
-                                               &p.InfantryArmorInfo,  &p.MachineShipInfo,  &p.UltraBoostInfo,
-                                               &p.PhysicsLabInfo,     &p.NemesisInfo,      &p.DragonSkinInfo,
-                                               &p.BladeStormInfo,     &p.WarriorInfo};
+  const PlayerInfo::UpgradeInfo* expected[] = {&p.NuclearPowerInfo(),   &p.NuclearDelayInfo(), &p.InfantryWeaponsInfo(),
+                                               &p.InfantryArmorInfo(),  &p.MachineShipInfo(),  &p.UltraBoostInfo(),
+                                               &p.PhysicsLabInfo(),     &p.NemesisInfo(),      &p.DragonSkinInfo(),
+                                               &p.BladeStormInfo(),     &p.WarriorInfo()};
   for (int t = 0; t < 11; ++t) EXPECT_EQ(p.GetUpgradeInfo(static_cast<UpgradeType>(t)), expected[t]) << t;
   EXPECT_EQ(p.GetUpgradeInfo(static_cast<UpgradeType>(11)), nullptr);
   EXPECT_EQ(p.GetUpgradeInfo(static_cast<UpgradeType>(-1)), nullptr);

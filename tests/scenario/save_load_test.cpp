@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "core/WorldSummary.h"
 #include "rules/GameSaveState.h"
 #include "rules/GameSaveSystem.h"
 #include "scenario/WorldScenario.h"
@@ -73,10 +74,49 @@ TEST_F(SaveLoadScenario, ALoadedGameContinuesWhereTheSaveWasMade) {
   EXPECT_EQ(Spawner().SpawnedCount(), spawned + 2);
 }
 
+TEST_F(SaveLoadScenario, ASavedGameRunOnReportsWhatTheStraightGameReports) {
+  // What a save does not hold is left out of the comparison: the frames are this run's, the
+  // pool's idle actors are not saved, and the base starts afresh (see the README).
+  auto report = [] {
+    nlohmann::json r = WorldSummary::Report();
+    for (const char* notSaved : {"frames", "actors", "commandCenterHp"}) r.erase(notSaved);
+    return r;
+  };
+  constexpr float dt = 1.0f / 30;
+  constexpr int total = 3900;  // through the end of the first wave into its break
+  auto run = [](int frames) {
+    for (int i = 0; i < frames; ++i) rt().Step(dt);
+  };
+  run(total);
+  const nlohmann::json straight = report();
+  ASSERT_EQ(straight["stage"], 2);
+  ASSERT_GT(straight["spawned"].get<int>(), 50);
+
+  for (int saveAt : {1, 900, 3599, 3700}) {
+    engine::Runtime::Reset();
+    engine::Random::InitState(1);
+    ASSERT_TRUE(DirectWorldStart::NewGame());
+    run(saveAt);
+    const std::string name = "at frame " + std::to_string(saveAt);
+    ASSERT_TRUE(GameSaveSystem::SaveGame(name));
+    engine::Runtime::Reset();
+    ASSERT_TRUE(DirectWorldStart::LoadGame(name));
+    run(total - saveAt);
+    nlohmann::json loaded = report();
+    // The game's time before the save is what its wave clock tells, which drops the part of
+    // a frame by which each wave overran its end: up to a frame per wave ended.
+    const double lag = straight["time"].get<double>() - loaded["time"].get<double>();
+    EXPECT_GE(lag, -0.002) << name;
+    EXPECT_LE(lag, dt * (straight["stage"].get<int>() - 1) + 0.002) << name;
+    loaded["time"] = straight["time"];
+    EXPECT_EQ(loaded, straight) << name;
+  }
+}
+
 TEST_F(SaveLoadScenario, ResearchRecordsComeBackInTheirOrderAsObservableChanges) {
   GameSaveSystem::SaveData data;
-  data.NemesisInfo = {30, true, 2, false, true, 900};
-  PlayerInfo::UpgradeInfo& r = PlayerInfo::Instance()->NemesisInfo;
+  data.Upgrade(UpgradeType::Nemesis) = {30, true, 2, false, true, 900};
+  PlayerInfo::UpgradeInfo& r = PlayerInfo::Instance()->NemesisInfo();
   std::vector<std::string> order;
   r.IsClose.valueChanged.Add(&order, [&] { order.push_back("IsClose"); });
   r.Level.valueChanged.Add(&order, [&] { order.push_back("Level"); });
