@@ -4,6 +4,7 @@
 // InfantryArmor (both read when they are used), gains experience on every successful hit and
 // rises a level at a time up to its highest level, reloading faster at each. A soldier of the
 // highest level can be converted into a warrior once a biotechnology lab stands.
+#include <algorithm>
 #include <optional>
 
 #include "actors/GamePawn.h"
@@ -24,6 +25,8 @@ class Soldier : public engine::ComponentT<Soldier, GamePawn> {
   void OnAttack() override;
   void Selected(bool value) override;
   int MaxLevel() const override { return maxLevel; }
+  // No higher than the unit can rise, whatever looks it carries.
+  int LevelCount() const override { return std::min(GamePawn::LevelCount(), maxLevel); }
 
   int Cost() const { return cost; }
   bool IsWarrior() const { return isWarrior; }
