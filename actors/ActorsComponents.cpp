@@ -1,10 +1,12 @@
 #include "actors/ActorsComponents.h"
 
 #include "actors/ActorManager.h"
+#include "actors/BuildingComponents.h"
 #include "actors/GameActor.h"
 #include "actors/GameBuff.h"
 #include "actors/GameBuilding.h"
 #include "actors/InfantryComponents.h"
+#include "actors/MachineComponents.h"
 #include "actors/PawnComponents.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
@@ -36,11 +38,13 @@ void RegisterActorsComponents(engine::ComponentRegistry& registry) {
       .Field("sRenderer", &GameActor::sRenderer);
   registry.Register<GameBuilding>("GameBuilding").Base("GameActor");
   RegisterPawnComponents(registry);  // fighting actors take over the GameActor fields
+  RegisterBuildingComponents(registry);
+  RegisterMachineComponents(registry);
 
   registry.Register<GameBuff>("GameBuff").Field("BuffType", &GameBuff::BuffType).Field("BuffLevel", &GameBuff::BuffLevel);
   RegisterInfantryComponents(registry);
 
   registry.Register<ActorManager>("ActorManager");
   // The engine's model animator, which actors without sprite animation play their states on.
-  if (!registry.Find("Animator")) registry.Register<engine::Animator>("Animator");
+  if (!registry.Find("Animator")) registry.Register<engine::Animator>("Animator").Field("states", &engine::Animator::states);
 }

@@ -15,12 +15,12 @@ void ClearHudSelection() {
   if (Current().clearHudSelection) Current().clearHudSelection();
 }
 
-void SelectHudActor(GameActor* actor) {
-  if (Current().selectHudActor) Current().selectHudActor(actor);
+void ActiveUpgradeInfo(UpgradeType type) {
+  if (Current().activeUpgradeInfo) Current().activeUpgradeInfo(type);
 }
 
-void ShowHudUpgrade(UpgradeType type) {
-  if (Current().showHudUpgrade) Current().showHudUpgrade(type);
+void SelectHudActor(GameActor* actor) {
+  if (Current().selectHudActor) Current().selectHudActor(actor);
 }
 
 void AddHpBar(GameActor* actor) {

@@ -13,12 +13,13 @@ namespace actor_links {
 struct Links {
   // Window_HUD.SelectActor with no actor: a selected actor died.
   std::function<void()> clearHudSelection;
+  // Window_HUD.SelectActor with this actor: an upgrade put a new actor in the old one's place.
+  std::function<void(GameActor*)> selectHudActor;
   // GUIController.OpenWindow(Extinction): the Command Center fell, the game is lost.
   std::function<void()> openExtinctionWindow;
-  // Window_HUD.SelectActor: an actor to select (a soldier's new warrior).
-  std::function<void(GameActor*)> selectHudActor;
-  // Window_HUD.ActiveUpgradeInfo: the HUD offers an upgrade of the selection (the warrior).
-  std::function<void(UpgradeType)> showHudUpgrade;
+  // Window_HUD.ActiveUpgradeInfo: the HUD shows an upgrade of the selection (a laboratory's
+  // research, a veteran soldier's warrior conversion).
+  std::function<void(UpgradeType)> activeUpgradeInfo;
   // Window_HUDBar.AddHPBar / SubHPBar: a floating hit-point bar for an actor.
   std::function<void(GameActor*)> addHpBar;
   std::function<void(GameActor*)> subHpBar;
@@ -29,9 +30,13 @@ Links& Current();
 
 // Clears the HUD's selection (a selected actor died).
 void ClearHudSelection();
-
+// Selects the actor in the HUD.
 void SelectHudActor(GameActor* actor);
-void ShowHudUpgrade(UpgradeType type);
+
+// Shows a research of the selected laboratory in the HUD.
+void ActiveUpgradeInfo(UpgradeType type);
+
+// Shows or removes an actor's floating hit-point bar.
 void AddHpBar(GameActor* actor);
 void SubHpBar(GameActor* actor);
 

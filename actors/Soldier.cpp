@@ -79,7 +79,7 @@ void Soldier::Selected(bool value) {
   PlayerInfo* player = PlayerInfo::Instance();
   bool ready = level == maxLevel && player->Biotechnology.value() != nullptr;
   if (PlayerInfo::UpgradeInfo* warrior = player->GetUpgradeInfo(UpgradeType::Warrior)) warrior->IsClose.value(!ready);
-  if (isWarrior) actor_links::ShowHudUpgrade(UpgradeType::Warrior);
+  if (isWarrior) actor_links::ActiveUpgradeInfo(UpgradeType::Warrior);
 }
 
 void Soldier::OnUpgrade(UpgradeType type) {

@@ -1,6 +1,7 @@
 #include "core/GameController.h"
 
 #include "actors/ActorManager.h"
+#include "actors/CommandCenter.h"
 #include "input/GameState.h"
 #include "presentation/EffectManager.h"
 #include "presentation/SoundManager.h"
@@ -52,8 +53,8 @@ void GameController::Update() {
   EffectManager::Instance()->UpdateEffects();
   // 3. Every active actor.
   ActorManager::Instance()->ActorUpdates();
-  // 4. The wave spawner.
-  if (ZombieFactory::Instance) ZombieFactory::Instance->MyUpdate();
+  // 4. The wave spawner, until the game is lost.
+  if (ZombieFactory::Instance && !IsGameOver()) ZombieFactory::Instance->MyUpdate();
   // 5. Sound slots.
   if (SoundManager::I()) SoundManager::I()->MyUpdate();
   // 6. The battle-music timer; an attack in step 3 of this frame has already reset it.
@@ -61,6 +62,11 @@ void GameController::Update() {
     bgmTime -= engine::Time::deltaTime();
     if (bgmTime <= 0) Ceasefire();
   }
+}
+
+bool GameController::IsGameOver() const {
+  auto* cc = dynamic_cast<::CommandCenter*>(commandCenter);
+  return cc && cc->HasFallen();
 }
 
 void GameController::Battle() {

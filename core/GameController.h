@@ -30,6 +30,8 @@ class GameController : public engine::ComponentT<GameController> {
   engine::GameObject* MainCamera() const { return mainCamera; }
   // The player's Command Center on the centre tile: the zombies' main target.
   GameActor* CommandCenter() const { return commandCenter; }
+  // The Command Center has fallen: the game is lost and no more zombies come.
+  bool IsGameOver() const;
   bool IsBgmTime() const { return isBgmTime; }
   float BgmTime() const { return bgmTime; }
   const std::vector<StateBase*>& States() const { return states; }

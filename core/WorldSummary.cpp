@@ -40,7 +40,10 @@ nlohmann::json WorldSummary::Report() {
   int live = 0;
   for (GameActor* a : actors->activeActors)
     if (a->ActorType() == ActorType::Enemy && a->CurrHP() > 0 && a->gameObject()->activeSelf()) ++live;
-  GameActor* cc = GameController::GameCtr ? GameController::GameCtr->CommandCenter() : nullptr;
+  GameController* game = GameController::GameCtr;
+  GameActor* cc = game ? game->CommandCenter() : nullptr;
+  // A fallen Command Center reads 0, never the hit points refilled for the pool.
+  int ccHp = cc && !(game->IsGameOver()) && cc->CurrHP() > 0 ? cc->CurrHP() : 0;
   InputHud* hud = Hud();
   return {
       {"frames", rt.frameCount()},
@@ -51,7 +54,8 @@ nlohmann::json WorldSummary::Report() {
       {"spawned", spawner ? spawner->GameSpawnedCount() : 0},
       {"live", live},
       {"kills", player->Kill.value()},
-      {"commandCenterHp", cc ? cc->CurrHP() : 0},
+      {"commandCenterHp", ccHp},
+      {"gameOver", game ? game->IsGameOver() : false},
       {"actors", actors->activeActors.size()},
       {"spriteUpdateCount", player->SpriteUpdateCount},
       {"energy", player->Energy.value()},

@@ -2,51 +2,15 @@
 
 #include <array>
 
+#include "engine/AssetPacks.h"
+#include "engine/Debug.h"
+
 #include "rules/PlayerInfo.h"
 
 namespace {
 
-// A price that may depend on the actor's level: levels 1 and 2 have their own value, every
-// other level the last one. Flat prices repeat the same number.
-struct NamedPrice {
-  std::string_view name;
-  int level1;
-  int level2;
-  int other;
-};
-
-constexpr std::array<NamedPrice, 19> kRepairPrices{{
-    {"Wall", 100, 200, 300},
-    {"TurretT1", 700, 700, 700},
-    {"TurretT1+", 1400, 1400, 1400},
-    {"Turret", 2800, 2800, 2800},
-    {"Goliath", 7000, 7000, 7000},
-    {"Tank", 10000, 10000, 10000},
-    {"Drone", 2800, 2800, 2800},
-    {"Battleship", 28000, 28000, 28000},
-    {"Supply Depot", 700, 700, 700},
-    {"Energy Storage", 1400, 1400, 1400},
-    {"Metal Storage", 1400, 1400, 1400},
-    {"Energy", 10000, 15000, 20000},
-    {"Radar", 4200, 4200, 4200},
-    {"Engineering Bay", 30000, 30000, 30000},
-    {"Nuclear laboratory", 35000, 35000, 35000},
-    {"Factory", 40000, 40000, 40000},
-    {"Biotechnology", 40000, 40000, 40000},
-    {"Airport", 40000, 40000, 40000},
-    {"Command Center", 80000, 80000, 80000},
-}};
-
-constexpr std::array<NamedPrice, 4> kUpgradePrices{{
-    {"TurretT1", 500, 500, 500},
-    {"Energy", 2500, 7500, 0},
-    {"Wall", 150, 150, 0},
-    {"Warrior", 5000, 5000, 5000},
-}};
-
-template <size_t N>
-int LookUp(const std::array<NamedPrice, N>& table, std::string_view name, int level) {
-  for (const NamedPrice& row : table) {
+int LookUp(const std::vector<BalanceTables::NamedPrice>& table, std::string_view name, int level) {
+  for (const BalanceTables::NamedPrice& row : table) {
     if (row.name != name) continue;
     if (level == 1) return row.level1;
     if (level == 2) return row.level2;
@@ -55,44 +19,9 @@ int LookUp(const std::array<NamedPrice, N>& table, std::string_view name, int le
   return 0;
 }
 
-// Research prices and durations by type number and level 0 to 4; later levels are 0.
-constexpr int kResearchTypes = 12;
-constexpr int kResearchLevels = 5;
-using ResearchRow = std::array<int, kResearchLevels>;
-
-constexpr std::array<ResearchRow, kResearchTypes> kResearchPrices{{
-    {5000, 10000, 0, 0, 0},           // NuclearPower
-    {5000, 15000, 0, 0, 0},           // NuclearDelay
-    {5000, 10000, 15000, 30000, 60000},  // InfantryWeapons
-    {5000, 10000, 15000, 30000, 60000},  // InfantryArmor
-    {15000, 0, 0, 0, 0},              // MachineShop
-    {30000, 0, 0, 0, 0},              // UltraBoost
-    {40000, 0, 0, 0, 0},              // PhysicsLab
-    {60000, 0, 0, 0, 0},              // Nemesis
-    {15000, 0, 0, 0, 0},              // DragonSkin
-    {30000, 0, 0, 0, 0},              // BladeStorm
-    {0, 0, 0, 0, 0},                  // Warrior
-    {0, 0, 0, 0, 0},                  // Repair
-}};
-
-constexpr std::array<ResearchRow, kResearchTypes> kResearchTimes{{
-    {1800, 5400, 0, 0, 0},            // NuclearPower
-    {1800, 5400, 0, 0, 0},            // NuclearDelay
-    {900, 1800, 3600, 7200, 14400},   // InfantryWeapons
-    {900, 1800, 3600, 7200, 14400},   // InfantryArmor
-    {3600, 0, 0, 0, 0},               // MachineShop
-    {7200, 0, 0, 0, 0},               // UltraBoost
-    {10800, 0, 0, 0, 0},              // PhysicsLab
-    {3600, 0, 0, 0, 0},               // Nemesis
-    {3600, 0, 0, 0, 0},               // DragonSkin
-    {7200, 0, 0, 0, 0},               // BladeStorm
-    {0, 0, 0, 0, 0},                  // Warrior
-    {0, 0, 0, 0, 0},                  // Repair
-}};
-
-int Research(const std::array<ResearchRow, kResearchTypes>& table, UpgradeType type, int level) {
+int Research(const std::array<BalanceTables::ResearchRow, BalanceTables::kResearchTypes>& table, UpgradeType type, int level) {
   int t = static_cast<int>(type);
-  if (t < 0 || t >= kResearchTypes || level < 0 || level >= kResearchLevels) return 0;
+  if (t < 0 || t >= BalanceTables::kResearchTypes || level < 0 || level >= BalanceTables::kResearchLevels) return 0;
   return table[static_cast<size_t>(t)][static_cast<size_t>(level)];
 }
 
@@ -136,14 +65,47 @@ std::string EnglishImmediately() {
 
 }  // namespace
 
-int GameDatas::RepairPrice(std::string_view name, int level) { return LookUp(kRepairPrices, name, level); }
-int GameDatas::RepairPrice(const char* name, int level) { return name ? RepairPrice(std::string_view(name), level) : 0; }
-int GameDatas::UpgadePrice(std::string_view name, int level) { return LookUp(kUpgradePrices, name, level); }
-int GameDatas::UpgadePrice(const char* name, int level) { return name ? UpgadePrice(std::string_view(name), level) : 0; }
-int GameDatas::NuclearPrice() { return 1000; }
+const BalanceTables& GameDatas::Tables() {
+  static const BalanceTables none;
+  static bool told = false;
+  if (!tables) {
+    // Tried again on the next use: the packs may not be set up yet.
+    std::string error;
+    if (!LoadTables(error)) {
+      if (!told) engine::Debug::LogError("GameDatas: " + error + "; every price, time and value is 0 until it is");
+      told = true;
+      return none;
+    }
+  }
+  return *tables;
+}
 
-int GameDatas::GetUpgradePrice(UpgradeType type, int level) { return Research(kResearchPrices, type, level); }
-int GameDatas::GetUpgradeTime(UpgradeType type, int level) { return Research(kResearchTimes, type, level); }
+bool GameDatas::LoadTables(std::string& error) {
+  if (!engine::AssetPacks::IsInitialized() || !engine::AssetPacks::LoadPackNow(kPack))
+    return error = std::string("the balance tables need the pack \"") + kPack + "\", which is not loaded", false;
+  const std::vector<std::uint8_t>* bytes = engine::AssetPacks::LoadBytes(kPack, kEntry);
+  if (!bytes) return error = std::string("the pack \"") + kPack + "\" holds no \"" + kEntry + "\"", false;
+  return LoadTables(*bytes, error);
+}
+
+bool GameDatas::LoadTables(const std::vector<std::uint8_t>& bytes, std::string& error) {
+  nlohmann::json j = nlohmann::json::from_cbor(bytes, true, false);
+  if (j.is_discarded()) return error = std::string("the balance tables in \"") + kPack + "\" are damaged", false;
+  std::vector<std::string> problems;
+  std::optional<BalanceTables> read = BalanceTables::FromJson(j, problems);
+  if (!read) return error = "the balance tables are refused: " + problems.front(), false;
+  tables = std::move(read);
+  return true;
+}
+
+int GameDatas::RepairPrice(std::string_view name, int level) { return LookUp(Tables().repairPrices, name, level); }
+int GameDatas::RepairPrice(const char* name, int level) { return name ? RepairPrice(std::string_view(name), level) : 0; }
+int GameDatas::UpgadePrice(std::string_view name, int level) { return LookUp(Tables().upgradePrices, name, level); }
+int GameDatas::UpgadePrice(const char* name, int level) { return name ? UpgadePrice(std::string_view(name), level) : 0; }
+int GameDatas::NuclearPrice() { return Tables().nuclearPrice; }
+
+int GameDatas::GetUpgradePrice(UpgradeType type, int level) { return Research(Tables().researchPrices, type, level); }
+int GameDatas::GetUpgradeTime(UpgradeType type, int level) { return Research(Tables().researchTimes, type, level); }
 
 std::string GameDatas::GetUpgradeTimeString(UpgradeType type, int level) {
   int language = CurrentLanguage();
@@ -166,24 +128,24 @@ std::string GameDatas::GetUpgradeTimeString(UpgradeType type, int level) {
 void GameDatas::SetImmediatelyWord(WordLookup lookup) { immediatelyWord = lookup; }
 
 int GameDatas::LevelUpExp(int level) {
-  return ByLevel(std::array<int, 5>{10000, 40000, 40000, 40000, 50000}, 1, level, 0);
+  return ByLevel(Tables().levelUpExp, 1, level, 0);
 }
 float GameDatas::LevelPower(int level) {
-  return ByLevel(std::array<float, 5>{1.0f, 0.8f, 0.6f, 0.5f, 0.4f}, 1, level, 0.0f);
+  return ByLevel(Tables().levelPower, 1, level, 0.0f);
 }
 float GameDatas::AttackPower(int level) {
-  return ByLevel(std::array<float, 6>{1.0f, 1.15f, 1.3f, 1.45f, 1.6f, 1.75f}, 0, level, 1.0f);
+  return ByLevel(Tables().attackPower, 0, level, 1.0f);
 }
 int GameDatas::DefensePower(int level) {
-  return ByLevel(std::array<int, 6>{0, 5, 10, 15, 20, 25}, 0, level, 0);
+  return ByLevel(Tables().defensePower, 0, level, 0);
 }
 
-int GameDatas::WallHp(int level) { return ByLevel(std::array<int, 3>{5000, 10000, 15000}, 1, level, 0); }
-int GameDatas::EnergyHp(int level) { return ByLevel(std::array<int, 3>{6000, 7000, 8000}, 1, level, 0); }
-int GameDatas::EnergyProduction(int level) { return ByLevel(std::array<int, 3>{8, 10, 16}, 1, level, 0); }
+int GameDatas::WallHp(int level) { return ByLevel(Tables().wallHp, 1, level, 0); }
+int GameDatas::EnergyHp(int level) { return ByLevel(Tables().energyHp, 1, level, 0); }
+int GameDatas::EnergyProduction(int level) { return ByLevel(Tables().energyProduction, 1, level, 0); }
 
-int GameDatas::DamageRange(int level) { return ByLevel(std::array<int, 2>{2, 5}, 1, level, 0); }
-int GameDatas::ProductionSpeed(int level) { return ByLevel(std::array<int, 2>{2, 5}, 1, level, 0); }
+int GameDatas::DamageRange(int level) { return ByLevel(Tables().damageRange, 1, level, 0); }
+int GameDatas::ProductionSpeed(int level) { return ByLevel(Tables().productionSpeed, 1, level, 0); }
 
-int GameDatas::RecoveryPower() { return 100; }
-int GameDatas::AttackSpeed() { return 100; }
+int GameDatas::RecoveryPower() { return Tables().recoveryPower; }
+int GameDatas::AttackSpeed() { return Tables().attackSpeed; }

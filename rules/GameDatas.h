@@ -1,16 +1,33 @@
 #pragma once
 // Every price, duration, hit-point value, production rate and level curve of the game, as
-// pure functions of an actor's English name, a research type or a level. It holds no state;
-// the functions are static so rules may call them with or without the singleton at hand.
+// pure functions of an actor's English name, a research type or a level. The numbers are the
+// balance tables of the "rules" pack, read once on first use; the functions are static so
+// rules may call them with or without the singleton at hand.
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "actors/UpgradeType.h"
+#include "rules/BalanceTables.h"
 #include "core/Singleton.h"
 #include "engine/Component.h"
 
 class GameDatas : public engine::ComponentT<GameDatas, Singleton<GameDatas>> {
  public:
+  // The pack and entry the tables are read from.
+  static constexpr const char* kPack = "rules";
+  static constexpr const char* kEntry = "GameDatas";
+
+  // The tables in use. Read from the pack on first use; when they cannot be read, the reason
+  // is logged once and every value is 0.
+  static const BalanceTables& Tables();
+  // Reads the tables from the loaded (or loadable) "rules" pack; false with the reason.
+  static bool LoadTables(std::string& error);
+  // Reads the tables from the bytes of the pack entry; false with the reason.
+  static bool LoadTables(const std::vector<std::uint8_t>& bytes, std::string& error);
+
   // Full repair price (metal) of an actor by its English name; 0 for names not repaired.
   static int RepairPrice(std::string_view name, int level);
   static int RepairPrice(const char* name, int level);
@@ -55,4 +72,5 @@ class GameDatas : public engine::ComponentT<GameDatas, Singleton<GameDatas>> {
 
  private:
   static inline WordLookup immediatelyWord = nullptr;
+  static inline std::optional<BalanceTables> tables;
 };

@@ -63,7 +63,7 @@ void CheckSpawner(std::string_view save, GameSaveSystem::SaveData& d) {
   Clamp(save, "spawnTime", d.spawnTime, SaveCheck::kMaxSpawnTime / SaveCheck::kMaxStage, SaveCheck::kMaxSpawnTime,
         stageInterval);
   Clamp(save, "currSpawnTime", d.currSpawnTime, 0, SaveCheck::kMaxSpawnTime, 0);
-  const float phase = d.isBreakTime ? ZombieFactory::kBreakLength : ZombieFactory::kWaveLength;
+  const float phase = d.isBreakTime ? GameDatas::Tables().waves.breakLength : GameDatas::Tables().waves.waveLength;
   Clamp(save, "timer", d.timer, 0, phase, phase);
 
   auto bad = [](int kind) { return kind < 1 || kind > ZombieFactory::kZombieKinds; };

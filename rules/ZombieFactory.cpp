@@ -11,6 +11,7 @@
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "world/WorldManager.h"
 
@@ -39,8 +40,11 @@ int ZombieFactory::GameSpawnedCount() const {
 
 double ZombieFactory::GameTimeOf(int stage, bool isBreakTime, float timer) {
   // Wave n ends at 120 s + (n - 1) waves and breaks of 310 s; its break follows.
-  auto waveEnd = [](int n) { return kFirstWaveLength + (std::max(n, 1) - 1) * double(kWaveLength + kBreakLength); };
-  if (isBreakTime) return waveEnd(stage - 1) + kBreakLength - timer;
+  const BalanceTables::Waves& waves = GameDatas::Tables().waves;
+  auto waveEnd = [&waves](int n) {
+    return kFirstWaveLength + (std::max(n, 1) - 1) * double(waves.waveLength + waves.breakLength);
+  };
+  if (isBreakTime) return waveEnd(stage - 1) + waves.breakLength - timer;
   return waveEnd(stage) - timer;
 }
 
@@ -63,8 +67,10 @@ void ZombieFactory::Awake() {
 
   // A loaded game gets its kinds and interval from the saved game afterwards.
   if (PlayerInfo::Instance()->LoadGame.empty()) {
-    zombieIndexs = {1, 2, 3, 4, 5};
-    spawnTime = 2;
+    const BalanceTables::Waves& waves = GameDatas::Tables().waves;
+    zombieIndexs.clear();
+    for (int kind = 1; kind <= std::min(waves.firstKinds, kZombieKinds); ++kind) zombieIndexs.push_back(kind);
+    spawnTime = waves.firstSpawnInterval;
   }
 
   int x = kDefaultTiles, y = kDefaultTiles;
@@ -120,13 +126,13 @@ void ZombieFactory::MyUpdate() {
       // Only the overshoot past the break's end belongs to the wave.
       currSpawnTime = -timer;
       gathered = 0;
-      timer += kWaveLength;
+      timer += GameDatas::Tables().waves.waveLength;
     } else {
       isBreakTime = true;
       // Written so that no stage, however large, overflows.
       zombieIndexs.push_back(stage >= kZombieKinds - 5 ? kZombieKinds : stage + 5);
       if (stage < std::numeric_limits<int>::max()) stage += 1;
-      timer = kBreakLength;
+      timer = GameDatas::Tables().waves.breakLength;
       spawnTime = 1 / (stage * 0.5f);
     }
   }

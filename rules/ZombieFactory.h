@@ -21,8 +21,6 @@ class ZombieFactory : public engine::ComponentT<ZombieFactory> {
   };
 
   static constexpr int kZombieKinds = 49;
-  static constexpr float kWaveLength = 180;
-  static constexpr float kBreakLength = 130;
 
   // The factory of the current world; set when the component is created.
   static inline ZombieFactory* Instance = nullptr;

@@ -121,7 +121,7 @@ TEST_F(InfantryTest, PopulationAndPricesFollowLifeAndDeath) {
 
 TEST_F(InfantryTest, SelectingAVeteranOffersTheWarriorOnceABiotechnologyLabStands) {
   int offers = 0;
-  actor_links::Current().showHudUpgrade = [&](UpgradeType t) { offers += t == UpgradeType::Warrior; };
+  actor_links::Current().activeUpgradeInfo = [&](UpgradeType t) { offers += t == UpgradeType::Warrior; };
   PlayerInfo::UpgradeInfo* warrior = player->GetUpgradeInfo(UpgradeType::Warrior);
   Soldier* veteran = Unit("Soldier", At(50, 50));
   veteran->Init(5, 0);

@@ -207,6 +207,24 @@ TEST(Packer, RefusesUnknownTypesAndFieldsNamingTheFileAndField) {
   EXPECT_NE(text.find("\"nope\""), std::string::npos) << text;
 }
 
+TEST(Packer, RefusesBalanceTablesNamingTheFileAndEntry) {
+  TempDir src;
+  src.Write("packs.json", R"({"packs": ["rules"]})");
+  src.Write("rules/GameDatas.balance.json", R"({"wallHp": [5000, "ten thousand", 15000]})");
+  TempDir out;
+  std::string cmd = std::string(RINGHOLD_PACKER) + " --source " + src.path().string() + " --out " +
+                    out.path().string() + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string text;
+  char buf[512];
+  while (fgets(buf, sizeof buf, p)) text += buf;
+  EXPECT_NE(pclose(p), 0);
+  EXPECT_NE(text.find("GameDatas.balance.json: \"wallHp[1]\": expected a whole number"), std::string::npos) << text;
+  EXPECT_NE(text.find("GameDatas.balance.json: \"research\": missing"), std::string::npos) << text;
+  EXPECT_FALSE(std::filesystem::exists(out.path() / "rules"));
+}
+
 TEST(Packer, SameInputGivesTheSameBytes) {
   TempDir src;
   src.Write("packs.json", R"({"packs": ["a"], "series": [{"prefix": "z/z", "from": 1, "to": 3}]})");

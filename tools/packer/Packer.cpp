@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/pack/SpriteSheetCodec.h"
 #include "engine/pack/TreeBuilder.h"
+#include "rules/BalanceTables.h"
 #include "tools/packer/Generators.h"
 #include "tools/packer/PawnAnimationCheck.h"
 #include "tools/packer/TemplateSources.h"
@@ -68,7 +69,7 @@ std::vector<std::string> Packer::PackNames(const fs::path& source, std::vector<s
     if (!it->is_regular_file()) continue;
     std::string file = it->path().filename().string();
     if (EndsWith(file, ".template.json") || EndsWith(file, ".templates.json") || EndsWith(file, ".scene.json") ||
-        EndsWith(file, ".blob") || file == "pack.json") {
+        EndsWith(file, ".blob") || EndsWith(file, ".balance.json") || file == "pack.json") {
       std::string pack = fs::relative(it->path().parent_path(), source).generic_string();
       if (pack != ".") names.insert(pack);
     }
@@ -106,6 +107,14 @@ PackContext Packer::BuildPack(const fs::path& source, const std::string& packNam
     } else if (EndsWith(file, ".blob")) {
       if (auto bytes = engine::ReadFileBytes(path)) pack.Add(file.substr(0, file.size() - 5), EntryKind::Blob, std::move(*bytes));
       else pack.errors.push_back(shown + ": cannot be read");
+    } else if (EndsWith(file, ".balance.json")) {
+      // Balance tables: checked entry by entry as the game reads them, stored as CBOR.
+      if (auto j = ReadJson(path, pack.errors)) {
+        std::vector<std::string> problems;
+        if (BalanceTables::FromJson(*j, problems))
+          pack.Add(file.substr(0, file.size() - std::string(".balance.json").size()), EntryKind::Blob, ToCbor(*j));
+        for (const std::string& p : problems) pack.errors.push_back(shown + ": " + p);
+      }
     } else if (file == "pack.json") {
       if (auto j = ReadJson(path, pack.errors)) {
         for (const json& g : j->value("generate", json::array())) {

@@ -1,0 +1,22 @@
+#pragma once
+// The flame unit, a model pawn: its flame reaches the first zombie on each of the four tiles
+// toward its target, and the target itself wherever it stands. Its model animator's timed
+// events land the attack and end it.
+#include "actors/GamePawn.h"
+
+class Flammer : public engine::ComponentT<Flammer, GamePawn> {
+ public:
+  void MyUpdate() override;
+
+  static constexpr int kFlameTiles = 4;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Burn(GameActor& target);
+  // Hands the model animator's events to the pawn's event handlers.
+  void OnModelEvent(int code, int index, float remainder);
+
+  std::vector<GameActor*> flameTargets;  // kept so a burst does not allocate
+};

@@ -1,0 +1,151 @@
+#include "rules/BalanceTables.h"
+
+#include <cmath>
+
+namespace {
+
+using nlohmann::json;
+
+// The research types in their numbering, as the data file names them.
+constexpr std::array<const char*, BalanceTables::kResearchTypes> kResearchNames{
+    "NuclearPower", "NuclearDelay", "InfantryWeapons", "InfantryArmor", "MachineShop", "UltraBoost",
+    "PhysicsLab",   "Nemesis",      "DragonSkin",      "BladeStorm",    "Warrior",     "Repair"};
+
+// Reads every entry, noting each problem; the caller refuses the file if any was noted.
+class Reader {
+ public:
+  explicit Reader(std::vector<std::string>& errors) : errors(errors) {}
+
+  bool Fail(const std::string& where, const std::string& what) {
+    errors.push_back("\"" + where + "\": " + what);
+    return false;
+  }
+
+  // A whole number of 0 or more.
+  bool Count(const json& v, const std::string& where, int& out) {
+    if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > 1000000000)
+      return Fail(where, "expected a whole number from 0 to 1000000000, found " + v.dump());
+    out = v.get<int>();
+    return true;
+  }
+  // A finite number of 0 or more.
+  bool Amount(const json& v, const std::string& where, float& out) {
+    if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0 || v.get<double>() > 1e9)
+      return Fail(where, "expected a number from 0 to 1000000000, found " + v.dump());
+    out = v.get<float>();
+    return true;
+  }
+
+  const json* Member(const json& object, const std::string& key, const std::string& where) {
+    if (!object.is_object() || !object.contains(key)) {
+      Fail(where.empty() ? key : where + "." + key, "missing");
+      return nullptr;
+    }
+    return &object[key];
+  }
+
+  template <typename T, size_t N>
+  void Row(const json& object, const std::string& key, std::array<T, N>& out, const std::string& prefix = "") {
+    std::string where = prefix.empty() ? key : prefix + "." + key;
+    const json* v = Member(object, key, prefix);
+    if (!v) return;
+    if (!v->is_array() || v->size() != N) {
+      Fail(where, "expected a list of " + std::to_string(N) + " numbers");
+      return;
+    }
+    for (size_t i = 0; i < N; ++i) {
+      std::string at = where + "[" + std::to_string(i) + "]";
+      if constexpr (std::is_same_v<T, float>)
+        Amount((*v)[i], at, out[i]);
+      else
+        Count((*v)[i], at, out[i]);
+    }
+  }
+
+  void Names(const json& object, const std::string& key, std::vector<BalanceTables::NamedPrice>& out) {
+    const json* v = Member(object, key, "");
+    if (!v) return;
+    if (!v->is_array()) {
+      Fail(key, "expected a list of {\"name\", \"level1\", \"level2\", \"other\"}");
+      return;
+    }
+    for (size_t i = 0; i < v->size(); ++i) {
+      std::string where = key + "[" + std::to_string(i) + "]";
+      const json& row = (*v)[i];
+      BalanceTables::NamedPrice price;
+      const json* name = Member(row, "name", where);
+      if (name && (!name->is_string() || name->get<std::string>().empty())) Fail(where + ".name", "expected an actor's name");
+      if (name && name->is_string()) price.name = name->get<std::string>();
+      for (auto [field, target] : {std::pair{"level1", &price.level1}, std::pair{"level2", &price.level2},
+                                   std::pair{"other", &price.other}})
+        if (const json* n = Member(row, field, where)) Count(*n, where + "." + field, *target);
+      for (const auto& seen : out)
+        if (seen.name == price.name) Fail(where + ".name", "\"" + price.name + "\" is listed twice");
+      out.push_back(price);
+    }
+  }
+
+  void Research(const json& object, BalanceTables& t) {
+    const json* v = Member(object, "research", "");
+    if (!v) return;
+    if (!v->is_array() || v->size() != kResearchNames.size()) {
+      Fail("research", "expected one entry per research type, " + std::to_string(kResearchNames.size()) + " in all");
+      return;
+    }
+    for (size_t i = 0; i < kResearchNames.size(); ++i) {
+      std::string where = "research[" + std::to_string(i) + "]";
+      const json& row = (*v)[i];
+      const json* type = Member(row, "type", where);
+      if (type && *type != kResearchNames[i])
+        Fail(where + ".type", std::string("expected \"") + kResearchNames[i] + "\" here, found " + type->dump());
+      Row(row, "prices", t.researchPrices[i], where);
+      Row(row, "times", t.researchTimes[i], where);
+    }
+  }
+
+ private:
+  std::vector<std::string>& errors;
+};
+
+}  // namespace
+
+std::optional<BalanceTables> BalanceTables::FromJson(const json& j, std::vector<std::string>& errors) {
+  size_t before = errors.size();
+  if (!j.is_object()) {
+    errors.push_back("the balance tables are a JSON object");
+    return std::nullopt;
+  }
+  Reader read(errors);
+  BalanceTables t;
+  read.Names(j, "repairPrices", t.repairPrices);
+  read.Names(j, "upgradePrices", t.upgradePrices);
+  if (const json* v = read.Member(j, "nuclearPrice", "")) read.Count(*v, "nuclearPrice", t.nuclearPrice);
+  read.Research(j, t);
+  read.Row(j, "levelUpExp", t.levelUpExp);
+  read.Row(j, "levelPower", t.levelPower);
+  read.Row(j, "attackPower", t.attackPower);
+  read.Row(j, "defensePower", t.defensePower);
+  read.Row(j, "wallHp", t.wallHp);
+  read.Row(j, "energyHp", t.energyHp);
+  read.Row(j, "energyProduction", t.energyProduction);
+  read.Row(j, "damageRange", t.damageRange);
+  read.Row(j, "productionSpeed", t.productionSpeed);
+  if (const json* v = read.Member(j, "recoveryPower", "")) read.Count(*v, "recoveryPower", t.recoveryPower);
+  if (const json* v = read.Member(j, "attackSpeed", "")) read.Count(*v, "attackSpeed", t.attackSpeed);
+  if (const json* w = read.Member(j, "waves", "")) {
+    for (auto [field, target] : {std::pair{"waveLength", &t.waves.waveLength},
+                                 std::pair{"breakLength", &t.waves.breakLength},
+                                 std::pair{"firstSpawnInterval", &t.waves.firstSpawnInterval}})
+      if (const json* n = read.Member(*w, field, "waves")) {
+        read.Amount(*n, std::string("waves.") + field, *target);
+        // A zero length would make the wave clock turn every frame, a zero interval spawn forever.
+        if (*target <= 0 && n->is_number()) read.Fail(std::string("waves.") + field, "must be above 0");
+      }
+    if (const json* n = read.Member(*w, "firstKinds", "waves")) {
+      read.Count(*n, "waves.firstKinds", t.waves.firstKinds);
+      if (t.waves.firstKinds < 1 || t.waves.firstKinds > 49) read.Fail("waves.firstKinds", "expected 1 to 49 zombie kinds");
+    }
+  }
+  if (errors.size() != before) return std::nullopt;
+  return t;
+}

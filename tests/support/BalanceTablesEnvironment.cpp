@@ -1,0 +1,27 @@
+// Every test sees the game's own balance tables, read once from the built "rules" pack, as
+// the game reads them on first use: tests that build tiny packs of their own lack it.
+#include <gtest/gtest.h>
+
+#include "engine/pack/PackFile.h"
+#include "rules/GameDatas.h"
+
+namespace {
+
+class BalanceTablesEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    std::string error;
+    auto entries = engine::pack::PackFile::Read(std::string(RINGHOLD_DATA_DIR) + "/AssetBundles/Linux/" + GameDatas::kPack, error);
+    ASSERT_TRUE(entries) << error;
+    for (const engine::pack::Entry& e : *entries)
+      if (e.name == GameDatas::kEntry) {
+        ASSERT_TRUE(GameDatas::LoadTables(e.data, error)) << error;
+        return;
+      }
+    FAIL() << "the rules pack holds no balance tables";
+  }
+};
+
+const auto* const registered = ::testing::AddGlobalTestEnvironment(new BalanceTablesEnvironment);
+
+}  // namespace
