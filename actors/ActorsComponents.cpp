@@ -5,6 +5,7 @@
 #include "actors/GameActor.h"
 #include "actors/GameBuff.h"
 #include "actors/GameBuilding.h"
+#include "actors/InfantryComponents.h"
 #include "actors/MachineComponents.h"
 #include "actors/PawnComponents.h"
 #include "engine/Animator.h"
@@ -41,6 +42,7 @@ void RegisterActorsComponents(engine::ComponentRegistry& registry) {
   RegisterMachineComponents(registry);
 
   registry.Register<GameBuff>("GameBuff").Field("BuffType", &GameBuff::BuffType).Field("BuffLevel", &GameBuff::BuffLevel);
+  RegisterInfantryComponents(registry);
 
   registry.Register<ActorManager>("ActorManager");
   // The engine's model animator, which actors without sprite animation play their states on.

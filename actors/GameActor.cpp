@@ -56,7 +56,11 @@ void GameActor::Init(int newLevel, int exp) {
 
 void GameActor::Stop() { IsReserveActor = true; }
 void GameActor::Play() { IsReserveActor = false; }
-void GameActor::Repair() { curHP = hp; }
+void GameActor::Repair() {
+  // The dead stay dead: a repaired body would stand off the grid and never reach the pool.
+  if (curHP <= 0 || !InPlay()) return;
+  curHP = hp;
+}
 bool GameActor::IsUpgrade() { return false; }
 
 bool GameActor::OnUpgrade() {
@@ -68,8 +72,9 @@ void GameActor::OnUpgrade(UpgradeType type) { (void)type; }
 void GameActor::MyUpdate() {}
 
 void GameActor::Hit(int damage) {
-  // Hits are dealt only to the living, and a hit cannot heal.
-  if (damage <= 0 || curHP <= 0) return;
+  // Hits are dealt only to the living in play (a pooled actor has full hit points again),
+  // and a hit cannot heal.
+  if (damage <= 0 || curHP <= 0 || !InPlay()) return;
   curHP -= damage;
   if (curHP > 0) return;
   Die();
@@ -93,7 +98,7 @@ void GameActor::Die() {
 }
 
 void GameActor::Heal(int value) {
-  if (curHP <= 0 || value <= 0) return;
+  if (curHP <= 0 || value <= 0 || !InPlay()) return;
   curHP = static_cast<int>(std::min<long long>(hp, static_cast<long long>(curHP) + value));
 }
 
@@ -136,7 +141,7 @@ int BuffInUse(const std::vector<OverlapBuff>& list) {
 }  // namespace
 
 void GameActor::EnterBuff(GameBuff* buff) {
-  if (!buff || buff->BuffType >= ::BuffType::Overlap) return;
+  if (!buff || buff->BuffType >= ::BuffType::Overlap || !InPlay()) return;
   std::vector<OverlapBuff>& list = nonOverlapBuffs[buff->BuffType];
   for (const OverlapBuff& o : list)
     if (o.buff == buff) return;
@@ -215,6 +220,11 @@ bool GameActor::PlayAnimation(const std::string& name) {
     return true;
   }
   return false;
+}
+
+bool GameActor::InPlay() const {
+  const engine::GameObject* object = gameObject();
+  return object && object->activeInHierarchy();
 }
 
 const std::string& GameActor::ActorName(LanguageKey language) const {

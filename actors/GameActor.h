@@ -41,6 +41,9 @@ class GameActor : public engine::ComponentT<GameActor> {
   virtual void Repair();
   // Whether the player can level it up now; kinds that can be levelled answer.
   virtual bool IsUpgrade();
+  // The highest level the kind can reach in play (infantry by experience); the packer
+  // checks that a template has its animations up to it.
+  virtual int MaxLevel() const { return 1; }
   virtual bool OnUpgrade();
   virtual void OnUpgrade(UpgradeType type);
   // Once per frame while active, called by the actor pool.
@@ -95,6 +98,9 @@ class GameActor : public engine::ComponentT<GameActor> {
   float DestroyTime() const { return destroyTime; }
   const std::string& DestroyEffect() const { return destroyEffect; }
   int CurrHP() const { return curHP; }
+  // Takes part in the game: its object is in the scene and active. A dead actor waiting in
+  // the pool is not in play, although its hit points are full again.
+  bool InPlay() const;
   void CurrHP(int value) { curHP = value; }
   int Level() const { return level; }
   int LevelExp() const { return levelExp; }

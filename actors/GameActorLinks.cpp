@@ -23,6 +23,14 @@ void SelectHudActor(GameActor* actor) {
   if (Current().selectHudActor) Current().selectHudActor(actor);
 }
 
+void AddHpBar(GameActor* actor) {
+  if (Current().addHpBar) Current().addHpBar(actor);
+}
+
+void SubHpBar(GameActor* actor) {
+  if (Current().subHpBar) Current().subHpBar(actor);
+}
+
 void OpenExtinctionWindow() {
   ++extinctionRequests;
   if (Current().openExtinctionWindow) Current().openExtinctionWindow();

@@ -17,8 +17,12 @@ struct Links {
   std::function<void(GameActor*)> selectHudActor;
   // GUIController.OpenWindow(Extinction): the Command Center fell, the game is lost.
   std::function<void()> openExtinctionWindow;
-  // Window_HUD.ActiveUpgradeInfo: a selected laboratory shows one of its researches.
+  // Window_HUD.ActiveUpgradeInfo: the HUD shows an upgrade of the selection (a laboratory's
+  // research, a veteran soldier's warrior conversion).
   std::function<void(UpgradeType)> activeUpgradeInfo;
+  // Window_HUDBar.AddHPBar / SubHPBar: a floating hit-point bar for an actor.
+  std::function<void(GameActor*)> addHpBar;
+  std::function<void(GameActor*)> subHpBar;
 };
 
 // The links of this run; the interface sets them, tests may too.
@@ -31,6 +35,10 @@ void SelectHudActor(GameActor* actor);
 
 // Shows a research of the selected laboratory in the HUD.
 void ActiveUpgradeInfo(UpgradeType type);
+
+// Shows or removes an actor's floating hit-point bar.
+void AddHpBar(GameActor* actor);
+void SubHpBar(GameActor* actor);
 
 // Opens the extinction window; the request is counted even when no window can open yet.
 void OpenExtinctionWindow();

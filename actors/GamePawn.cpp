@@ -116,13 +116,15 @@ void GamePawn::Hit(int damage) {
   if (killing || curHP <= 0) currState = States::Death;
 }
 
-void GamePawn::Action(const std::string& animName, std::span<GameActor* const> list) {
+void GamePawn::Action(const std::string& animName, std::span<GameActor* const> list) { StartAction(animName, list, true); }
+
+void GamePawn::StartAction(const std::string& animName, std::span<GameActor* const> list, bool battle) {
   SetTargets(list);
   EffectEvent* effects = FindEffectEvent(animName);
   if (!effects) return;
   activeEffect = effects;
   currState = States::Action;
-  if (GameController::GameCtr) GameController::GameCtr->Battle();
+  if (battle && GameController::GameCtr) GameController::GameCtr->Battle();
   bool playing = PlayAnimation(animName);
   actionAnim = sAnimator ? sAnimator->PlayAnim() : nullptr;
   if (!playing || (sAnimator && !actionAnim)) {
@@ -178,18 +180,19 @@ void GamePawn::OnAnimEnd(float remainder) {
   if (currState == States::Death) return;
   currShootingDelay = shootingDelay;
   isLoad = false;
-  if (hasTargets) {
-    bool allAlive = true;
-    for (const auto& handle : targets)
-      if (GameActor* t = handle.get(); IsPresent(t) && t->CurrHP() < 1) allAlive = false;
-    if (allAlive) {
-      currState = States::Aim;
-      return;
-    }
+  if (hasTargets && StaysOnTargets()) {
+    currState = States::Aim;
+    return;
   }
   ClearTargets();
   findTime = AimDelay;
   currState = States::Idle;
+}
+
+bool GamePawn::StaysOnTargets() const {
+  for (const auto& handle : targets)
+    if (GameActor* t = handle.get(); IsPresent(t) && t->CurrHP() < 1) return false;
+  return true;
 }
 
 std::vector<GameActor*> GamePawn::Targets() const {
@@ -199,11 +202,9 @@ std::vector<GameActor*> GamePawn::Targets() const {
   return out;
 }
 
-bool GamePawn::IsPresent(GameActor* actor) {
-  return actor && actor->gameObject() && actor->gameObject()->activeInHierarchy();
-}
+bool GamePawn::IsPresent(GameActor* actor) { return actor && actor->InPlay(); }
 
-bool GamePawn::IsKillingHit(int damage) const { return damage > 0 && curHP > 0 && damage >= curHP; }
+bool GamePawn::IsKillingHit(int damage) const { return damage > 0 && curHP > 0 && damage >= curHP && InPlay(); }
 
 void GamePawn::HitTargets(int damage) {
   if (!hasTargets) return;

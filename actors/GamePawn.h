@@ -73,9 +73,12 @@ class GamePawn : public engine::ComponentT<GamePawn, GameActor> {
   // An actor that still takes part in the game: its object exists and is active. A dead
   // actor that went back to the pool is not present, though its hit points are full again.
   static bool IsPresent(GameActor* actor);
-  // Whether a hit of this much damage kills the actor now (it is alive and the damage is
-  // at least its hit points).
+  // Whether a hit of this much damage kills the actor now (it is alive, in play, and the
+  // damage is at least its hit points).
   bool IsKillingHit(int damage) const;
+  // At the end of an action: whether to attack the same targets again once reloaded (every
+  // present target still alive).
+  virtual bool StaysOnTargets() const;
   // Hits every present, living target of the action in array order.
   void HitTargets(int damage);
   // Turns toward a world point: the sprite animator's facing, or the model's orientation
@@ -86,6 +89,9 @@ class GamePawn : public engine::ComponentT<GamePawn, GameActor> {
   bool ActionAnimationLost();
   // Advances the sprite animation by this frame; its events call back into the pawn.
   void AdvanceAnimation();
+  // The pawn's Action; `battle` tells the game controller that a fight goes on (mining
+  // does not).
+  void StartAction(const std::string& animName, std::span<GameActor* const> targets, bool battle);
   void SetTargets(std::span<GameActor* const> list);
   void ClearTargets();
 

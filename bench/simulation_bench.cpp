@@ -41,7 +41,7 @@ constexpr int kWindowFrames = 150;
 constexpr int kZombieKinds = 49;  // every kind the waves send
 constexpr int kWarmPerKind = 12;
 // The player's foot soldier that holds the line in the battle and the defence.
-constexpr const char* kPlayerUnit = "S_Marine";
+constexpr const char* kPlayerUnit = "S_Infantry";
 // RINGHOLD_TRACE_ALLOCATIONS=1 prints where the timed frames' allocations come from.
 const bool tracing = std::getenv("RINGHOLD_TRACE_ALLOCATIONS") != nullptr;
 // A setting's name in RINGHOLD_BENCH_CASE runs that one alone.

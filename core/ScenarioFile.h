@@ -2,7 +2,7 @@
 // Places actors of a scenario on the running world's grid: headless runs, scenario tests and
 // benchmarks start from a list of actors instead of a played game.
 //
-//   [{"template": "S_Marine", "tileX": 52, "tileY": 50, "level": 1},
+//   [{"template": "S_Infantry", "tileX": 52, "tileY": 50, "level": 1},
 //    {"template": "S_Mine", "worldX": -1.5, "worldZ": 2.0}]
 //
 // An entry stands on a tile (column "tileX", row "tileY") or at a world position on the

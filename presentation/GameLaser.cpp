@@ -38,7 +38,8 @@ void GameLaser::MyUpdate() {
   attackTimer -= engine::Time::deltaTime();
   while (attackTimer <= 0) {
     attackTimer += kHitInterval;
-    if (GameActor* t = target.get()) t->Hit(AttackPower);
+    // A target that died and went back to the pool is not hit again.
+    if (GameActor* t = target.get(); t && t->InPlay()) t->Hit(AttackPower);
   }
 }
 

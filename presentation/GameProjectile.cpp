@@ -42,7 +42,7 @@ void GameProjectile::MyUpdate() {
   if (!isCollision) {
     engine::Transform& tf = transform();
     // A moving target is followed; if it has gone altogether, the shot ends where it was.
-    if (GameActor* t = target.get()) targetPoint = ImpactPoint(*t);
+    if (GameActor* t = target.get(); t && t->InPlay()) targetPoint = ImpactPoint(*t);
     engine::Vector3 aim = targetPoint;
     engine::Vector3 d = aim - tf.position();
     engine::Vector3 step = d.Normalized() * (speed * engine::Time::deltaTime());
@@ -60,7 +60,7 @@ void GameProjectile::Arrive(engine::Vector3 aimPoint) {
       EffectManager::Instance()->ActiveEffect(collisionKey, firer, &transform(), EffectManager::FollowingType::StartTransform);
     if (isTargetAttack) {
       // Without a target (a point shot, or a target that no longer exists) nothing is hit.
-      if (GameActor* t = target.get()) firer->OnAttack(t);
+      if (GameActor* t = target.get(); t && t->InPlay()) firer->OnAttack(t);
     } else {
       firer->OnAttack();
     }

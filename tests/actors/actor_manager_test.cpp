@@ -47,7 +47,7 @@ class ActorManagerTest : public GridTest {
       entries.push_back({tree["name"], engine::pack::EntryKind::Template, nlohmann::json::to_cbor(tree)});
     };
     add(ActorTree("S_Wall", "Wall", {{"actorType", 0}, {"material", 1}, {"hp", 500}, {"selectedName", "Wall"}}));
-    add(ActorTree("S_Marine", "Marine", {{"actorType", 0}, {"material", 0}, {"hp", 100}, {"selectedName", "Soldier"}}));
+    add(ActorTree("S_Infantry", "Marine", {{"actorType", 0}, {"material", 0}, {"hp", 100}, {"selectedName", "Soldier"}}));
     add(ActorTree("S_Tank", "Tank", {{"actorType", 0}, {"material", 1}, {"hp", 900}, {"selectedName", "Soldier"}}));
     add(ActorTree("S_Zombie", "Zombie", {{"actorType", 1}, {"material", 0}, {"hp", 30}, {"destroyTime", 0}}));
     add({{"name", "S_Empty"}});
@@ -146,7 +146,7 @@ TEST_F(ActorManagerTest, MissingTemplatesGiveNothingAndSayWhy) {
 
 TEST_F(ActorManagerTest, RepairAllHoldsThePlayersIronActorsButSoldiers) {
   GameActor* wall = Take("S_Wall");
-  Take("S_Marine");
+  Take("S_Infantry");
   Take("S_Tank");  // iron, but named as a soldier
   Take("S_Zombie");
   GameActor* wall2 = Take("S_Wall");

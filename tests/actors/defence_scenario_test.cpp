@@ -79,7 +79,7 @@ class DefenceScenarioTest : public EngineTest {
 TEST_F(DefenceScenarioTest, MarinesHoldTheLine) {
   ASSERT_GT(SpriteManager::Instance()->SetCount(), 0u);
   std::vector<GamePawn*> marines;
-  for (int x : {46, 49, 52, 55}) marines.push_back(Take<GamePawn>("S_Marine", x, 45));
+  for (int x : {46, 49, 52, 55}) marines.push_back(Take<GamePawn>("S_Infantry", x, 45));
   std::vector<Zombie*> horde = Horde(6);
   int kills = PlayerInfo::Instance()->Kill.value();
 

@@ -107,6 +107,33 @@ TEST_F(GameActorTest, HitsAndHealsOnlyTouchTheLiving) {
   EXPECT_EQ(wall->CurrHP(), 500);
 }
 
+TEST_F(GameActorTest, TheDeadAndThePooledTakeNoRepairHitHealOrBuff) {
+  // A body lying dead: a repair or a heal does not raise it, and it still goes to the pool.
+  ProbeActor* body = Place("body", 30, 30, {.hp = 100});
+  body->destroyTime = 5;
+  body->Hit(100);
+  body->Repair();
+  body->Heal(50);
+  EXPECT_EQ(body->CurrHP(), 0);
+  Frames(160);
+  EXPECT_TRUE(Pooled(body));
+
+  // Waiting in the pool with full hit points: a stray hit, heal or buff changes nothing.
+  ProbeActor* pooled = Place("pooled", 31, 31, {.hp = 100});
+  pooled->destroyTime = 0;
+  pooled->Hit(100);
+  ASSERT_TRUE(Pooled(pooled));
+  ASSERT_EQ(pooled->destroyed, 1);
+  pooled->Hit(100);
+  pooled->Hit(30);
+  pooled->Repair();
+  EXPECT_EQ(pooled->CurrHP(), 100);
+  EXPECT_EQ(pooled->destroyed, 1);  // no second death
+  pooled->EnterBuff(Buff("aura", 1));
+  EXPECT_TRUE(buffLog.empty());
+  EXPECT_EQ(pooled->Buffs(BuffType::Officer), nullptr);
+}
+
 TEST_F(GameActorTest, DeathHappensOncePerDeath) {
   ProbeActor* a = Place("a", 30, 30, {.hp = 100});
   a->destroyTime = 0;

@@ -1,10 +1,19 @@
-// The zombie kinds, the plain defender and the Command Center as the game's "sactors" pack
+// The zombie kinds, the infantry, the mine and the Command Center as the game's "sactors" pack
 // carries them.
 #include <string>
 
 #include "actors/GamePawn.h"
+#include "actors/Gunner.h"
+#include "actors/Medic.h"
+#include "actors/Mine.h"
+#include "actors/Miner.h"
+#include "actors/Officer.h"
+#include "actors/OfficerBuff.h"
+#include "actors/Soldier.h"
+#include "actors/Warrior.h"
 #include "actors/Zombie.h"
 #include "core/ComponentTypes.h"
+#include "engine/BoxCollider.h"
 #include "engine/Application.h"
 #include "engine/AssetPacks.h"
 #include "localization/LanguageKey.h"
@@ -81,7 +90,7 @@ TEST_F(ActorTemplatesTest, OnlyTheSpitterAndTheLastBossesReachTheAir) {
 }
 
 TEST_F(ActorTemplatesTest, DefenderAndCommandCenter) {
-  const auto* marine = engine::AssetPacks::LoadAsset<GamePawn>("sactors", "S_Marine");
+  const auto* marine = engine::AssetPacks::LoadAsset<GamePawn>("sactors", "S_Infantry");
   ASSERT_NE(marine, nullptr);
   EXPECT_EQ(dynamic_cast<const Zombie*>(marine), nullptr);
   EXPECT_EQ(marine->ActorType(), ActorType::Player);
@@ -102,3 +111,44 @@ TEST_F(ActorTemplatesTest, DefenderAndCommandCenter) {
 }
 
 }  // namespace
+
+TEST_F(ActorTemplatesTest, InfantryTemplatesCarryTheirKindKeyNameAndLevels) {
+  struct Case {
+    const char* name;
+    const char* key;
+    int maxLevel;
+    bool (*isKind)(const GameActor*);
+  } cases[] = {
+      {"S_Miner", "Miner", 1, [](const GameActor* a) { return dynamic_cast<const Miner*>(a) != nullptr; }},
+      {"S_Infantry", "Marine", 5, [](const GameActor* a) { return dynamic_cast<const Soldier*>(a) != nullptr; }},
+      {"S_Medic", "Medic", 5, [](const GameActor* a) { return dynamic_cast<const Medic*>(a) != nullptr; }},
+      {"S_Gunner", "Gunner", 5, [](const GameActor* a) { return dynamic_cast<const Gunner*>(a) != nullptr; }},
+      {"S_Sniper", "Sniper", 5, [](const GameActor* a) { return dynamic_cast<const Soldier*>(a) != nullptr; }},
+      {"S_Officer", "Officer", 3, [](const GameActor* a) { return dynamic_cast<const Officer*>(a) != nullptr; }},
+      {"S_Warrior", "Warrior", 1, [](const GameActor* a) { return dynamic_cast<const Warrior*>(a) != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    const auto* unit = engine::AssetPacks::LoadAsset<GamePawn>("sactors", c.name);
+    ASSERT_NE(unit, nullptr) << c.name;
+    EXPECT_TRUE(c.isKind(unit)) << c.name;
+    EXPECT_EQ(unit->ActorName(LanguageKey::English), c.key);
+    for (int language = 0; language < static_cast<int>(LanguageKey::None); ++language)
+      EXPECT_FALSE(unit->ActorName(static_cast<LanguageKey>(language)).empty()) << c.name << " " << language;
+    EXPECT_EQ(unit->MaxLevel(), c.maxLevel) << c.name;
+    EXPECT_EQ(unit->ActorType(), ActorType::Player);
+    EXPECT_EQ(unit->Material(), ActorMatrial::skin);
+    EXPECT_EQ(unit->SelectedName(), "Soldier");
+    EXPECT_GT(unit->HP(), 0);
+    EXPECT_NE(unit->SAnimator(), nullptr) << c.name;
+    EXPECT_NE(unit->gameObject()->GetComponent<engine::BoxCollider>(), nullptr) << c.name;
+  }
+  const auto* officer = engine::AssetPacks::LoadAsset<Officer>("sactors", "S_Officer");
+  ASSERT_NE(officer, nullptr);
+  EXPECT_TRUE(officer->IsObserver());
+  EXPECT_NE(officer->gameObject()->GetComponent<OfficerBuff>(), nullptr);
+  // A miner never rises a level, so it is never offered the conversion.
+  EXPECT_FALSE(engine::AssetPacks::LoadAsset<Soldier>("sactors", "S_Miner")->IsWarrior());
+  const auto* mine = engine::AssetPacks::LoadAsset<Mine>("sactors", "S_Mine");
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->ActorType(), ActorType::Mine);
+}

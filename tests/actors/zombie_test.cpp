@@ -126,6 +126,11 @@ TEST_F(ZombieTest, KillIsCountedOnceAndDeathHappensOnce) {
       zombie->Hit(50);
       EXPECT_EQ(Kills(), before + 1);
       EXPECT_EQ(zombie->CurrHP(), 0);
+    } else {
+      // Back in the pool with full hit points: a stray area hit counts no second kill.
+      ASSERT_FALSE(zombie->InPlay());
+      zombie->Hit(100000);
+      EXPECT_EQ(Kills(), before + 1);
     }
   }
 }

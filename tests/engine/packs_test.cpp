@@ -168,20 +168,39 @@ TEST_F(PacksTest, MissingTruncatedAndDamagedPacksAreRefusedWithTheirName) {
   EXPECT_TRUE(engine::AssetPacks::LoadPackNow("good"));
 }
 
+namespace {
+
+// Runs the packer on a source folder; its exit status and everything it printed.
+std::pair<int, std::string> RunPacker(const TempDir& src, const TempDir& out) {
+  std::string cmd = std::string(RINGHOLD_PACKER) + " --source " + src.path().string() + " --out " + out.path().string() + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string text;
+  if (!p) return {-1, text};
+  char buf[512];
+  while (fgets(buf, sizeof buf, p)) text += buf;
+  return {pclose(p), text};
+}
+
+// A soldier template with the given highest level and its animations as (level, name).
+std::string SoldierTemplate(const std::string& name, int maxLevel, const std::vector<std::pair<int, std::string>>& anims) {
+  std::string list;
+  for (const auto& [level, anim] : anims)
+    list += R"(, {"type": "SAnimation", "fields": {"animName": ")" + anim + R"(", "animSetName": "Infantry)" +
+            std::to_string(level) + "_" + anim + R"(", "level": )" + std::to_string(level) + "}}";
+  return R"({"name": ")" + name + R"(", "components": [{"type": "Soldier", "fields": {"maxLevel": )" +
+         std::to_string(maxLevel) + R"(, "sAnimator": {"ref": "Anim", "component": "SAnimationController"}}}],
+      "children": [{"name": "Anim", "components": [{"type": "SAnimationController"})" + list + "]}]}";
+}
+
+}  // namespace
+
 TEST(Packer, RefusesUnknownTypesAndFieldsNamingTheFileAndField) {
   TempDir src;
   src.Write("packs.json", R"({"packs": ["empty"]})");
   src.Write("units/S_Bad.template.json",
             R"({"name": "S_Bad", "components": [{"type": "NoSuchType"}, {"type": "GameController", "fields": {"nope": 1}}]})");
   TempDir out;
-  std::string cmd = std::string(RINGHOLD_PACKER) + " --source " + src.path().string() + " --out " +
-                    out.path().string() + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::string text;
-  char buf[512];
-  while (fgets(buf, sizeof buf, p)) text += buf;
-  int status = pclose(p);
+  auto [status, text] = RunPacker(src, out);
   EXPECT_NE(status, 0);
   EXPECT_NE(text.find("S_Bad.template.json"), std::string::npos) << text;
   EXPECT_NE(text.find("NoSuchType"), std::string::npos) << text;
@@ -241,4 +260,29 @@ TEST(Packer, SameInputGivesTheSameBytes) {
   EXPECT_EQ(base->layer, 3);
   engine::AssetPacks::Reset();
   engine::Runtime::Reset();
+}
+
+TEST(Packer, RefusesAPawnLackingAnAnimationOfALevelItCanReach) {
+  TempDir src;
+  src.Write("packs.json", R"({"packs": []})");
+  // Two levels, but the second has no attack.
+  src.Write("units/S_Short.template.json", SoldierTemplate("S_Short", 2, {{1, "Idle"}, {1, "Attack"}, {2, "Idle"}}));
+  TempDir out;
+  auto [status, text] = RunPacker(src, out);
+  EXPECT_NE(status, 0);
+  EXPECT_NE(text.find("S_Short.template.json"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"S_Short\" reaches level 2 but has no \"Attack\" animation"), std::string::npos) << text;
+  EXPECT_EQ(text.find("level 1 but"), std::string::npos) << text;
+}
+
+TEST(Packer, AcceptsPawnsWithEveryLevelTheyReach) {
+  TempDir src;
+  src.Write("packs.json", R"({"packs": []})");
+  // Level 2 is never reached, so its missing attack does not matter.
+  src.Write("units/S_One.template.json", SoldierTemplate("S_One", 1, {{1, "Idle"}, {1, "Attack"}, {2, "Idle"}}));
+  src.Write("units/S_Two.template.json",
+            SoldierTemplate("S_Two", 2, {{1, "Idle"}, {1, "Attack"}, {2, "Idle"}, {2, "Attack"}}));
+  TempDir out;
+  auto [status, text] = RunPacker(src, out);
+  EXPECT_EQ(status, 0) << text;
 }

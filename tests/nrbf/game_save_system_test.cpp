@@ -317,14 +317,14 @@ TEST_F(SaveSystemTest, TemporaryFilesOfSavesCutShortAreRemoved) {
 TEST_F(SaveSystemTest, AGameTooLargeToLoadIsSavedWithoutTheExcess) {
   // More actors than a file may hold (a world that grew out of hand).
   game.actorInfos.assign(150000, {"S_Zombie_1", 1, 0, 120, 1.5f, -2});
-  game.actorInfos.front().assetName = "S_Marine";
+  game.actorInfos.front().assetName = "S_Infantry";
   engine::Debug::ClearCapture();
   ASSERT_TRUE(GameSaveSystem::SaveGame("crowded"));
   EXPECT_TRUE(engine::Debug::Contains("keeps the first 100000 of 150000 actors"));
   auto back = GameSaveSystem::LoadGame("crowded");
   ASSERT_TRUE(back);
   EXPECT_EQ(back->actorInfos.size(), SaveFormat::kMaxSavedActors);
-  EXPECT_EQ(back->actorInfos.front().assetName, "S_Marine");
+  EXPECT_EQ(back->actorInfos.front().assetName, "S_Infantry");
 
   // What cannot be read back is not written at all: a template name past the string bound.
   game.actorInfos = {{std::string(SaveFormat::kLimits.maxStringBytes + 1, 'n'), 1, 0, 1, 0, 0}};

@@ -270,3 +270,24 @@ TEST_F(ProjectilesTest, EmitterFiresOnceOrKeepsFiringUntilItsTargetFalls) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProjectilesTest, ShotsAndLasersSpareATargetThatWentBackToThePool) {
+  PresentationProbe* zombie = Actor("Zombie", {3, 0, 0});
+  zombie->CurrHP(1000);
+  GameProjectile* shot = Launch("Slug", firer, {0, 0.5f, 0});
+  shot->Fire(zombie);
+  engine::GameObject* muzzle = engine::GameObject::Create("Muzzle");
+  auto* laser = mgr->ActiveEffect("Beam", firer, &muzzle->transform(), EffectManager::FollowingType::StartPosition)
+                    ->GetComponent<GameLaser>();
+  laser->Fire(&muzzle->transform(), zombie);
+  // It died and waits in the pool (its hit points full again) while both are under way.
+  zombie->gameObject()->SetActive(false);
+  Frame(0.5f);
+  EXPECT_TRUE(shot->IsCollision());
+  EXPECT_TRUE(firer->attacked.empty());
+  EXPECT_EQ(zombie->CurrHP(), 1000);
+}
+
+}  // namespace

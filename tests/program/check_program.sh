@@ -43,13 +43,13 @@ bad_file() { # description, flag, contents, text the message must hold
   [[ $(wc -l < /tmp/ringhold-check-err.$$) -eq 1 && "$err" == *"$files/f.json"* && "$err" == *"$4"* ]] ||
     { echo "FAIL: $1: wanted one line naming the file and '$4', got: $err"; fail=1; }
 }
-bad_file "scenario level as text" --scenario '[{"template": "S_Marine", "tileX": 52, "tileY": 50, "level": "two"}]' '"level": "two"'
-bad_file "scenario level null" --scenario '[{"template": "S_Marine", "tileX": 52, "tileY": 50, "level": null}]' '"level": null'
-bad_file "scenario level too high" --scenario '[{"template": "S_Marine", "tileX": 52, "tileY": 50, "level": 9}]' 'level 9'
-bad_file "scenario off the grid" --scenario '[{"template": "S_Marine", "tileX": 100, "tileY": 50}]' 'off the grid'
+bad_file "scenario level as text" --scenario '[{"template": "S_Infantry", "tileX": 52, "tileY": 50, "level": "two"}]' '"level": "two"'
+bad_file "scenario level null" --scenario '[{"template": "S_Infantry", "tileX": 52, "tileY": 50, "level": null}]' '"level": null'
+bad_file "scenario level too high" --scenario '[{"template": "S_Infantry", "tileX": 52, "tileY": 50, "level": 9}]' 'level 9'
+bad_file "scenario off the grid" --scenario '[{"template": "S_Infantry", "tileX": 100, "tileY": 50}]' 'off the grid'
 bad_file "scenario second Command Center" --scenario '[{"template": "S_CommandCenter", "tileX": 20, "tileY": 20}]' 'second Command Center'
-bad_file "scenario on a held tile" --scenario '[{"template": "S_Marine", "tileX": 50, "tileY": 50}]' 'Command Center holds'
-bad_file "scenario ambiguous x" --scenario '[{"template": "S_Marine", "x": 52, "z": 50}]' '"worldX"'
+bad_file "scenario on a held tile" --scenario '[{"template": "S_Infantry", "tileX": 50, "tileY": 50}]' 'Command Center holds'
+bad_file "scenario ambiguous x" --scenario '[{"template": "S_Infantry", "x": 52, "z": 50}]' '"worldX"'
 bad_file "scenario unknown template" --scenario '[{"template": "S_Nothing", "tileX": 1, "tileY": 1}]' 'S_Nothing'
 bad_file "scenario not JSON" --scenario '[{' 'not valid JSON'
 bad_file "input with a bad button" --input '[{"frame": 1, "button": "left"}]' '"button"'
@@ -81,7 +81,7 @@ check "headless world again" 0 "$bin" --headless --world --frames 3660 --dt 0.03
 [[ "$out" == "$first" ]] || { echo "FAIL: the same seed gave another report"; fail=1; }
 scenario=$(mktemp)
 # The README's example: both actors stand on the map (one more actor than a bare new game).
-echo '[{"template": "S_Marine", "tileX": 52, "tileY": 50, "level": 1}, {"template": "S_Marine", "worldX": -1.0, "worldZ": 0.5}]' > "$scenario"
+echo '[{"template": "S_Infantry", "tileX": 52, "tileY": 50, "level": 1}, {"template": "S_Infantry", "worldX": -1.0, "worldZ": 0.5}]' > "$scenario"
 check "bare world" 0 "$bin" --headless --world --frames 1
 bare=$(echo "$out" | grep -o '"actors":[0-9]*' | cut -d: -f2)
 check "scenario" 0 "$bin" --headless --world --frames 1 --scenario "$scenario"

@@ -34,7 +34,7 @@ SaveData ThirdWave() {
   d.zombieCount = 10;
   d.zombieIndexs = {1, 2, 3, 4, 5, 6, 7};
   d.Upgrade(UpgradeType::InfantryWeapons) = {600, true, 1, false, true, 10000};
-  d.actorInfos = {{"S_Marine", 1, 10, 250, 1.5f, -2}};
+  d.actorInfos = {{"S_Infantry", 1, 10, 250, 1.5f, -2}};
   return d;
 }
 

@@ -76,19 +76,19 @@ TEST_F(HostileSaveScenario, SavedActorsAreHeldToTheirKind) {
   auto leftOut = nullptr;
   auto levelWithin = [](GameActor* a) { return a->Level() >= 1 && a->Level() <= a->LevelCount(); };
   const Row rows[] = {
-      {"off the grid", {"S_Marine", 1, 0, 200, 1000, 0}, "is off the grid", leftOut},
-      {"below the grid", {"S_Marine", 1, 0, 200, 0, -25.6f}, "is off the grid", leftOut},
-      {"level -1", {"S_Marine", -1, 0, 200, 1, 1}, "Level -1", levelWithin},
-      {"level 0", {"S_Marine", 0, 0, 200, 1, 1}, "Level 0", levelWithin},
-      {"level 99", {"S_Marine", 99, 0, 200, 1, 1}, "Level 99", levelWithin},
-      {"level INT_MAX", {"S_Marine", INT_MAX, 0, 200, 1, 1}, "Level 2147483647", levelWithin},
-      {"dead", {"S_Marine", 1, 0, 0, 1, 1}, "HP 0 is not alive", leftOut},
-      {"below dead", {"S_Marine", 1, 0, INT_MIN, 1, 1}, "HP -2147483648 is not alive", leftOut},
-      {"above its maximum", {"S_Marine", 1, 0, INT_MAX, 1, 1}, "HP 2147483647",
+      {"off the grid", {"S_Infantry", 1, 0, 200, 1000, 0}, "is off the grid", leftOut},
+      {"below the grid", {"S_Infantry", 1, 0, 200, 0, -25.6f}, "is off the grid", leftOut},
+      {"level -1", {"S_Infantry", -1, 0, 200, 1, 1}, "Level -1", levelWithin},
+      {"level 0", {"S_Infantry", 0, 0, 200, 1, 1}, "Level 0", levelWithin},
+      {"level 99", {"S_Infantry", 99, 0, 200, 1, 1}, "Level 99", levelWithin},
+      {"level INT_MAX", {"S_Infantry", INT_MAX, 0, 200, 1, 1}, "Level 2147483647", levelWithin},
+      {"dead", {"S_Infantry", 1, 0, 0, 1, 1}, "HP 0 is not alive", leftOut},
+      {"below dead", {"S_Infantry", 1, 0, INT_MIN, 1, 1}, "HP -2147483648 is not alive", leftOut},
+      {"above its maximum", {"S_Infantry", 1, 0, INT_MAX, 1, 1}, "HP 2147483647",
        [](GameActor* a) { return a->CurrHP() == a->HP(); }},
       {"a zombie above its maximum", {"S_Zombie_3", 1, 0, INT_MAX, 2, -3}, "HP 2147483647",
        [](GameActor* a) { return a->CurrHP() == a->HP() * 3; }},
-      {"negative experience", {"S_Marine", 1, -40, 200, 1, 1}, "Exp -40",
+      {"negative experience", {"S_Infantry", 1, -40, 200, 1, 1}, "Exp -40",
        [](GameActor* a) { return a->LevelExp() == 0; }},
       {"a second Command Center", {"S_CommandCenter", 1, 0, 30000, 3, 3}, "base the world already has", leftOut},
   };
@@ -105,7 +105,7 @@ TEST_F(HostileSaveScenario, SavedActorsAreHeldToTheirKind) {
     EXPECT_EQ(GameController::GameCtr->CommandCenter()->CurrHP(), GameController::GameCtr->CommandCenter()->HP());
   }
   // A sound actor passes unremarked.
-  ASSERT_TRUE(SaveSpoiledAndLoad([](SaveData& d) { d.actorInfos = {{"S_Marine", 1, 5, 120, 1, 1}}; }));
+  ASSERT_TRUE(SaveSpoiledAndLoad([](SaveData& d) { d.actorInfos = {{"S_Infantry", 1, 5, 120, 1, 1}}; }));
   EXPECT_FALSE(Logged(""));
   ASSERT_EQ(Restored().size(), 1u);
   EXPECT_EQ(Restored()[0]->CurrHP(), 120);

@@ -14,8 +14,8 @@ GameActor* Last() { return ActorManager::Instance()->activeActors.back(); }
 }  // namespace
 
 TEST_F(WorldScenario, ScenarioEntriesStandOnTheirTileOrWorldPosition) {
-  nlohmann::json list = {{{"template", "S_Marine"}, {"tileX", 52}, {"tileY", 47}, {"level", 1}},
-                         {{"template", "S_Marine"}, {"worldX", -1.25}, {"worldZ", 2.0}}};
+  nlohmann::json list = {{{"template", "S_Infantry"}, {"tileX", 52}, {"tileY", 47}, {"level", 1}},
+                         {{"template", "S_Infantry"}, {"worldX", -1.25}, {"worldZ", 2.0}}};
   std::string error;
   size_t before = ActorCount();
   ASSERT_TRUE(ScenarioFile::PlaceScenario(list, error)) << error;
@@ -30,30 +30,31 @@ TEST_F(WorldScenario, ScenarioEntriesStandOnTheirTileOrWorldPosition) {
 }
 
 TEST_F(WorldScenario, ABadScenarioEntryIsRefusedWithItsReasonAndNothingIsPlaced) {
-  const nlohmann::json good = {{"template", "S_Marine"}, {"tileX", 60}, {"tileY", 60}};
+  const nlohmann::json good = {{"template", "S_Infantry"}, {"tileX", 60}, {"tileY", 60}};
   struct Case {
     nlohmann::json entry;
     const char* reason;
   } cases[] = {
-      {{{"template", "S_Marine"}, {"tileX", 61}, {"tileY", 60}, {"level", "two"}}, "\"level\": \"two\""},
-      {{{"template", "S_Marine"}, {"tileX", 61}, {"tileY", 60}, {"level", nullptr}}, "\"level\": null"},
-      {{{"template", "S_Marine"}, {"tileX", 61}, {"tileY", 60}, {"level", 0}}, "\"level\": 0"},
-      {{{"template", "S_Marine"}, {"tileX", 61}, {"tileY", 60}, {"level", 2}}, "level 1 only"},
-      {{{"template", "S_Marine"}, {"tileX", 100}, {"tileY", 60}}, "tile (100, 60) is outside"},
-      {{{"template", "S_Marine"}, {"tileX", -1}, {"tileY", 60}}, "off the grid"},
-      {{{"template", "S_Marine"}, {"tileX", 4000000000LL}, {"tileY", 60}}, "wanted a whole number"},
-      {{{"template", "S_Marine"}, {"worldX", 25.0}, {"worldZ", 0}}, "tile (100, 50) is outside"},
-      {{{"template", "S_Marine"}, {"worldX", 1e30}, {"worldZ", 0}}, "\"worldX\""},
-      {{{"template", "S_Marine"}, {"tileX", 60}, {"tileY", 60}}, "an earlier actor of the scenario holds"},
-      {{{"template", "S_Marine"}, {"tileX", 51}, {"tileY", 49}}, "Command Center holds"},
+      {{{"template", "S_Infantry"}, {"tileX", 61}, {"tileY", 60}, {"level", "two"}}, "\"level\": \"two\""},
+      {{{"template", "S_Infantry"}, {"tileX", 61}, {"tileY", 60}, {"level", nullptr}}, "\"level\": null"},
+      {{{"template", "S_Infantry"}, {"tileX", 61}, {"tileY", 60}, {"level", 0}}, "\"level\": 0"},
+      {{{"template", "S_Infantry"}, {"tileX", 61}, {"tileY", 60}, {"level", 6}}, "its levels are 1 to 5"},
+      {{{"template", "S_Miner"}, {"tileX", 61}, {"tileY", 60}, {"level", 2}}, "level 1 only"},
+      {{{"template", "S_Infantry"}, {"tileX", 100}, {"tileY", 60}}, "tile (100, 60) is outside"},
+      {{{"template", "S_Infantry"}, {"tileX", -1}, {"tileY", 60}}, "off the grid"},
+      {{{"template", "S_Infantry"}, {"tileX", 4000000000LL}, {"tileY", 60}}, "wanted a whole number"},
+      {{{"template", "S_Infantry"}, {"worldX", 25.0}, {"worldZ", 0}}, "tile (100, 50) is outside"},
+      {{{"template", "S_Infantry"}, {"worldX", 1e30}, {"worldZ", 0}}, "\"worldX\""},
+      {{{"template", "S_Infantry"}, {"tileX", 60}, {"tileY", 60}}, "an earlier actor of the scenario holds"},
+      {{{"template", "S_Infantry"}, {"tileX", 51}, {"tileY", 49}}, "Command Center holds"},
       {{{"template", "S_CommandCenter"}, {"tileX", 20}, {"tileY", 20}}, "second Command Center"},
-      {{{"template", "S_Marine"}, {"x", 52}, {"z", 50}}, "\"tileX\"/\"tileY\" or a world position"},
-      {{{"template", "S_Marine"}, {"tileX", 61}}, "\"tileY\""},
-      {{{"template", "S_Marine"}, {"tileX", 61}, {"tileY", 60}, {"worldX", 1}, {"worldZ", 1}}, "both"},
-      {{{"template", "S_Marine"}, {"tileX", 61}, {"tileY", 60}, {"hp", 5}}, "unknown field \"hp\""},
+      {{{"template", "S_Infantry"}, {"x", 52}, {"z", 50}}, "\"tileX\"/\"tileY\" or a world position"},
+      {{{"template", "S_Infantry"}, {"tileX", 61}}, "\"tileY\""},
+      {{{"template", "S_Infantry"}, {"tileX", 61}, {"tileY", 60}, {"worldX", 1}, {"worldZ", 1}}, "both"},
+      {{{"template", "S_Infantry"}, {"tileX", 61}, {"tileY", 60}, {"hp", 5}}, "unknown field \"hp\""},
       {{{"template", "S_Nothing"}, {"tileX", 61}, {"tileY", 60}}, "no template"},
       {{{"tileX", 61}, {"tileY", 60}}, "\"template\""},
-      {"S_Marine", "not an object"},
+      {"S_Infantry", "not an object"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry.dump());
@@ -77,17 +78,20 @@ TEST_F(WorldScenario, TheLevelsOfATemplateAreThoseItHasLooksFor) {
   engine::GameObject* looks = engine::GameObject::Create("Looks", model);
   for (const char* name : {"Level1", "Level2", "Level3", "Level5"}) engine::GameObject::Create(name, looks);
   EXPECT_EQ(ScenarioFile::TemplateMaxLevel(*actor), 3);  // no look of level 4: 5 is out of reach
-  const auto* marine = engine::AssetPacks::LoadAsset<GameActor>("sactors", "S_Marine");
+  const auto* marine = engine::AssetPacks::LoadAsset<GameActor>("sactors", "S_Infantry");
   ASSERT_NE(marine, nullptr);
-  EXPECT_EQ(ScenarioFile::TemplateMaxLevel(*marine), 1);
+  EXPECT_EQ(ScenarioFile::TemplateMaxLevel(*marine), 5);
+  const auto* miner = engine::AssetPacks::LoadAsset<GameActor>("sactors", "S_Miner");
+  ASSERT_NE(miner, nullptr);
+  EXPECT_EQ(ScenarioFile::TemplateMaxLevel(*miner), 1);
 }
 
 TEST_F(WorldScenario, TheSummaryCountsOnlyZombiesInPlayAsLive) {
   // Defenders around the base kill zombies, which go back to the pool at full hit points.
   nlohmann::json list = nlohmann::json::array();
   for (int i = 0; i < 8; ++i) {
-    list.push_back({{"template", "S_Marine"}, {"tileX", 46 + i}, {"tileY", 46}});
-    list.push_back({{"template", "S_Marine"}, {"tileX", 46 + i}, {"tileY", 54}});
+    list.push_back({{"template", "S_Infantry"}, {"tileX", 46 + i}, {"tileY", 46}});
+    list.push_back({{"template", "S_Infantry"}, {"tileX", 46 + i}, {"tileY", 54}});
   }
   std::string error;
   ASSERT_TRUE(ScenarioFile::PlaceScenario(list, error)) << error;

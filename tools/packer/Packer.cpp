@@ -17,6 +17,7 @@
 #include "engine/pack/TreeBuilder.h"
 #include "rules/BalanceTables.h"
 #include "tools/packer/Generators.h"
+#include "tools/packer/PawnAnimationCheck.h"
 #include "tools/packer/TemplateSources.h"
 
 namespace packer {
@@ -131,7 +132,10 @@ PackContext Packer::BuildPack(const fs::path& source, const std::string& packNam
 
   for (auto& [name, entry] : sources.Of(packName, pack.errors)) {
     json tree = sources.Expand(entry.tree, packName, entry.file, pack.errors);
-    CheckTree(tree, entry.file, pack);
+    std::vector<std::string> problems;
+    if (std::unique_ptr<engine::GameObject> built = engine::pack::TreeBuilder::Build(tree, problems))
+      PawnAnimationCheck::Check(*built, name, problems);
+    for (auto& p : problems) pack.errors.push_back(entry.file + ": " + p);
     pack.Add(name, EntryKind::Template, ToCbor(tree));
   }
   return pack;
