@@ -15,6 +15,22 @@ void ClearHudSelection() {
   if (Current().clearHudSelection) Current().clearHudSelection();
 }
 
+void SelectHudActor(GameActor* actor) {
+  if (Current().selectHudActor) Current().selectHudActor(actor);
+}
+
+void ShowHudUpgrade(UpgradeType type) {
+  if (Current().showHudUpgrade) Current().showHudUpgrade(type);
+}
+
+void AddHpBar(GameActor* actor) {
+  if (Current().addHpBar) Current().addHpBar(actor);
+}
+
+void SubHpBar(GameActor* actor) {
+  if (Current().subHpBar) Current().subHpBar(actor);
+}
+
 void OpenExtinctionWindow() {
   ++extinctionRequests;
   if (Current().openExtinctionWindow) Current().openExtinctionWindow();

@@ -4,6 +4,10 @@
 // only records that it was asked), so actors never depend on windows being there.
 #include <functional>
 
+#include "actors/UpgradeType.h"
+
+class GameActor;
+
 namespace actor_links {
 
 struct Links {
@@ -11,6 +15,13 @@ struct Links {
   std::function<void()> clearHudSelection;
   // GUIController.OpenWindow(Extinction): the Command Center fell, the game is lost.
   std::function<void()> openExtinctionWindow;
+  // Window_HUD.SelectActor: an actor to select (a soldier's new warrior).
+  std::function<void(GameActor*)> selectHudActor;
+  // Window_HUD.ActiveUpgradeInfo: the HUD offers an upgrade of the selection (the warrior).
+  std::function<void(UpgradeType)> showHudUpgrade;
+  // Window_HUDBar.AddHPBar / SubHPBar: a floating hit-point bar for an actor.
+  std::function<void(GameActor*)> addHpBar;
+  std::function<void(GameActor*)> subHpBar;
 };
 
 // The links of this run; the interface sets them, tests may too.
@@ -18,6 +29,11 @@ Links& Current();
 
 // Clears the HUD's selection (a selected actor died).
 void ClearHudSelection();
+
+void SelectHudActor(GameActor* actor);
+void ShowHudUpgrade(UpgradeType type);
+void AddHpBar(GameActor* actor);
+void SubHpBar(GameActor* actor);
 
 // Opens the extinction window; the request is counted even when no window can open yet.
 void OpenExtinctionWindow();

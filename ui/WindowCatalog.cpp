@@ -85,4 +85,10 @@ void WindowCatalog::ConnectActorLinks() {
   links.clearHudSelection = [] {
     if (auto* hud = GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD)) hud->SelectActor(nullptr);
   };
+  links.addHpBar = [](GameActor* actor) {
+    if (auto* bars = GUIController::Instance()->GetWindow<Window_HUDBar>(WindowKey::HUDBar)) bars->AddHPBar(actor);
+  };
+  links.subHpBar = [](GameActor* actor) {
+    if (auto* bars = GUIController::Instance()->GetWindow<Window_HUDBar>(WindowKey::HUDBar)) bars->SubHPBar(actor);
+  };
 }

@@ -8,3 +8,13 @@ void Window_HUD::Init(engine::Transform* parent) {
 }
 
 void Window_HUD::SelectActor(GameActor* actor) { selected = actor; }
+
+void Window_HUD::OnCancle() {
+  isNeclearAim = false;
+  SelectActor(nullptr);
+}
+
+void Window_HUD::NeclearAim() {
+  OnCancle();
+  isNeclearAim = true;
+}
