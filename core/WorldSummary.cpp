@@ -10,6 +10,7 @@
 #include "rules/PlayerInfo.h"
 #include "rules/ZombieFactory.h"
 #include "ui/GUIController.h"
+#include "ui/Window_Ingame.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ nlohmann::json WorldSummary::Report() {
       {"metal", player->Metal.value()},
   };
   AddSceneFlow(summary);
+  if (auto* bar = GUIController::Exists() ? GUIController::Instance()->GetWindow<Window_Ingame>(WindowKey::InGame) : nullptr)
+    summary["inGameBar"] = bar->ShownTexts();
   return summary;
 }
 

@@ -168,3 +168,13 @@ void Window_Ingame::OnNuclearReady() {
   if (!p->NuclearLab.value() || p->Energy.value() < GameDatas::NuclearPrice() || p->NuclearTimer.IsDelay.value()) return;
   if (auto* hud = GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD)) hud->NeclearAim();
 }
+
+std::map<std::string, std::string> Window_Ingame::ShownTexts() const {
+  auto text = [](const engine::Text* t) { return t ? t->text : std::string(); };
+  bool reloading = nuclearTimer && nuclearTimer->activeSelf();
+  return {{"energy", text(energyText)},
+          {"metal", text(metalText)},
+          {"population", text(populationText)},
+          {"kills", text(killText)},
+          {"nuclear", reloading ? text(nuclearTimerText) : text(nuclearPriceText)}};
+}

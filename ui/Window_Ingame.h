@@ -3,6 +3,9 @@
 // fill bars, the kill counter, the nuclear strike with its price or its reload time, and the
 // buttons to the shop, the menu and back to the base. It follows the player's state only
 // while open.
+#include <map>
+#include <string>
+
 #include "ui/WindowBase.h"
 
 namespace engine {
@@ -30,6 +33,10 @@ class Window_Ingame : public WindowT<Window_Ingame> {
   void OnKill();
   void OnNuclear();
   void OnNuclearTimer();
+
+  // What the bar shows now, by item (energy, metal, population, kills, and the nuclear
+  // button's price or countdown), for scripted games to check.
+  std::map<std::string, std::string> ShownTexts() const;
 
   // Where the Home button puts the main camera: looking down on the Command Center.
   static constexpr engine::Vector3 kHomePosition{-35, 51, 35};
