@@ -1,12 +1,19 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 
+#include "rules/GameSaveSystem.h"
+
 namespace {
+
+// The platforms the game knows how to behave as (their packs share the Linux build's).
+constexpr const char* kPlatforms[] = {"Linux", "Android", "IPhonePlayer"};
 
 bool ParseInt(const std::string& text, long long& out) {
   const char* end = text.data() + text.size();
@@ -22,13 +29,32 @@ bool ParseFloat(const std::string& text, float& out) {
 
 }  // namespace
 
-bool CommandLine::ReadInputScript(std::optional<engine::InputScript>& script) const {
-  script.reset();
-  if (inputScript.empty()) return true;
+bool CommandLine::ReadFiles(Files& files) const {
+  files = {};
   std::string error;
-  script = engine::InputScript::FromFile(inputScript, error);
-  if (!script) std::fprintf(stderr, "ringhold: %s\n", error.c_str());
-  return script.has_value();
+  std::error_code ec;
+  if (!dataDir.empty() && std::filesystem::exists(dataDir, ec) && !std::filesystem::is_directory(dataDir, ec)) {
+    std::fprintf(stderr, "ringhold: --data-dir %s is a file, not a folder for saves\n", dataDir.c_str());
+    return false;
+  }
+  if (!screenshot.empty()) {
+    std::filesystem::path folder = std::filesystem::absolute(screenshot, ec).parent_path();
+    if (!std::filesystem::is_directory(folder, ec)) {
+      std::fprintf(stderr, "ringhold: --screenshot %s: there is no folder %s to write it in\n", screenshot.c_str(),
+                   folder.c_str());
+      return false;
+    }
+  }
+  if (!inputScript.empty() && !(files.input = engine::InputScript::FromFile(inputScript, error))) {
+    std::fprintf(stderr, "ringhold: %s\n", error.c_str());
+    return false;
+  }
+  if (!scenario.empty() && !(files.scenario = ScenarioFile::ReadFile(scenario, error))) {
+    std::fprintf(stderr, "ringhold: %s\n", error.c_str());
+    return false;
+  }
+  // The save itself says what is wrong with it (the file and the reason, in one line).
+  return load.empty() || GameSaveSystem::LoadGame(load).has_value();
 }
 
 const char* CommandLine::Usage() {
@@ -48,6 +74,7 @@ const char* CommandLine::Usage() {
          "  --load NAME          start from the save NAME\n"
          "  --dump-save FILE     print a save, save list or language file and exit\n"
          "  --input FILE         scripted input for headless runs\n"
+         "  --state-hash         add the hash of the whole game state to the headless summary\n"
          "  --fullscreen         start in desktop fullscreen\n"
          "  --renderer software  use SDL's software renderer\n"
          "  --screenshot PATH    write the last frame as PNG (with --frames)\n";
@@ -58,7 +85,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
   std::map<std::string, bool*> switches = {
       {"--help", &cl.help},         {"-h", &cl.help},   {"--version", &cl.version},
       {"--headless", &cl.headless}, {"--world", &cl.world}, {"--fullscreen", &cl.fullscreen},
-      {"--gallery", &cl.gallery},
+      {"--gallery", &cl.gallery},   {"--state-hash", &cl.stateHash},
   };
   std::map<std::string, std::string*> texts = {
       {"--data-dir", &cl.dataDir}, {"--platform", &cl.platform}, {"--scenario", &cl.scenario},
@@ -80,6 +107,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       continue;
     }
     bool known = texts.count(arg) || arg == "--frames" || arg == "--dt" || arg == "--seed";
+    if (!known && arg.rfind("-", 0) != 0)
+      return error = "unexpected argument \"" + arg + "\" (every option is a flag, such as --scenario FILE)", std::nullopt;
     if (!known) return error = "unknown flag: " + std::string(argv[i]), std::nullopt;
     if (!hasInlineValue) {
       if (i + 1 >= argc) return error = "flag " + arg + " needs a value", std::nullopt;
@@ -103,7 +132,26 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       cl.seedSet = true;
     }
   }
-  if (!cl.renderer.empty() && cl.renderer != "software" && cl.renderer != "default")
-    return error = "bad value for --renderer: " + cl.renderer, std::nullopt;
+  if (!cl.Check(error)) return std::nullopt;
   return cl;
+}
+
+bool CommandLine::Check(std::string& error) const {
+  if (!renderer.empty() && renderer != "software" && renderer != "default")
+    return error = "bad value for --renderer: " + renderer + " (software or default)", false;
+  if (!platform.empty() && std::find(std::begin(kPlatforms), std::end(kPlatforms), platform) == std::end(kPlatforms))
+    return error = "bad value for --platform: " + platform + " (Linux, Android or IPhonePlayer)", false;
+  bool game = world || !load.empty();
+  if (!scenario.empty() && !game) return error = "--scenario needs --world (or --load): it places actors in a game", false;
+  if (!save.empty() && !game) return error = "--save needs --world (or --load): there is no game to save", false;
+  if (gallery && (game || !scenario.empty() || !save.empty()))
+    return error = "--gallery shows the art only; it cannot be combined with --world, --load, --scenario or --save", false;
+  for (auto [flag, name] : {std::pair{"--save", &save}, std::pair{"--load", &load}})
+    if (!name->empty() && !GameSaveSystem::IsAcceptedName(*name))
+      return error = std::string("bad value for ") + flag + ": \"" + *name + "\" cannot name a saved game " +
+                     "(it must be UTF-8 text, not \".\" or \"..\", without '/', '\\' or NUL)", false;
+  if (stateHash && !(headless && game)) return error = "--state-hash needs --headless and --world (or --load)", false;
+  if (!screenshot.empty() && headless) return error = "--screenshot needs a window; it cannot be combined with --headless", false;
+  if (!screenshot.empty() && frames < 0) return error = "--screenshot needs --frames N (the frame to save)", false;
+  return true;
 }

@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
+#include "core/ScenarioFile.h"
 #include "engine/InputScript.h"
 
 struct CommandLine {
@@ -12,6 +15,7 @@ struct CommandLine {
   bool world = false;        // enter a new (or loaded) game directly, without the lobby
   bool fullscreen = false;
   bool gallery = false;      // page through the art instead of playing
+  bool stateHash = false;    // add the hash of the whole game state to the headless summary
   int frames = -1;           // -1: until quit
   float dt = -1;             // fixed frame time; -1: measured
   unsigned long long seed = 0;
@@ -29,8 +33,15 @@ struct CommandLine {
   // Nothing, with the message in error, when an argument is wrong.
   static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);
   static const char* Usage();
+  // Whether the flags make sense together and their values are ones the game knows.
+  bool Check(std::string& error) const;
 
-  // The scripted input of --input in `script` (nothing when the flag is not given). False,
-  // with the message printed, when the file cannot be read.
-  bool ReadInputScript(std::optional<engine::InputScript>& script) const;
+  // What the files named by the flags hold, read before a run starts.
+  struct Files {
+    std::optional<engine::InputScript> input;                  // --input
+    std::optional<std::vector<ScenarioFile::Entry>> scenario;  // --scenario
+  };
+  // Reads --input and --scenario and checks that the save of --load can be read. False,
+  // with a one-line message naming the file and what is wrong printed, when one cannot.
+  bool ReadFiles(Files& files) const;
 };

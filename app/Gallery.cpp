@@ -76,7 +76,8 @@ nlohmann::json Summary(const GalleryController& g, int frames) {
             {"buildings", buildings},
             {"effects", effects},
             {"icons", icons},
-            {"frames", frames}}}};
+            {"frames", frames},
+            {"overlapping", g.Overlapping()}}}};
 }
 
 int RunHeadless(const CommandLine& cl, const std::optional<engine::InputScript>& script) {
@@ -103,7 +104,8 @@ int RunWindowed(const CommandLine& cl, const std::optional<engine::InputScript>&
   if (!options) return 2;
   options->title = "Ringhold Gallery";
   if (!engine::SdlBackend::Open(*options)) {
-    std::fprintf(stderr, "ringhold: cannot open a window here; try ringhold --gallery --headless\n");
+    std::fprintf(stderr, "ringhold: cannot open a window: %s; to list the pages: ringhold --gallery --headless\n",
+                 engine::SdlBackend::OpenError().c_str());
     return 1;
   }
   engine::UiRenderer::InstallOverlay();
@@ -131,11 +133,11 @@ int RunWindowed(const CommandLine& cl, const std::optional<engine::InputScript>&
 }  // namespace
 
 int Gallery::Run(const CommandLine& cl) {
-  std::optional<engine::InputScript> script;
-  if (!cl.ReadInputScript(script)) return 2;
-  if (cl.headless) return RunHeadless(cl, script);
+  CommandLine::Files files;
+  if (!cl.ReadFiles(files)) return 2;
+  if (cl.headless) return RunHeadless(cl, files.input);
 #ifdef RINGHOLD_HAVE_SDL
-  return RunWindowed(cl, script);
+  return RunWindowed(cl, files.input);
 #else
   std::fprintf(stderr, "ringhold: this build has no window backend; run ringhold --gallery --headless\n");
   return 1;

@@ -30,6 +30,7 @@ constexpr float kFramesPerSecond = 12;
 constexpr float kReplaySeconds = 1.5f;
 constexpr float kGroundToScreen = 0.70710678f;  // the camera looks down at 45°
 constexpr float kTitlePixels = 64;              // reference pixels the title band takes
+constexpr float kFooterPixels = 38;             // and the key help along the bottom
 constexpr float kReferenceHeight = 720;
 const Color kLabel{0.92f, 0.94f, 0.85f, 1};
 const Color kHeader{1, 0.85f, 0.4f, 1};
@@ -137,6 +138,7 @@ void GalleryController::Show(int index) {
     case GalleryPage::Kind::Effects: ShowEffects(p); break;
     case GalleryPage::Kind::Icons: ShowIcons(p); break;
   }
+  CheckBands(p);
   if (title) title->text = p.title;
   if (counter) counter->text = "page " + std::to_string(page + 1) + " / " + std::to_string(PageCount());
 }
@@ -156,19 +158,23 @@ void GalleryController::Label(const std::string& text, float x, float y, float p
   t->characterSize = pixels / pixelsPerUnit / (32 * 0.1f);
 }
 
-// Sizes the view so content of this size (world units on screen) fits below the title band,
-// with labelPixels of room on the left for the row labels.
-void GalleryController::FitCamera(float width, float height, float labelPixels) {
-  float usable = 1 - (kTitlePixels + 40) / kReferenceHeight;
+// Sizes the view so content of this size (world units on screen) fits between topPixels
+// under the top edge (the title band and any column headings) and the key help at the
+// bottom, with labelPixels of room on the left for the row labels. Returns the top of the
+// content, in world units up from the middle of the view.
+float GalleryController::FitCamera(float width, float height, float labelPixels, float topPixels) {
+  float usable = 1 - (topPixels + kFooterPixels) / kReferenceHeight;
   float labelShare = labelPixels / kReferenceHeight;  // of 2S, the view's height
   float size = std::max({height / (2 * usable), width / (2 * (Aspect() * 0.96f - labelShare)), 1.0f});
   if (camera) camera->orthographicSize = size;
   pixelsPerUnit = kReferenceHeight / (2 * size);
+  return size - topPixels / pixelsPerUnit;
 }
 
 void GalleryController::ShowAnimations(const GalleryPage& p) {
   std::vector<SpriteManager::AnimSetPtr> sets;
-  float maxW = 0.3f, maxH = 0.3f;
+  // How far the figures reach above and below their feet (a tank's pivot is its middle).
+  float maxW = 0.3f, above = 0.3f, below = 0;
   for (const std::string& key : p.items) {
     SpriteManager::AnimSetPtr set = sprites ? sprites->FindSprites(key) : nullptr;
     sets.push_back(set);
@@ -176,26 +182,27 @@ void GalleryController::ShowAnimations(const GalleryPage& p) {
     for (const auto& list : *set)
       for (const engine::Sprite* s : list)
         if (s) {
+          float h = s->rect.height / s->pixelsPerUnit;
           maxW = std::max(maxW, s->rect.width / s->pixelsPerUnit);
-          maxH = std::max(maxH, s->rect.height / s->pixelsPerUnit);
+          above = std::max(above, h * (1 - s->pivot.y));
+          below = std::max(below, h * s->pivot.y);
         }
   }
   const int rows = static_cast<int>(p.items.size());
-  const float cellW = maxW * 1.08f + 0.08f, cellH = maxH * 1.05f + 0.12f;
+  const float gap = 0.06f * (above + below) + 0.08f;  // room for the shadow under the feet
+  const float cellW = maxW * 1.08f + 0.08f, cellH = above + below + gap;
   const float labelPixels = 190;
-  FitCamera(8 * cellW, rows * cellH + 0.25f * maxH, labelPixels);
+  const float top = FitCamera(8 * cellW, rows * cellH, labelPixels, kTitlePixels + 26);
   const float halfH = camera ? camera->orthographicSize : 4;
   const float halfW = halfH * Aspect();
   const float left = -halfW + labelPixels / pixelsPerUnit;
   const float gridW = 8 * cellW;
   const float x0 = left + std::max(0.0f, (2 * halfW - labelPixels / pixelsPerUnit - gridW) / 2);
-  const float top = halfH - (kTitlePixels + 26) / pixelsPerUnit;
   for (int d = 0; d < 8; ++d)
     Label(std::to_string(d * 45) + "\xC2\xB0", x0 + (d + 0.5f) * cellW, top + 12 / pixelsPerUnit, 15, kHeader);
   for (int r = 0; r < rows; ++r) {
-    // Feet of the row's figures, with a little room under them.
-    float feet = top - (r + 1) * cellH + 0.1f * cellH;
-    Label(p.items[static_cast<size_t>(r)], -halfW + labelPixels / pixelsPerUnit / 2, feet + maxH * 0.4f, 17, kLabel);
+    float feet = top - r * cellH - above;
+    Label(p.items[static_cast<size_t>(r)], -halfW + labelPixels / pixelsPerUnit / 2, feet + (above - below) / 2, 17, kLabel);
     const auto& set = sets[static_cast<size_t>(r)];
     if (!set) continue;
     for (int d = 0; d < 8 && d < static_cast<int>(set->size()); ++d) {
@@ -210,17 +217,18 @@ void GalleryController::ShowAnimations(const GalleryPage& p) {
 }
 
 void GalleryController::ShowBuildings(const GalleryPage& p) {
-  const float cellW = 2.5f, cellH = 2.05f, labelPixels = 200;
-  FitCamera(3 * cellW, static_cast<float>(p.items.size()) * cellH + 0.3f, labelPixels);
+  // A row is as tall as the tallest model; the ground point sits high enough in it that the
+  // front corner of a 3 x 3 footprint stays in the row.
+  const float cellW = 2.5f, cellH = 2.3f, groundRoom = 0.85f, labelPixels = 200;
+  const float top = FitCamera(3 * cellW, static_cast<float>(p.items.size()) * cellH, labelPixels, kTitlePixels + 30);
   const float halfH = camera ? camera->orthographicSize : 4, halfW = halfH * Aspect();
   const float x0 = -halfW + labelPixels / pixelsPerUnit +
                    std::max(0.0f, (2 * halfW - labelPixels / pixelsPerUnit - 3 * cellW) / 2);
-  const float top = halfH - (kTitlePixels + 30) / pixelsPerUnit;
   for (int level = 1; level <= 3; ++level)
     Label("Level " + std::to_string(level), x0 + (level - 0.5f) * cellW, top + 6 / pixelsPerUnit, 16, kHeader);
   for (size_t b = 0; b < p.items.size(); ++b) {
     const GameObject* model = engine::AssetPacks::LoadAsset("gallery", p.items[b]);
-    float ground = top - (static_cast<float>(b) + 1) * cellH + 0.55f;
+    float ground = top - (static_cast<float>(b) + 1) * cellH + groundRoom;
     Label(p.items[b], -halfW + labelPixels / pixelsPerUnit / 2, ground + 0.3f, 17, kLabel);
     if (!model) continue;
     bool levelled = model->transform().Find("Level1") != nullptr;
@@ -244,18 +252,29 @@ void GalleryController::ShowBuildings(const GalleryPage& p) {
 }
 
 void GalleryController::ShowEffects(const GalleryPage& p) {
-  const int columns = 2;
-  const float cellW = 4.2f, cellH = 2.8f;
+  // Cells as large as the page's largest effect reaches over its life (a page with a nuclear
+  // blast holds it alone), the label under each; the view fits them under the title.
+  const int columns = p.items.size() > 1 ? 2 : 1;
+  const float labelRoom = 0.5f;
+  std::vector<GalleryPages::Extent> reach;
+  float cellW = GalleryPages::kEffectCellWidth, cellH = GalleryPages::kEffectCellHeight;
+  for (const std::string& item : p.items) {
+    const GameObject* effect = engine::AssetPacks::LoadAsset("effects", item);
+    reach.push_back(effect ? GalleryPages::EffectExtent(*effect) : GalleryPages::Extent{});
+    cellW = std::max(cellW, 2 * std::max(reach.back().left, reach.back().right) * 1.05f);
+    cellH = std::max(cellH, reach.back().Height() + labelRoom);
+  }
   int rows = (static_cast<int>(p.items.size()) + columns - 1) / columns;
-  FitCamera(columns * cellW, rows * cellH, 0);
-  const float top = rows * cellH / 2;
+  const float top = FitCamera(columns * cellW, rows * cellH, 0, kTitlePixels + 8);
   for (size_t i = 0; i < p.items.size(); ++i) {
     int c = static_cast<int>(i) % columns, r = static_cast<int>(i) / columns;
-    float x = (c - (columns - 1) / 2.0f) * cellW, base = top - (r + 1) * cellH + 0.9f;
-    Label(p.items[i], x, base - 0.25f, 16, kLabel);
+    float x = (c - (columns - 1) / 2.0f) * cellW, bottom = top - (r + 1) * cellH;
+    // The effect's whole reach in the middle of the room above its label.
+    float origin = bottom + labelRoom + (cellH - labelRoom - reach[i].Height()) / 2 + reach[i].down;
+    Label(p.items[i], x, bottom + labelRoom * 0.45f, 16, kLabel);
     const GameObject* effect = engine::AssetPacks::LoadAsset("effects", p.items[i]);
     if (!effect) continue;
-    GameObject* holder = Place(p.items[i], x, base + 0.25f);
+    GameObject* holder = Place(p.items[i], x, origin);
     GameObject* copy = engine::Runtime::Get().Instantiate(*effect, holder, false);
     // Beams are aimed by their shooter in the game; here they cross the cell.
     std::vector<engine::LineRenderer*> lines;
@@ -271,7 +290,7 @@ void GalleryController::ShowEffects(const GalleryPage& p) {
 }
 
 void GalleryController::ShowIcons(const GalleryPage& p) {
-  FitCamera(10, 6, 0);
+  FitCamera(10, 6, 0, kTitlePixels);
   if (!overlay) return;
   const int columns = 14;
   const float cell = 84, icon = 60;
@@ -299,6 +318,48 @@ void GalleryController::ShowIcons(const GalleryPage& p) {
     label->resizeTextMaxSize = 11;
     ++shown;
   }
+}
+
+void GalleryController::CheckBands(const GalleryPage& p) {
+  if (!camera || !root) return;
+  // Heights up the screen, in world units from the middle of the view (the camera's own y).
+  const engine::Transform& eye = camera->transform();
+  auto up = [&eye](Vector3 world) { return eye.InverseTransformPoint(world).y; };
+  const float half = camera->orthographicSize;
+  const float ceiling = half - (kTitlePixels - 8) / pixelsPerUnit;  // the title band's lower edge
+  const float floor = -half + 32 / pixelsPerUnit;                    // the key help's upper edge
+  auto check = [&](const std::string& name, float low, float high) {
+    std::string entry = p.title + ": " + name;
+    if ((high > ceiling || low < floor) && (overlapping.empty() || overlapping.back() != entry))
+      overlapping.push_back(entry);
+  };
+  std::vector<engine::MeshRenderer*> boxes;
+  root->GetComponentsInChildren(boxes, true);
+  for (const Cell& c : cells) {
+    float feet = up(c.renderer->transform().position());
+    for (const engine::Sprite* s : (*c.set)[static_cast<size_t>(c.direction)]) {
+      if (!s) continue;
+      float h = s->rect.height / s->pixelsPerUnit;
+      check(c.renderer->gameObject()->name, feet - h * s->pivot.y, feet + h * (1 - s->pivot.y));
+    }
+  }
+  for (const engine::MeshRenderer* m : boxes) {
+    if (!m->gameObject()->activeInHierarchy()) continue;
+    float low = 1e9f, high = -1e9f;
+    for (int corner = 0; corner < 8; ++corner) {
+      Vector3 local = m->center + Vector3{(corner & 1 ? 0.5f : -0.5f) * m->size.x, (corner & 2 ? 0.5f : -0.5f) * m->size.y,
+                                          (corner & 4 ? 0.5f : -0.5f) * m->size.z};
+      float y = up(m->transform().TransformPoint(local));
+      low = std::min(low, y), high = std::max(high, y);
+    }
+    check(m->gameObject()->name, low, high);
+  }
+  for (const auto& e : effects)
+    if (const GameObject* o = e.get()) {
+      GalleryPages::Extent reach = GalleryPages::EffectExtent(*o);
+      float at = up(o->transform().position());
+      check(o->name, at - reach.down, at + reach.up);
+    }
 }
 
 float GalleryController::ReplaySeconds() const {

@@ -32,6 +32,9 @@ class GalleryController : public engine::ComponentT<GalleryController> {
   int Turns() const { return turns; }
   // What the current page shows (sprites, box models, effects, icons), for the summary.
   int ShownItems() const { return shown; }
+  // "page title: item" for everything shown so far that reached into the title band or
+  // under the key help along the bottom (a layout fault).
+  const std::vector<std::string>& Overlapping() const { return overlapping; }
 
  protected:
   void Update() override;
@@ -46,13 +49,15 @@ class GalleryController : public engine::ComponentT<GalleryController> {
 
   engine::GameObject* Place(const std::string& name, float x, float y);
   void Label(const std::string& text, float x, float y, float pixels, engine::Color color);
-  void FitCamera(float width, float height, float labelPixels);
+  float FitCamera(float width, float height, float labelPixels, float topPixels);
   void ShowAnimations(const GalleryPage& p);
   void ShowBuildings(const GalleryPage& p);
   void ShowEffects(const GalleryPage& p);
   void ShowIcons(const GalleryPage& p);
   void BuildInterface();
   void Replay();
+  // Records what of the current page crosses the title band or the key help.
+  void CheckBands(const GalleryPage& p);
   float ReplaySeconds() const;
 
   std::vector<GalleryPage> pages;
@@ -64,6 +69,7 @@ class GalleryController : public engine::ComponentT<GalleryController> {
   engine::Text* counter = nullptr;
   std::vector<Cell> cells;
   std::vector<engine::Handle<engine::GameObject>> effects;
+  std::vector<std::string> overlapping;
   float clock = 0;
   float replayTimer = 0;
   float replayInterval = 1.5f;

@@ -6,9 +6,13 @@
 #include <set>
 
 #include "engine/AssetPacks.h"
+#include "engine/GameObject.h"
+#include "engine/ParticleSampler.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Debug.h"
 #include "presentation/EffectManager.h"
 #include "presentation/GameEffect.h"
+#include "presentation/SpriteFrames.h"
 #include "presentation/SpriteManager.h"
 
 namespace {
@@ -85,12 +89,35 @@ void BuildingPages(std::vector<GalleryPage>& pages) {
         GalleryPages::kBuildingsPerPage);
 }
 
+// Whether an effect fits the room it has on a shared page (its label takes some of it).
+bool FitsSharedCell(const GalleryPages::Extent& e) {
+  return std::max(e.left, e.right) * 2 <= GalleryPages::kEffectCellWidth * 0.95f &&
+         e.Height() <= GalleryPages::kEffectCellHeight - 0.5f;
+}
+
 void EffectPages(std::vector<GalleryPage>& pages) {
   if (!engine::AssetPacks::LoadPackNow("effects")) return;
-  std::vector<std::string> keys;
-  for (const std::string& name : engine::AssetPacks::AssetNames("effects"))
-    if (engine::AssetPacks::LoadAsset<GameEffect>("effects", name)) keys.push_back(name);
-  Split(pages, GalleryPage::Kind::Effects, "Effects", keys, GalleryPages::kEffectsPerPage);
+  // Effects that fit share pages; each larger one (a nuclear blast) has a page of its own,
+  // framed to its whole reach.
+  std::vector<std::vector<std::string>> groups(1);
+  for (const std::string& name : engine::AssetPacks::AssetNames("effects")) {
+    const engine::GameObject* effect = engine::AssetPacks::LoadAsset("effects", name);
+    if (!effect || !effect->GetComponent<GameEffect>()) continue;
+    if (FitsSharedCell(GalleryPages::EffectExtent(*effect))) {
+      if (groups.back().size() == GalleryPages::kEffectsPerPage) groups.emplace_back();
+      groups.back().push_back(name);
+    } else {
+      groups.insert(groups.end() - 1, {name});
+    }
+  }
+  if (groups.back().empty()) groups.pop_back();
+  for (size_t p = 0; p < groups.size(); ++p) {
+    GalleryPage page;
+    page.kind = GalleryPage::Kind::Effects;
+    page.title = groups.size() > 1 ? "Effects " + std::to_string(p + 1) + "/" + std::to_string(groups.size()) : "Effects";
+    page.items = std::move(groups[p]);
+    pages.push_back(std::move(page));
+  }
 }
 
 void IconPages(std::vector<GalleryPage>& pages) {
@@ -151,6 +178,37 @@ std::vector<std::string> GalleryPages::SetKeys(const SpriteManager& sprites) {
     engine::Debug::LogError("Gallery: " + std::to_string(sprites.SetCount() - std::min(keys.size(), sprites.SetCount())) +
                             " animation sets are on no page");
   return keys;
+}
+
+GalleryPages::Extent GalleryPages::EffectExtent(const engine::GameObject& effect) {
+  constexpr float kGroundToScreen = 0.70710678f;  // height and depth both shrink by cos 45°
+  Extent e;
+  auto take = [&e](engine::Vector3 p, float half) {
+    float x = p.x, up = (p.y + p.z) * kGroundToScreen;
+    e.left = std::max(e.left, half - x);
+    e.right = std::max(e.right, x + half);
+    e.down = std::max(e.down, half - up);
+    e.up = std::max(e.up, up + half);
+  };
+  float life = 0.5f;
+  if (const auto* g = effect.GetComponent<GameEffect>()) life = std::max(life, g->LifeTime);
+  std::vector<engine::ParticleSystem*> systems;
+  effect.GetComponentsInChildren(systems, true);
+  std::vector<engine::Particle> particles;
+  for (const engine::ParticleSystem* system : systems) {
+    engine::Vector3 at = system->gameObject()->transform().localPosition;
+    for (float age = 0; age <= life; age += 0.1f) {
+      particles.clear();
+      engine::ParticleSampler::Sample(*system, age, particles);
+      for (const engine::Particle& p : particles)
+        if (p.color.a > 0.3f) take(at + p.position, p.size / 2);
+    }
+  }
+  std::vector<SpriteFrames*> looks;
+  effect.GetComponentsInChildren(looks, true);
+  for (const SpriteFrames* look : looks)
+    if (look->worldSize > 0) take(look->gameObject()->transform().localPosition, look->worldSize / 2);
+  return e;
 }
 
 std::vector<GalleryPage> GalleryPages::Build(const SpriteManager& sprites) {

@@ -6,6 +6,9 @@
 #include <vector>
 
 class SpriteManager;
+namespace engine {
+class GameObject;
+}
 
 struct GalleryPage {
   enum class Kind { Animations, Buildings, Effects, Icons };
@@ -28,4 +31,17 @@ class GalleryPages {
 
   // Set keys in series order (first sprite of each), each once.
   static std::vector<std::string> SetKeys(const SpriteManager& sprites);
+
+  // How far an effect reaches on the gallery's screen over its whole life, in world units
+  // from its origin: across (left, right) and up the screen (down, up), the camera looking
+  // down at 45 degrees. Particles that have faded out do not count.
+  struct Extent {
+    float left = 0, right = 0, down = 0, up = 0;
+    float Width() const { return left + right; }
+    float Height() const { return down + up; }
+  };
+  static Extent EffectExtent(const engine::GameObject& effect);
+  // The room one effect has on a page shared with others; a larger effect gets a page alone.
+  static constexpr float kEffectCellWidth = 4.2f;
+  static constexpr float kEffectCellHeight = 2.8f;
 };

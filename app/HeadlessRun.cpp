@@ -8,6 +8,7 @@
 
 #include "core/GameBoot.h"
 #include "core/Launcher.h"
+#include "core/WorldState.h"
 #include "core/WorldSummary.h"
 #include "core/ScenarioFile.h"
 #include "engine/Debug.h"
@@ -34,8 +35,9 @@ nlohmann::json EngineSummary() {
 }  // namespace
 
 int HeadlessRun::Run(const CommandLine& cl) {
-  std::optional<engine::InputScript> script;
-  if (!cl.ReadInputScript(script)) return 2;
+  CommandLine::Files files;
+  if (!cl.ReadFiles(files)) return 2;
+  std::optional<engine::InputScript>& script = files.input;
   if (script) script->clickTarget = ClickTargets::Centre;
   bool world = cl.world || !cl.load.empty();
   float dt = cl.dt > 0 ? cl.dt : engine::HeadlessOptions{}.dt;
@@ -48,12 +50,11 @@ int HeadlessRun::Run(const CommandLine& cl) {
       engine::Runtime::Reset();
       return 1;
     }
-    if (!cl.scenario.empty()) {
-      std::string error;
-      if (!ScenarioFile::PlaceScenarioFile(cl.scenario, error)) {
-        std::fprintf(stderr, "ringhold: %s\n", error.c_str());
-        return 2;
-      }
+    std::string error;
+    if (files.scenario && !ScenarioFile::Place(*files.scenario, error)) {
+      std::fprintf(stderr, "ringhold: scenario %s: %s\n", cl.scenario.c_str(), error.c_str());
+      engine::Runtime::Reset();
+      return 2;
     }
   } else {
     Launcher::Launch();
@@ -71,6 +72,7 @@ int HeadlessRun::Run(const CommandLine& cl) {
   }
 
   nlohmann::json summary = world ? WorldSummary::Report() : EngineSummary();
+  if (cl.stateHash) summary["stateHash"] = WorldState::Hash();
   int status = 0;
   if (!cl.save.empty()) {
     GameSaveSystem::LoadList();
@@ -91,7 +93,7 @@ int HeadlessRun::DumpSave(const std::string& path) {
   std::optional<std::string> dump = GameSaveSystem::DumpFile(path, error);
   if (!dump) {
     std::fprintf(stderr, "ringhold: %s: %s\n", path.c_str(), error.c_str());
-    return 1;
+    return 2;
   }
   std::fputs(dump->c_str(), stdout);
   return 0;

@@ -36,10 +36,6 @@ bool WindowRun::CanOpenWindow() {
 }
 
 std::optional<engine::SdlOptions> WindowRun::Options(const CommandLine& cl) {
-  if (!cl.screenshot.empty() && cl.frames < 0) {
-    std::fprintf(stderr, "ringhold: --screenshot needs --frames N (the frame to save)\n");
-    return std::nullopt;
-  }
   engine::SdlOptions options;
   options.fullscreen = cl.fullscreen;
   options.softwareRenderer = cl.renderer == "software";
@@ -51,8 +47,9 @@ std::optional<engine::SdlOptions> WindowRun::Options(const CommandLine& cl) {
 
 int WindowRun::Run(const CommandLine& cl) {
   std::optional<engine::SdlOptions> options = Options(cl);
-  std::optional<engine::InputScript> script;
-  if (!options || !cl.ReadInputScript(script)) return 2;
+  CommandLine::Files files;
+  if (!options || !cl.ReadFiles(files)) return 2;
+  std::optional<engine::InputScript>& script = files.input;
   // The boot path, as in every mode. With a world asked for, the lobby's new-game (or load)
   // is taken once the lobby is up, and frames and script frames count from the end of the
   // world's loading.
@@ -68,8 +65,8 @@ int WindowRun::Run(const CommandLine& cl) {
   // The world's frames are those run after the frame in which its loading ended.
   if (wantsWorld) options->countsFrames = [&worldPlaced] { return worldPlaced; };
   if (!engine::SdlBackend::Open(*options)) {
-    std::fprintf(stderr, "ringhold: cannot open a window here; run it headless instead:\n"
-                         "  ringhold --headless --world --frames 3000\n");
+    std::fprintf(stderr, "ringhold: cannot open a window: %s; to play without one: ringhold --headless --world\n",
+                 engine::SdlBackend::OpenError().c_str());
     return 1;
   }
   engine::UiRenderer::InstallOverlay();  // the interface is drawn over the world
@@ -90,8 +87,8 @@ int WindowRun::Run(const CommandLine& cl) {
       worldPlaced = true;
       loadingFrames = frame - 1;
       std::string error;
-      if (!cl.scenario.empty() && !ScenarioFile::PlaceScenarioFile(cl.scenario, error)) {
-        std::fprintf(stderr, "ringhold: %s\n", error.c_str());
+      if (files.scenario && !ScenarioFile::Place(*files.scenario, error)) {
+        std::fprintf(stderr, "ringhold: scenario %s: %s\n", cl.scenario.c_str(), error.c_str());
         status = 2;
         engine::Application::Quit();
       }

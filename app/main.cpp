@@ -38,6 +38,21 @@ void ConfigurePlatform(const CommandLine& cl, const char* argv0) {
   engine::Random::InitState(cl.seedSet ? cl.seed : 0);
 }
 
+// Games, the gallery and the window need the asset packs. Without their folder every pack
+// would be refused in turn; one line says where they were looked for instead.
+bool PacksFound(const CommandLine& cl) {
+  if (cl.headless && !cl.world && cl.load.empty() && !cl.gallery) return true;
+  std::filesystem::path folder = engine::Application::DataPath() / "AssetBundles" / "Linux";
+  std::error_code ec;
+  if (std::filesystem::is_directory(folder, ec)) return true;
+  if (const char* data = std::getenv("RINGHOLD_DATA"); data && *data)
+    std::fprintf(stderr, "ringhold: RINGHOLD_DATA=%s holds no asset packs (no folder %s)\n", data, folder.c_str());
+  else
+    std::fprintf(stderr, "ringhold: no asset packs beside the program (no folder %s); build them with "
+                         "cmake --build BUILD --target packs\n", folder.c_str());
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,14 +77,14 @@ int main(int argc, char** argv) {
   StoredSettings::ApplyAll();
 
   if (!cl.dumpSave.empty()) return HeadlessRun::DumpSave(cl.dumpSave);
+  if (!PacksFound(cl)) return std::getenv("RINGHOLD_DATA") && *std::getenv("RINGHOLD_DATA") ? 2 : 1;
   if (cl.gallery) return Gallery::Run(cl);
   if (cl.headless) return HeadlessRun::Run(cl);
 
 #ifdef RINGHOLD_HAVE_SDL
   if (!WindowRun::CanOpenWindow()) {
-    std::fprintf(stderr,
-                 "ringhold: no display found (DISPLAY is not set). To play without a window, run\n"
-                 "  ringhold --headless --world --frames 3000\n");
+    std::fprintf(stderr, "ringhold: no display found (DISPLAY is not set); to play without a window: "
+                         "ringhold --headless --world\n");
     return 1;
   }
   return WindowRun::Run(cl);

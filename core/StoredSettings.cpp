@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/AudioSource.h"
+#include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/QualitySettings.h"
 
@@ -16,7 +17,11 @@ void StoredSettings::ApplySound() {
 
 void StoredSettings::ApplyShadow() {
   if (engine::PlayerPrefs::HasKey("Shadow")) {
-    engine::QualitySettings::SetShadows(engine::PlayerPrefs::GetInt("Shadow"));
+    int shadow = engine::PlayerPrefs::GetInt("Shadow");
+    if (shadow < 0 || shadow > 2)
+      engine::Debug::LogWarning("preference \"Shadow\" is " + std::to_string(shadow) + ", not 0, 1 or 2; using " +
+                                (shadow < 0 ? "0" : "2"));
+    engine::QualitySettings::SetShadows(shadow);
     engine::QualitySettings::SetAnisotropicFiltering(engine::QualitySettings::shadows() == 1);
   } else {
     engine::QualitySettings::SetShadows(1);

@@ -23,9 +23,10 @@ nlohmann::json WorldSummary::Report() {
   PlayerInfo* player = PlayerInfo::Instance();
   ActorManager* actors = ActorManager::Instance();
   ZombieFactory* spawner = ZombieFactory::Instance;
+  // The pool's list keeps pooled zombies too (full hit points, inactive): only those in play count.
   int live = 0;
   for (GameActor* a : actors->activeActors)
-    if (a->ActorType() == ActorType::Enemy && a->CurrHP() > 0) ++live;
+    if (a->ActorType() == ActorType::Enemy && a->CurrHP() > 0 && a->gameObject()->activeSelf()) ++live;
   GameActor* cc = GameController::GameCtr ? GameController::GameCtr->CommandCenter() : nullptr;
   int loadingFrames = WorldLoadingFrames();
   nlohmann::json summary = {

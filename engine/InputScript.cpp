@@ -34,6 +34,13 @@ std::optional<TouchPhase> PhaseByName(const std::string& name) {
   return std::nullopt;
 }
 
+bool KnownField(const std::string& name) {
+  static const char* const fields[] = {"frame", "mouse", "button", "down", "key", "scroll", "text", "touches", "click"};
+  for (const char* f : fields)
+    if (name == f) return true;
+  return false;
+}
+
 bool ReadVec2(const nlohmann::json& j, Vector2& out) {
   if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
   out = {j[0].get<float>(), j[1].get<float>()};
@@ -51,17 +58,33 @@ std::optional<InputScript> InputScript::FromJson(const nlohmann::json& list, std
     if (!e.is_object() || !e.contains("frame") || !e["frame"].is_number_integer())
       return error = where + "needs a whole \"frame\"", std::nullopt;
     Vector2 v;
+    for (const auto& [field, value] : e.items())
+      if (!KnownField(field)) return error = where + "unknown field \"" + field + "\"", std::nullopt;
     if (e.contains("mouse") && !ReadVec2(e["mouse"], v)) return error = where + "\"mouse\" is [x, y]", std::nullopt;
     if (e.contains("key") && (!e["key"].is_string() || !KeyByName(e["key"].get<std::string>())))
       return error = where + "unknown key " + e["key"].dump(), std::nullopt;
     if (e.contains("click") && (!e["click"].is_string() || e["click"].get<std::string>().empty()))
       return error = where + "\"click\" is a widget path such as \"Lobby/Play\"", std::nullopt;
+    if (e.contains("button") && !(e["button"].is_number_integer() && e["button"].get<long long>() >= 0 &&
+                                  e["button"].get<long long>() <= 2))
+      return error = where + "\"button\" is 0, 1 or 2, not " + e["button"].dump(), std::nullopt;
+    if (e.contains("down") && !e["down"].is_boolean())
+      return error = where + "\"down\" is true or false, not " + e["down"].dump(), std::nullopt;
+    if (e.contains("scroll") && !e["scroll"].is_number())
+      return error = where + "\"scroll\" is a number, not " + e["scroll"].dump(), std::nullopt;
+    if (e.contains("text") && !e["text"].is_string())
+      return error = where + "\"text\" is a string, not " + e["text"].dump(), std::nullopt;
     if (e.contains("touches")) {
+      if (!e["touches"].is_array()) return error = where + "\"touches\" is a list", std::nullopt;
       for (const auto& t : e["touches"])
         if (!t.is_object() || !ReadVec2(t.value("position", nlohmann::json()), v) ||
+            !(t.value("id", nlohmann::json(0)).is_number_integer()) ||
+            !t.value("phase", nlohmann::json("Began")).is_string() ||
             !PhaseByName(t.value("phase", std::string("Began"))))
-          return error = where + "a touch is {\"id\", \"position\": [x, y], \"phase\"}", std::nullopt;
+          return error = where + "a touch is {\"id\": n, \"position\": [x, y], \"phase\": \"Began\"}", std::nullopt;
     }
+    if (e["frame"].get<long long>() < 0 || e["frame"].get<long long>() > 1000000000)
+      return error = where + "\"frame\" is out of range: " + e["frame"].dump(), std::nullopt;
     script.events.emplace_back(e["frame"].get<int>(), e);
   }
   std::stable_sort(script.events.begin(), script.events.end(), [](auto& a, auto& b) { return a.first < b.first; });
@@ -70,10 +93,12 @@ std::optional<InputScript> InputScript::FromJson(const nlohmann::json& list, std
 
 std::optional<InputScript> InputScript::FromFile(const std::string& path, std::string& error) {
   std::ifstream in(path);
-  if (!in) return error = "cannot read input script " + path, std::nullopt;
+  if (!in) return error = "input script " + path + ": cannot be read", std::nullopt;
   nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded()) return error = "input script " + path + " is not valid JSON", std::nullopt;
-  return FromJson(j, error);
+  if (j.is_discarded()) return error = "input script " + path + ": not valid JSON", std::nullopt;
+  auto script = FromJson(j, error);
+  if (!script) error = "input script " + path + ": " + error;
+  return script;
 }
 
 void InputScript::Feed(int frame) const {

@@ -1,6 +1,7 @@
 #include "engine/PlayerPrefs.h"
 
 #include <fstream>
+#include <limits>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -32,11 +33,21 @@ Store& Loaded() {
   if (!in) return s;
   nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
   if (!j.is_object()) {
-    Debug::LogWarning("preferences at " + StorePath().string() + " cannot be read; using defaults");
+    Debug::LogWarning("preferences at " + StorePath().string() + " cannot be read (" +
+                      (j.is_discarded() ? "not valid JSON" : "not an object of whole numbers by key") +
+                      "); using the defaults");
     return s;
   }
-  for (auto& [key, value] : j.items())
-    if (value.is_number_integer()) s.values[key] = value.get<int>();
+  for (auto& [key, value] : j.items()) {
+    bool whole = value.is_number_integer() && value.get<long long>() >= std::numeric_limits<int>::min() &&
+                 value.get<long long>() <= std::numeric_limits<int>::max() &&
+                 !(value.is_number_unsigned() && value.get<unsigned long long>() > std::numeric_limits<int>::max());
+    if (whole)
+      s.values[key] = value.get<int>();
+    else
+      Debug::LogWarning("preferences at " + StorePath().string() + ": \"" + key + "\" is " + value.dump() +
+                        ", not a whole number; using its default");
+  }
   return s;
 }
 

@@ -41,11 +41,15 @@ void GroundLayer::Draw(GeometryBatch& batch, TextureCache& textures, const Camer
   const float lo = MapMin(), hi = MapMax();
   const float step = kChunkTiles * kTileSize;
   static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  // Neighbouring pieces overlap by about a screen pixel: SDL's software rasteriser leaves
+  // pixels along a shared edge to neither triangle, and the dark clear colour would show
+  // through as thin seams. The pieces are opaque, so the overlap cannot be seen.
+  const float overlap = view.PixelsPerUnit() > 0 ? 1.5f / view.PixelsPerUnit() : 0;
   // Picture columns follow x (TileX); rows run from high z at the top down to low z.
   for (int cy = 0; cy < kChunks; ++cy)
     for (int cx = 0; cx < kChunks; ++cx) {
-      float x0 = lo + static_cast<float>(cx) * step, x1 = x0 + step;
-      float z1 = hi - static_cast<float>(cy) * step, z0 = z1 - step;
+      float x0 = lo + static_cast<float>(cx) * step - overlap, x1 = x0 + step + 2 * overlap;
+      float z1 = hi - static_cast<float>(cy) * step + overlap, z0 = z1 - step - 2 * overlap;
       const ScreenPoint corners[4] = {ToSdl(view, {x0, 0, z1}), ToSdl(view, {x1, 0, z1}), ToSdl(view, {x1, 0, z0}),
                                       ToSdl(view, {x0, 0, z0})};
       batch.Use(chunks[cy][cx], SDL_BLENDMODE_NONE);  // opaque: nothing to blend with

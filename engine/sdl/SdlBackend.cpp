@@ -39,6 +39,7 @@ struct Backend {
   bool fullscreen = false;
   bool quit = false;
   bool screenshotWritten = false;
+  std::string openError;
 };
 
 Backend& B() {
@@ -49,6 +50,34 @@ Backend& B() {
 std::vector<SdlBackend::Overlay>& Overlays() {
   static std::vector<SdlBackend::Overlay> overlays;
   return overlays;
+}
+
+// A window the player can see, or nothing: SDL left to itself falls back to an invisible
+// driver when the display named does not answer, and the game would then run unseen. A
+// driver named in SDL_VIDEODRIVER (offscreen, for screenshots) is used as asked.
+bool StartVideo(std::string& error) {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+    error = std::string("SDL_VIDEODRIVER=") + asked + " cannot start: " + SDL_GetError();
+    return false;
+  }
+  struct Display {
+    const char* driver;
+    const char* variable;
+  };
+  constexpr Display kDisplays[] = {{"x11", "DISPLAY"}, {"wayland", "WAYLAND_DISPLAY"}};
+  std::string tried;
+  for (const Display& d : kDisplays) {
+    const char* where = SDL_getenv(d.variable);
+    if (!where || !*where) continue;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, d.driver, SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+    tried += std::string(tried.empty() ? "" : "; ") + d.variable + "=" + where + " does not answer (" + SDL_GetError() + ")";
+  }
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  error = tried.empty() ? "no display: DISPLAY and WAYLAND_DISPLAY are not set" : "no usable display: " + tried;
+  return false;
 }
 
 void UpdateSizes() {
@@ -107,6 +136,7 @@ SDL_Renderer* SdlBackend::Renderer() { return B().renderer; }
 bool SdlBackend::IsOpen() { return B().renderer != nullptr; }
 bool SdlBackend::Fullscreen() { return B().fullscreen; }
 bool SdlBackend::ScreenshotWritten() { return B().screenshotWritten; }
+const std::string& SdlBackend::OpenError() { return B().openError; }
 
 std::string SdlBackend::RendererName() {
   SDL_RendererInfo info;
@@ -130,17 +160,15 @@ bool SdlBackend::Open(const SdlOptions& options) {
   if (b.renderer) return true;
   b.options = options;
   b.quit = false;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Debug::LogError(std::string("SdlBackend: cannot start SDL video: ") + SDL_GetError());
-    return false;
-  }
+  b.openError.clear();
+  if (!StartVideo(b.openError)) return false;
   if (options.softwareRenderer) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   b.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                               options.height, flags);
   if (!b.window) {
-    Debug::LogError(std::string("SdlBackend: cannot open a window: ") + SDL_GetError());
+    b.openError = std::string("SDL cannot make a window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
   }
@@ -149,7 +177,7 @@ bool SdlBackend::Open(const SdlOptions& options) {
   b.renderer = SDL_CreateRenderer(b.window, -1, options.softwareRenderer ? SDL_RENDERER_SOFTWARE : 0);
   if (!b.renderer && !options.softwareRenderer) b.renderer = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_SOFTWARE);
   if (!b.renderer) {
-    Debug::LogError(std::string("SdlBackend: cannot make a renderer: ") + SDL_GetError());
+    b.openError = std::string("SDL cannot make a renderer: ") + SDL_GetError();
     SDL_DestroyWindow(b.window);
     b.window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

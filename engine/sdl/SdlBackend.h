@@ -32,8 +32,10 @@ class SdlBackend {
   static void AddOverlay(Overlay overlay);
   static void ClearOverlays();
 
-  // Opens the window, renderer and audio; false (logged) when no window can be made.
+  // Opens the window, renderer and audio; false, with the reason in OpenError, when no window
+  // the player can see can be made (no display, or one that does not answer).
   static bool Open(const SdlOptions& options);
+  static const std::string& OpenError();
   // Runs frames until the game quits, the window closes or options.frames have run.
   // beforeFrame (optional) is called with each frame's number before the frame runs.
   // Returns how many frames ran.

@@ -103,3 +103,39 @@ TEST(ScriptedInput, PressedHeldAndReleasedFollowTheScript) {
   EXPECT_FALSE(engine::InputScript::FromJson(nlohmann::json::parse(R"([{"frame": 1, "key": "Nope"}])"), error));
   EXPECT_NE(error.find("Nope"), std::string::npos);
 }
+
+TEST(ScriptedInput, AnEventOfTheWrongShapeIsRefusedBeforeItIsFed) {
+  // Each of these used to reach Feed and stop the program with a JSON type error.
+  const char* bad[][2] = {
+      {R"({"frame": 1, "button": "left"})", "\"button\""},
+      {R"({"frame": 1, "button": 0, "down": "yes"})", "\"down\""},
+      {R"({"frame": 1, "scroll": "up"})", "\"scroll\""},
+      {R"({"frame": 1, "text": 5})", "\"text\""},
+      {R"({"frame": 1, "touches": 3})", "\"touches\""},
+      {R"({"frame": 1, "touches": [{"position": [1, 1], "phase": 2}]})", "a touch"},
+      {R"({"frame": 1, "touches": [{"id": "a", "position": [1, 1]}]})", "a touch"},
+      {R"({"frame": -4, "key": "E"})", "\"frame\""},
+      {R"({"frame": 1, "keys": "E"})", "unknown field \"keys\""},
+  };
+  for (auto& [event, reason] : bad) {
+    std::string error;
+    EXPECT_FALSE(engine::InputScript::FromJson(nlohmann::json::array({nlohmann::json::parse(event)}), error)) << event;
+    EXPECT_NE(error.find("input event 0"), std::string::npos) << error;
+    EXPECT_NE(error.find(reason), std::string::npos) << error;
+  }
+}
+
+TEST(Preferences, AValueThatIsNotAWholeNumberIsNamedAndLeftOut) {
+  TempDir dir;
+  engine::Application::SetConfigPath(dir.path());
+  dir.Write("prefs.json", R"({"Sound": "loud", "Shadow": 2, "Big": 9999999999})");
+  engine::PlayerPrefs::Reload();
+  engine::Debug::ClearCapture();
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("Sound"));
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("Big"));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Shadow"), 2);
+  EXPECT_TRUE(engine::Debug::Contains("prefs.json: \"Sound\" is \"loud\""));
+  EXPECT_TRUE(engine::Debug::Contains("\"Big\" is 9999999999"));
+  engine::Application::SetConfigPath({});
+  engine::PlayerPrefs::Reload();
+}

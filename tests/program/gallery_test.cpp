@@ -60,6 +60,17 @@ TEST(GalleryProgram, PagesCoverAllTheArt) {
   EXPECT_EQ(g["shown"], 4 * 8);  // four sets, eight headings each
 }
 
+TEST(GalleryProgram, NothingOnAnyPageReachesIntoTheTitleOrTheKeyHelp) {
+  // Every page once: a figure's feet or a blast's cloud under the bands is a layout fault.
+  nlohmann::json script = nlohmann::json::array();
+  for (int i = 0; i < 100; ++i)
+    for (auto& e : Press(2 + 3 * i, "PageDown")) script.push_back(e);
+  GalleryRun run = Gallery(3 * 100 + 5, script);
+  const auto& g = run.summary["gallery"];
+  ASSERT_GE(g["turns"].get<int>(), g["pages"].get<int>());
+  EXPECT_EQ(g["overlapping"], nlohmann::json::array()) << g["overlapping"].dump(1);
+}
+
 TEST(GalleryProgram, KeysTurnAndWrapThePagesAndEscapeQuits) {
   struct Case {
     const char* what;

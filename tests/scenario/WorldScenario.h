@@ -47,7 +47,7 @@ class WorldScenario : public EngineTest {
   static std::vector<GameActor*> LiveZombies() {
     std::vector<GameActor*> out;
     for (GameActor* a : ActorManager::Instance()->activeActors)
-      if (a->ActorType() == ActorType::Enemy && a->CurrHP() > 0) out.push_back(a);
+      if (a->ActorType() == ActorType::Enemy && a->CurrHP() > 0 && a->gameObject()->activeSelf()) out.push_back(a);
     return out;
   }
   // The ring of a tile around the centre tile (50, 50): 0 at the centre.

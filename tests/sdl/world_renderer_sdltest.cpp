@@ -72,6 +72,25 @@ TEST_F(WorldRendererTest, TheGroundIsATexturedTileMapAndStopsAtTheMapEdge) {
   EXPECT_FALSE(Near(AtWorld({20, 0, -20}), beyond, 2));
 }
 
+TEST_F(WorldRendererTest, TheGroundPiecesMeetWithoutSeams) {
+  // Every pixel inside the map is ground: the background showing through anywhere is a seam
+  // between two pieces. Several zooms and places, since where a seam falls depends on both.
+  struct View {
+    float size;
+    Vector3 at;
+  } views[] = {{5, {-35, 51, 35}}, {7.3f, {-33.7f, 51, 36.2f}}, {9, {-38, 51, 33}}, {3.1f, {-36.6f, 51, 34.1f}}};
+  for (const View& v : views) {
+    engine::Runtime::Reset();
+    const engine::Color bg = MakeCamera(v.size, v.at)->backgroundColor;
+    Render();
+    int seams = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        if (Near(At(x, y), {int(bg.r * 255), int(bg.g * 255), int(bg.b * 255), 255}, 3)) ++seams;
+    EXPECT_EQ(seams, 0) << "camera size " << v.size;
+  }
+}
+
 TEST_F(WorldRendererTest, SpritesStandAtTheirPositionsAndNearerOnesCoverFartherOnes) {
   MakeCamera(5);
   auto red = MakeTexture(40, 80, [](int, int) { return Rgba{230, 20, 20, 255}; });
