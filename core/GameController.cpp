@@ -1,6 +1,7 @@
 #include "core/GameController.h"
 
 #include "actors/ActorManager.h"
+#include "input/GameState.h"
 #include "presentation/EffectManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/SpriteManager.h"
@@ -53,8 +54,8 @@ void GameController::SetUpBaseAndStates() {
     for (engine::Transform* t : baseActors->transform().Children()) children.push_back(t->gameObject());
     for (engine::GameObject* child : children) ActorManager::Instance()->AddBaseActor(child);
   }
-  // The player-input state joins the controller's object here once it exists; until then a
-  // game runs without input, as a headless run does.
+  // The player-input state, the controller's only state.
+  if (states.empty()) states.push_back(gameObject()->AddComponent<GameState>());
   for (StateBase* state : states) state->Init(this);
 }
 

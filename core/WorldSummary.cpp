@@ -7,6 +7,7 @@
 #include "core/GameController.h"
 #include "core/GameEngine.h"
 #include "engine/Runtime.h"
+#include "input/GameState.h"
 #include "rules/PlayerInfo.h"
 #include "rules/ZombieFactory.h"
 #include "ui/GUIController.h"
@@ -15,6 +16,21 @@
 namespace {
 
 double Rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
+
+// The template an actor was made from ("S_Wall"), or null for no actor.
+nlohmann::json TemplateName(const GameActor* actor) {
+  if (!actor) return nullptr;
+  std::string name = actor->gameObject()->name;
+  if (name.ends_with("(Clone)")) name.resize(name.size() - 7);
+  return name;
+}
+
+InputHud* Hud() {
+  GameController* gc = GameController::GameCtr;
+  if (!gc || gc->States().empty()) return nullptr;
+  auto* state = dynamic_cast<GameState*>(gc->States().front());
+  return state ? state->Hud() : nullptr;
+}
 
 }  // namespace
 
@@ -28,6 +44,7 @@ nlohmann::json WorldSummary::Report() {
   for (GameActor* a : actors->activeActors)
     if (a->ActorType() == ActorType::Enemy && a->CurrHP() > 0 && a->gameObject()->activeSelf()) ++live;
   GameActor* cc = GameController::GameCtr ? GameController::GameCtr->CommandCenter() : nullptr;
+  InputHud* hud = Hud();
   int loadingFrames = WorldLoadingFrames();
   nlohmann::json summary = {
       {"frames", rt.frameCount() - loadingFrames},
@@ -44,6 +61,8 @@ nlohmann::json WorldSummary::Report() {
       {"spriteUpdateCount", player->SpriteUpdateCount},
       {"energy", player->Energy.value()},
       {"metal", player->Metal.value()},
+      {"selected", TemplateName(hud ? hud->SelectedActor() : nullptr)},
+      {"placing", TemplateName(hud ? hud->ReservedActor() : nullptr)},
   };
   AddSceneFlow(summary);
   if (auto* bar = GUIController::Exists() ? GUIController::Instance()->GetWindow<Window_Ingame>(WindowKey::InGame) : nullptr)

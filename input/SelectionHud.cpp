@@ -1,0 +1,68 @@
+#include "input/SelectionHud.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "actors/GameActor.h"
+#include "world/WorldManager.h"
+
+namespace {
+
+bool Gone(GameActor* actor) { return !actor || !actor->gameObject()->activeInHierarchy() || actor->CurrHP() < 1; }
+
+}  // namespace
+
+void SelectionHud::SelectActor(GameActor* actor) {
+  if (GameActor* old = selectedActor.get()) old->Selected(false);
+  multiSelected.clear();
+  selectedActor = actor;
+  if (actor) actor->Selected(true);
+}
+
+void SelectionHud::MultiSelectedActor() {
+  if (multiSelected.empty()) return;
+  // The member standing in the middle of the row's extent becomes the selected actor.
+  float minX = INFINITY, maxX = -INFINITY, minZ = INFINITY, maxZ = -INFINITY;
+  for (GameActor* m : multiSelected) {
+    engine::Vector3 p = m->transform().position();
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    minZ = std::min(minZ, p.z), maxZ = std::max(maxZ, p.z);
+  }
+  float cx = (minX + maxX) / 2, cz = (minZ + maxZ) / 2;
+  int w = static_cast<int>(std::floor((maxX - minX) * 2)) + 1;
+  int h = static_cast<int>(std::floor((maxZ - minZ) * 2)) + 1;
+  if (w % 2 == 0) cx -= 0.25f;
+  if (h % 2 == 0) cz -= 0.25f;
+  for (GameActor* m : multiSelected) {
+    engine::Vector3 p = m->transform().position();
+    if (p.x == cx && p.z == cz) {
+      selectedActor = m;
+      break;
+    }
+  }
+}
+
+bool SelectionHud::CanFormRow() const {
+  GameActor* s = selectedActor.get();
+  WorldManager* world = WorldManager::WorldMgr;
+  if (!s || !world || !multiSelected.empty() || !s->IsSelectRow()) return false;
+  const std::string& name = s->SelectedName();
+  // The grid's name test takes the row first, then the column.
+  return world->IsFindName(name, s->TileY - 1, s->TileX) || world->IsFindName(name, s->TileY + 1, s->TileX) ||
+         world->IsFindName(name, s->TileY, s->TileX - 1) || world->IsFindName(name, s->TileY, s->TileX + 1);
+}
+
+void SelectionHud::OnRow() {
+  if (CanFormRow() && onRow) onRow();
+}
+
+void SelectionHud::Follow() {
+  if (GameActor* r = reserveActor.get(); r && !r->gameObject()->activeInHierarchy()) reserveActor = nullptr;
+  if (!selectedActor.get()) {
+    multiSelected.clear();
+    return;
+  }
+  bool ended = Gone(selectedActor.get()) ||
+               std::any_of(multiSelected.begin(), multiSelected.end(), [](GameActor* m) { return Gone(m); });
+  if (ended) SelectActor(nullptr);
+}
