@@ -3,6 +3,7 @@
 #include <array>
 
 #include "actors/GameActorLinks.h"
+#include "input/InputLinks.h"
 #include "engine/Debug.h"
 #include "ui/GUIController.h"
 #include "ui/Window_ActorInfo.h"
@@ -84,6 +85,10 @@ void WindowCatalog::ConnectActorLinks() {
   links.openExtinctionWindow = [] { GUIController::Instance()->OpenWindow(WindowKey::Extinction); };
   links.clearHudSelection = [] {
     if (auto* hud = GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD)) hud->SelectActor(nullptr);
+  };
+  // The D key fires as the nuclear button does.
+  input_links::Current().nuclearReady = [] {
+    if (auto* bar = GUIController::Instance()->GetWindow<Window_Ingame>(WindowKey::InGame)) bar->OnNuclearReady();
   };
   links.addHpBar = [](GameActor* actor) {
     if (auto* bars = GUIController::Instance()->GetWindow<Window_HUDBar>(WindowKey::HUDBar)) bars->AddHPBar(actor);

@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "input/InputLinks.h"
 #include "rules/PlayerInfo.h"
 #include "ui/TextFormat.h"
 #include "ui/WindowCatalog.h"
@@ -142,6 +143,12 @@ TEST_F(IngameBarTest, WithoutANuclearLabTheButtonIsGreyAndDoesNothing) {
   EXPECT_FALSE(hud->IsNeclearAim());
   player->Energy.value(1000);
   bar->OnNuclearReady();
+  EXPECT_TRUE(hud->IsNeclearAim());
+
+  // The D key asks the same of the bar.
+  hud->OnCancle();
+  WindowCatalog::ConnectActorLinks();
+  input_links::Current().nuclearReady();
   EXPECT_TRUE(hud->IsNeclearAim());
 }
 
