@@ -24,6 +24,12 @@ class SelectionHud : public InputHud {
   // Whether the selected actor could start a row: it lines up in rows, no row is formed yet,
   // and a like actor stands on one of the four neighbouring tiles.
   bool CanFormRow() const;
+  // Whether an actor of the same selection name stands on one of the four tiles next to actor.
+  static bool HasRowNeighbour(const GameActor& actor);
+  // The member of a row standing exactly in the middle of its extent, or null.
+  static GameActor* RowCentre(const std::vector<GameActor*>& row);
+  // An actor that died or went back to the pool can be selected no longer.
+  static bool Gone(const GameActor* actor);
   // Once per frame: a selected actor or row member that died or went back to the pool ends
   // the selection.
   void Follow();

@@ -86,6 +86,11 @@ void WindowCatalog::ConnectActorLinks() {
   links.clearHudSelection = [] {
     if (auto* hud = GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD)) hud->SelectActor(nullptr);
   };
+  // The input state selects through the HUD window while a game has one.
+  input_links::Current().hud = []() -> InputHud* { return GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD); };
+  links.selectHudActor = [](GameActor* actor) {
+    if (auto* hud = GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD)) hud->SelectActor(actor);
+  };
   // The D key fires as the nuclear button does.
   input_links::Current().nuclearReady = [] {
     if (auto* bar = GUIController::Instance()->GetWindow<Window_Ingame>(WindowKey::InGame)) bar->OnNuclearReady();
