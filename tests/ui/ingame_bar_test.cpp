@@ -4,7 +4,9 @@
 
 #include "GuiFixture.h"
 #include "engine/Camera.h"
+#include "engine/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "input/InputLinks.h"
 #include "rules/PlayerInfo.h"
@@ -220,3 +222,25 @@ TEST_P(NuclearKeyHintTest, ShowsOnlyWhereThereIsAKeyboard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, NuclearKeyHintTest, ::testing::Values("Linux", "Android", "IPhonePlayer"));
+
+// The bar's parts stay apart and on the screen at the window sizes players use.
+TEST_F(IngameBarTest, NothingOnTheBarOverlapsAtCommonWindowSizes) {
+  const char* parts[] = {"Resources/Energy", "Resources/Metal", "Resources/Population", "Kill", "Home", "Nuclear", "Shop", "Settings"};
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{800, 600}}) {
+    engine::Screen::SetSize(w, h);
+    OpenBar();
+    std::vector<engine::Rect> rects;
+    for (const char* part : parts) {
+      engine::Rect r = engine::RectTransform::ScreenRectOf(Widget(part));
+      EXPECT_GT(r.width * r.height, 0) << part;
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= w + 0.5f && r.y + r.height <= h + 0.5f) << part << " at " << w << "x" << h;
+      for (size_t i = 0; i < rects.size(); ++i) {
+        const engine::Rect& o = rects[i];
+        bool apart = r.x >= o.x + o.width || o.x >= r.x + r.width || r.y >= o.y + o.height || o.y >= r.y + r.height;
+        EXPECT_TRUE(apart) << part << " overlaps " << parts[i] << " at " << w << "x" << h;
+      }
+      rects.push_back(r);
+    }
+  }
+  engine::Screen::SetSize(1280, 720);
+}
