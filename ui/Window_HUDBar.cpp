@@ -60,6 +60,9 @@ void Window_HUDBar::PlaceBars() {
   engine::CameraView view = engine::CameraView::Of(*camera);
   float k = camera->orthographicSize > 0 ? kFullSizeZoom / camera->orthographicSize : 1.0f;
   float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+  // Every bar hangs from a point anchor of the same layer, so one layout of that layer per
+  // frame places them all (a layout per bar would cost more than the rest of the frame).
+  engine::Rect layer = engine::RectTransform::ScreenRectOf(barParent);
   for (size_t i = 0; i < bars.size();) {
     GameActor* actor = bars[i].actor.get();
     if (!actor) {
@@ -71,8 +74,10 @@ void Window_HUDBar::PlaceBars() {
     if (info.BarProgress)
       info.BarProgress->fillAmount = actor->HP() > 0 ? static_cast<float>(actor->CurrHP()) / static_cast<float>(actor->HP()) : 0.0f;
     engine::Vector3 screen = view.WorldToScreen(actor->transform().position());
-    if (auto* rect = engine::RectTransform::Of(info.Bar))
-      rect->SetScreenPosition({screen.x, screen.y + k * kLift * scale});
+    if (auto* rect = engine::RectTransform::Of(info.Bar)) {
+      engine::Vector2 anchor{layer.x + layer.width * rect->anchorMin.x, layer.y + layer.height * rect->anchorMin.y};
+      rect->anchoredPosition = {(screen.x - anchor.x) / scale, (screen.y - anchor.y) / scale + k * kLift};
+    }
     info.Bar->transform().localScale = {k, k, k};
   }
 }
