@@ -22,22 +22,29 @@ void SelectionHud::MultiSelectedActor() {
   if (GameActor* centre = RowCentre(multiSelected)) selectedActor = centre;
 }
 
-GameActor* SelectionHud::RowCentre(const std::vector<GameActor*>& row) {
-  // The member standing in the middle of the row's extent becomes the selected actor.
+SelectionHud::RowFootprint SelectionHud::Footprint(const std::vector<GameActor*>& row) {
+  RowFootprint f;
+  if (row.empty()) return f;
   float minX = INFINITY, maxX = -INFINITY, minZ = INFINITY, maxZ = -INFINITY;
   for (GameActor* m : row) {
     engine::Vector3 p = m->transform().position();
     minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
     minZ = std::min(minZ, p.z), maxZ = std::max(maxZ, p.z);
   }
-  float cx = (minX + maxX) / 2, cz = (minZ + maxZ) / 2;
-  int w = static_cast<int>(std::floor((maxX - minX) * 2)) + 1;
-  int h = static_cast<int>(std::floor((maxZ - minZ) * 2)) + 1;
-  if (w % 2 == 0) cx -= 0.25f;
-  if (h % 2 == 0) cz -= 0.25f;
+  f.w = static_cast<int>(std::floor((maxX - minX) * 2)) + 1;
+  f.h = static_cast<int>(std::floor((maxZ - minZ) * 2)) + 1;
+  f.centre = {(minX + maxX) / 2, row.front()->transform().position().y, (minZ + maxZ) / 2};
+  if (f.w % 2 == 0) f.centre.x -= 0.25f;
+  if (f.h % 2 == 0) f.centre.z -= 0.25f;
+  return f;
+}
+
+GameActor* SelectionHud::RowCentre(const std::vector<GameActor*>& row) {
+  // The member standing in the middle of the row's extent becomes the selected actor.
+  engine::Vector3 c = Footprint(row).centre;
   for (GameActor* m : row) {
     engine::Vector3 p = m->transform().position();
-    if (p.x == cx && p.z == cz) return m;
+    if (p.x == c.x && p.z == c.z) return m;
   }
   return nullptr;
 }

@@ -1,10 +1,16 @@
 #include "ui/Window_HUD.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "actors/ActorManager.h"
 #include "actors/GameActor.h"
+#include "actors/GamePawn.h"
+#include "engine/AssetPacks.h"
+#include "engine/Debug.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Runtime.h"
 #include "engine/Application.h"
 #include "engine/ui/Text.h"
 #include "input/SelectionHud.h"
@@ -31,6 +37,25 @@ bool OnPhone() {
   return platform == "Android" || platform == "IPhonePlayer";
 }
 
+// A marker of the "gui" pack made as a world object, or null (logged).
+engine::GameObject* Marker(const char* name) {
+  const engine::GameObject* prefab = engine::AssetPacks::LoadAsset("gui", name);
+  if (!prefab) {
+    engine::Debug::LogError(std::string("Window_HUD: no marker template \"") + name + "\" in pack \"gui\"");
+    return nullptr;
+  }
+  engine::GameObject* marker = engine::Runtime::Get().Instantiate(*prefab);
+  marker->SetActive(false);
+  return marker;
+}
+
+engine::GameObject* ChildOf(engine::GameObject* parent, const char* name) {
+  engine::Transform* t = parent ? parent->transform().Find(name) : nullptr;
+  return t ? t->gameObject() : nullptr;
+}
+
+constexpr engine::Vector3 kLift{0, 0.01f, 0};
+
 bool Repairable(const GameActor& actor) {
   return actor.Material() == ActorMatrial::iron && actor.SelectedName() != "Soldier";
 }
@@ -42,6 +67,14 @@ bool Repairable(const GameActor& actor) {
 void Window_HUD::Init(engine::Transform* parent) {
   WindowBase::Init(parent);
   IsDestroy = true;
+  arrows = Marker("Arrows");
+  greenGrid = ChildOf(arrows.get(), "Green");
+  arrowTop = ChildOf(arrows.get(), "Arrow1");
+  arrowBottom = ChildOf(arrows.get(), "Arrow2");
+  arrowRight = ChildOf(arrows.get(), "Arrow3");
+  arrowLeft = ChildOf(arrows.get(), "Arrow4");
+  circle_Observer = Marker("Circle2");
+  circle_Rader = Marker("Circle1");
   initiationReserve = Child({"InitiationReserve"});
   Bind({"InitiationReserve", "Cancle"}, [this] { OnCancle(); });
   selectedInfo = Child({"SelectedInfo"});
@@ -95,6 +128,7 @@ void Window_HUD::SelectActor(GameActor* actor) {
   if (GameActor* old = selectedActor.get()) old->Selected(false);
   multiSelected.clear();
   for (engine::GameObject* w : {row, rotation, repair, repairAll}) Show(w, false);
+  HideMarkers();
   Show(actorInfo, true);
   selectedActor = actor;
   if (!actor) {
@@ -108,11 +142,67 @@ void Window_HUD::SelectActor(GameActor* actor) {
   if (actorNameText) actorNameText->text = actor->ActorName(LanguageKey::None);
   SetUpUpgrade();
   if (actor->IsSelectRow()) Show(row, SelectionHud::HasRowNeighbour(*actor));
+  if (!actor->IsFixed()) PlaceMarkers(*actor);
+}
+
+// ---- world markers ----------------------------------------------------------------------
+
+void Window_HUD::HideMarkers() {
+  for (const auto& marker : {arrows, circle_Observer, circle_Rader}) Show(marker.get(), false);
+}
+
+void Window_HUD::PlaceMarkers(GameActor& actor) {
+  engine::Vector3 at = actor.transform().position() + kLift;
+  if (engine::GameObject* c = circle_Observer.get(); c && actor.IsObserver()) {
+    float r = static_cast<float>(actor.ObserverRange());
+    c->transform().localScale = {r, r, r};
+    c->transform().SetPosition(at);
+    c->SetActive(true);
+  }
+  if (auto* pawn = dynamic_cast<GamePawn*>(&actor); pawn && circle_Rader.get()) {
+    float r = static_cast<float>(pawn->RaderRange());
+    circle_Rader->transform().localScale = {r, r, r};
+    circle_Rader->transform().SetPosition(at);
+    circle_Rader->SetActive(true);
+  }
+  int w = std::abs(actor.SizeMaxX() - actor.SizeMinX()) + 1;
+  int h = std::abs(actor.SizeMaxY() - actor.SizeMinY()) + 1;
+  PlaceFootprint(w, h, actor.transform().position());
+}
+
+void Window_HUD::PlaceFootprint(int w, int h, engine::Vector3 centre) {
+  if (!arrows.get()) return;
+  float ox = w % 2 == 1 ? 0 : 0.25f, oz = h % 2 == 1 ? 0 : 0.25f;
+  float ax = static_cast<float>(w / 2) * 0.5f + 1, az = static_cast<float>(h / 2) * 0.5f + 1;
+  if (engine::GameObject* grid = greenGrid.get()) {
+    if (auto* mesh = grid->GetComponent<engine::MeshRenderer>(); mesh && mesh->material())
+      mesh->material()->SetTextureScale("_MainTex", {static_cast<float>(w), static_cast<float>(h)});
+    grid->transform().localScale = {static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f, 1};
+    grid->transform().localPosition = {ox, 0.02f, oz};
+  }
+  auto put = [](const engine::Handle<engine::GameObject>& arrow, engine::Vector3 p) {
+    if (arrow.get()) arrow->transform().localPosition = p;
+  };
+  put(arrowLeft, {w % 2 == 1 ? -ax : -(ax - 0.5f), 0.01f, oz});
+  put(arrowRight, {ax, 0.01f, oz});
+  put(arrowTop, {ox, 0.01f, az});
+  put(arrowBottom, {ox, 0.01f, h % 2 == 1 ? -az : -(az - 0.5f)});
+  arrows->transform().SetPosition(centre + kLift);
+  arrows->SetActive(true);
+}
+
+void Window_HUD::FollowMarkers(const GameActor& actor) {
+  engine::Vector3 at = actor.transform().position() + kLift;
+  for (const auto& marker : {arrows, circle_Observer, circle_Rader})
+    if (Shown(marker.get())) marker->transform().SetPosition(at);
 }
 
 void Window_HUD::MultiSelectedActor() {
   if (multiSelected.empty()) return;
   if (GameActor* centre = SelectionHud::RowCentre(multiSelected)) selectedActor = centre;
+  // The footprint of the whole row, around the middle of its extent.
+  SelectionHud::RowFootprint f = SelectionHud::Footprint(multiSelected);
+  PlaceFootprint(f.w, f.h, f.centre);
   SetUpUpgrade();
 }
 
@@ -157,6 +247,7 @@ void Window_HUD::Update() {
     multiSelected.clear();
     return;
   }
+  FollowMarkers(*actor);
   if (multiSelected.empty()) FollowSingle(*actor);
   else FollowRow();
 }

@@ -50,6 +50,13 @@ class Window_HUD : public WindowT<Window_HUD>, public InputHud {
   int RepairPriceNow() const { return repairPrice; }
   int RepairAllPrice() const { return repairPriceAll; }
 
+  // Places the footprint grid and its four arrows for a footprint of w x h tiles, the arrows
+  // object standing at centre (it is shown there).
+  void PlaceFootprint(int w, int h, engine::Vector3 centre);
+  engine::GameObject* Arrows() const { return arrows.get(); }
+  engine::GameObject* ObserverCircle() const { return circle_Observer.get(); }
+  engine::GameObject* RaderCircle() const { return circle_Rader.get(); }
+
   // The metal price of repairing what an actor has lost: its full repair price times the
   // share of hit points missing, truncated.
   static int DamagedPartPrice(const GameActor& actor);
@@ -57,6 +64,10 @@ class Window_HUD : public WindowT<Window_HUD>, public InputHud {
  private:
   // Shows the Upgrade button for the selection when anything in it can be upgraded.
   void SetUpUpgrade();
+  // Shows the markers that belong to one selected actor around it.
+  void PlaceMarkers(GameActor& actor);
+  void HideMarkers();
+  void FollowMarkers(const GameActor& actor);
   void FollowSingle(GameActor& actor);
   void FollowRow();
   void EndSelection();
@@ -76,6 +87,13 @@ class Window_HUD : public WindowT<Window_HUD>, public InputHud {
   engine::Text* repairText = nullptr;
   engine::GameObject* repairAll = nullptr;
   engine::Text* repairTextAll = nullptr;
+
+  // World markers: scene objects of the world, not widgets, so handles.
+  engine::Handle<engine::GameObject> arrows;
+  engine::Handle<engine::GameObject> greenGrid;
+  engine::Handle<engine::GameObject> arrowLeft, arrowRight, arrowTop, arrowBottom;
+  engine::Handle<engine::GameObject> circle_Observer;
+  engine::Handle<engine::GameObject> circle_Rader;
 
   engine::Handle<GameActor> selectedActor;
   bool isNeclearAim = false;

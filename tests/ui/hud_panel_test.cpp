@@ -5,6 +5,7 @@
 
 #include "GuiFixture.h"
 #include "actors/GameActor.h"
+#include "engine/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "localization/LocalizeString.h"
 #include "rules/GameDatas.h"
@@ -21,6 +22,10 @@ class PanelActor : public engine::ComponentT<PanelActor, GameActor> {
  public:
   using GameActor::actorName;
   using GameActor::hp;
+  using GameActor::isObserver;
+  using GameActor::observerRange;
+  using GameActor::sizeMaxX;
+  using GameActor::sizeMaxY;
   using GameActor::material;
   using GameActor::selectedName;
   bool upgradable = true;
@@ -139,4 +144,48 @@ TEST_F(HudPanelTest, RepairPricesAreTheDamagedShareTruncated) {
   a->selectedName = "Soldier";
   Frames(1);
   EXPECT_FALSE(Widget("Repair")->activeSelf());
+}
+
+TEST_F(HudPanelTest, TheFootprintGridAndArrowsFitTheSelectedActor) {
+  struct Case {
+    int w, h;
+    engine::Vector3 gridScale, gridAt;
+    float left, right, top, bottom;
+  };
+  const Case cases[] = {
+      {2, 3, {1, 1.5f, 1}, {0.25f, 0.02f, 0}, -1, 1.5f, 1.5f, -1.5f},
+      {1, 1, {0.5f, 0.5f, 1}, {0, 0.02f, 0}, -1, 1, 1, -1},
+  };
+  for (const Case& c : cases) {
+    PanelActor* a = Actor("a", "Wall", 50, 52);
+    a->sizeMaxX = c.w - 1;
+    a->sizeMaxY = c.h - 1;
+    hud->SelectActor(a);
+    engine::GameObject* arrows = hud->Arrows();
+    ASSERT_NE(arrows, nullptr);
+    EXPECT_TRUE(arrows->activeSelf());
+    engine::Transform& grid = *arrows->transform().Find("Green");
+    EXPECT_EQ(grid.localScale.x, c.gridScale.x);
+    EXPECT_EQ(grid.localScale.y, c.gridScale.y);
+    EXPECT_EQ(grid.localPosition.x, c.gridAt.x);
+    EXPECT_EQ(grid.localPosition.z, c.gridAt.z);
+    engine::Vector2 tiling = grid.gameObject()->GetComponent<engine::MeshRenderer>()->material()->GetTextureScale("_MainTex");
+    EXPECT_EQ(tiling.x, static_cast<float>(c.w));
+    EXPECT_EQ(tiling.y, static_cast<float>(c.h));
+    EXPECT_EQ(arrows->transform().Find("Arrow4")->localPosition.x, c.left) << c.w << "x" << c.h;
+    EXPECT_EQ(arrows->transform().Find("Arrow3")->localPosition.x, c.right) << c.w << "x" << c.h;
+    EXPECT_EQ(arrows->transform().Find("Arrow1")->localPosition.z, c.top) << c.w << "x" << c.h;
+    EXPECT_EQ(arrows->transform().Find("Arrow2")->localPosition.z, c.bottom) << c.w << "x" << c.h;
+  }
+  // An observer shows its circle at its range; a new empty selection hides every marker.
+  PanelActor* tower = Actor("tower", "Wall", 60, 60);
+  tower->isObserver = true;
+  tower->observerRange = 6;
+  hud->SelectActor(tower);
+  ASSERT_TRUE(hud->ObserverCircle()->activeSelf());
+  EXPECT_EQ(hud->ObserverCircle()->transform().localScale.x, 6);
+  EXPECT_FALSE(hud->RaderCircle()->activeSelf());  // not a fighting pawn
+  hud->SelectActor(nullptr);
+  EXPECT_FALSE(hud->Arrows()->activeSelf());
+  EXPECT_FALSE(hud->ObserverCircle()->activeSelf());
 }
