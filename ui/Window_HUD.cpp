@@ -116,6 +116,13 @@ void Window_HUD::CloseWindow() {
   listeningMetal = false;
 }
 
+void Window_HUD::OnDestroy() {
+  if (listeningMetal && PlayerInfo::Exists()) PlayerInfo::Instance()->Metal.valueChanged.Remove(this);
+  listeningMetal = false;
+  for (const auto& marker : {arrows, circle_Observer, circle_Rader})
+    if (engine::GameObject* m = marker.get()) engine::Destroy(m);
+}
+
 void Window_HUD::Show(engine::GameObject* widget, bool shown) {
   if (widget) widget->SetActive(shown);
 }

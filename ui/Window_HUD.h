@@ -21,6 +21,8 @@ class Window_HUD : public WindowT<Window_HUD>, public InputHud {
   void Init(engine::Transform* parent) override;
   void OpenWindow() override;
   void CloseWindow() override;
+  // The markers belong to the game this HUD served and go with it.
+  void OnDestroy() override;
   // The per-frame follow-up of the selection while the HUD is shown.
   void Update() override;
 

@@ -189,3 +189,14 @@ TEST_F(HudPanelTest, TheFootprintGridAndArrowsFitTheSelectedActor) {
   EXPECT_FALSE(hud->Arrows()->activeSelf());
   EXPECT_FALSE(hud->ObserverCircle()->activeSelf());
 }
+
+TEST_F(HudPanelTest, LeavingTheGameTakesTheMarkersAlong) {
+  hud->SelectActor(Actor("a", "Wall", 50, 52));
+  engine::Handle<engine::GameObject> arrows = hud->Arrows(), circle = hud->ObserverCircle();
+  ASSERT_NE(arrows.get(), nullptr);
+  Gui()->DestroyAll();
+  Frames(1);
+  EXPECT_EQ(arrows.get(), nullptr);
+  EXPECT_EQ(circle.get(), nullptr);
+  EXPECT_EQ(Gui()->GetRegistered(WindowKey::HUD), nullptr);
+}
