@@ -22,7 +22,9 @@ bool Repairable(const GameActor& a) {
 
 engine::GameObject* ActorManager::ActiveActor(const std::string& assetBundleName, const std::string& assetName,
                                               engine::Vector3 startPosition, engine::Quaternion startRotation) {
-  const std::string poolKey = assetBundleName + assetName;
+  // The key is built in a kept buffer: a warm pool hands out actors without allocating.
+  std::string& poolKey = keyBuffer;
+  poolKey.assign(assetBundleName).append(assetName);
   engine::GameObject* object = nullptr;
   GameActor* actor = nullptr;
 
@@ -46,7 +48,8 @@ engine::GameObject* ActorManager::ActiveActor(const std::string& assetBundleName
       } else {
         object = engine::Runtime::Get().Instantiate(*stored->second);
         actor = object->GetComponent<GameActor>();
-        actor->key = poolKey;
+        actor->key = stored->first;  // the buffer may be reused by actors made while this one wakes
+        actor->activeSlot = activeActors.size();
         activeActors.push_back(actor);
         if (Repairable(*actor)) repairAll.push_back(actor);
       }
@@ -87,6 +90,7 @@ void ActorManager::AddBaseActor(engine::GameObject* object) {
     }
     actors[kBaseKey].push_back(object);
     actor->Init(1, 0);
+    actor->activeSlot = activeActors.size();
     activeActors.push_back(actor);
     return;
   }
@@ -125,7 +129,13 @@ void ActorManager::ActorUpdates() {
   }
   inPass = false;
   if (passLeftHoles) {
-    activeActors.erase(std::remove(activeActors.begin(), activeActors.end(), nullptr), activeActors.end());
+    size_t keep = 0;
+    for (GameActor* actor : activeActors) {
+      if (!actor) continue;
+      actor->activeSlot = keep;
+      activeActors[keep++] = actor;
+    }
+    activeActors.resize(keep);
     passLeftHoles = false;
   }
   spriteUpdateCount = SpriteUpdateCountFor(updated);
@@ -138,16 +148,26 @@ std::size_t ActorManager::PooledCount(const std::string& poolKey) const {
 }
 
 void ActorManager::Forget(GameActor* actor) {
-  if (inPass) {
-    // Entries are never taken out during a pass; the hole is closed after it.
-    std::replace(activeActors.begin(), activeActors.end(), actor, static_cast<GameActor*>(nullptr));
-    passLeftHoles = true;
-  } else {
-    activeActors.erase(std::remove(activeActors.begin(), activeActors.end(), actor), activeActors.end());
+  // The actor's own slot, unless an earlier removal outside a pass has moved it down.
+  size_t slot = actor->activeSlot;
+  if (slot >= activeActors.size() || activeActors[slot] != actor)
+    slot = static_cast<size_t>(std::find(activeActors.begin(), activeActors.end(), actor) - activeActors.begin());
+  if (slot < activeActors.size()) {
+    if (inPass) {
+      // Entries are never taken out during a pass; the hole is closed after it.
+      activeActors[slot] = nullptr;
+      passLeftHoles = true;
+    } else {
+      activeActors.erase(activeActors.begin() + static_cast<std::ptrdiff_t>(slot));
+    }
   }
   repairAll.erase(std::remove(repairAll.begin(), repairAll.end(), actor), repairAll.end());
+  // Only a pooled actor waits in a pool list, and only in its own key's (base actors in "base").
   engine::GameObject* object = actor->gameObject();
-  for (auto& [poolKey, pool] : actors) pool.erase(std::remove(pool.begin(), pool.end(), object), pool.end());
+  for (const std::string* poolKey : {static_cast<const std::string*>(&actor->key), &kBaseKey}) {
+    auto pool = actors.find(*poolKey);
+    if (pool != actors.end()) pool->second.erase(object);
+  }
 }
 
 void ActorManager::OnDestroy() {

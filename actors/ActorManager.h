@@ -4,11 +4,11 @@
 // starting base that comes with the world scene, and runs every live actor's update once per
 // frame. From the number of actors updated it sets how many sprite changes the animation may
 // leave out under load.
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/PoolQueue.h"
 #include "core/Singleton.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -58,7 +58,8 @@ class ActorManager : public engine::ComponentT<ActorManager, Singleton<ActorMana
   void Forget(GameActor* actor);
 
   std::map<std::string, const engine::GameObject*> actorInstances;
-  std::map<std::string, std::deque<engine::GameObject*>> actors;
+  std::map<std::string, PoolQueue<engine::GameObject*>> actors;
+  std::string keyBuffer;
   int spriteUpdateCount = 10;
   bool inPass = false;
   bool passLeftHoles = false;

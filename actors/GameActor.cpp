@@ -29,10 +29,15 @@ void GameActor::OnDestroy() {
 
 void GameActor::Init(int newLevel, int exp) {
   tf = &transform();
-  effectEvents.clear();
-  std::vector<EffectEvent*> found;
-  gameObject()->GetComponentsInChildren(found);  // this object and its active children
-  for (EffectEvent* e : found) effectEvents[e->EffectName] = e;
+  // This object and its active children; an actor from the pool usually finds the same ones
+  // as in its last life, and then keeps its table instead of building it again.
+  foundEffectEvents.clear();
+  gameObject()->GetComponentsInChildren(foundEffectEvents);
+  if (foundEffectEvents != effectEventsFrom) {
+    effectEvents.clear();
+    for (EffectEvent* e : foundEffectEvents) effectEvents[e->EffectName] = e;
+    effectEventsFrom = foundEffectEvents;
+  }
   level = newLevel;
   levelExp = exp;
   if (sAnimator) {

@@ -155,6 +155,7 @@ class GameActor : public engine::ComponentT<GameActor> {
   engine::Transform* tf = nullptr;
   engine::Animator* animator = nullptr;
   std::map<std::string, EffectEvent*> effectEvents;
+  std::vector<EffectEvent*> effectEventsFrom, foundEffectEvents;  // the table's sources; scratch
   EffectEvent* activeEffect = nullptr;
   std::map<::BuffType, std::vector<OverlapBuff>> nonOverlapBuffs;
 
@@ -165,4 +166,5 @@ class GameActor : public engine::ComponentT<GameActor> {
   unsigned deathSerial = 0;
   // Waiting in the pool (the pool never holds an object twice).
   bool isPooled = false;
+  size_t activeSlot = 0;  // its place in the actor pool's list of actors, for a quick goodbye
 };

@@ -16,19 +16,28 @@ bool GameActorEvent::Contains(void* context, Handler handler) const {
   return std::find(entries.begin(), entries.end(), Entry{context, handler}) != entries.end();
 }
 
+namespace {
+// The subscribers of the raises in progress, one buffer per nesting level, shared by every
+// event: capacity grows to the largest raise once and serves every actor after it.
+std::vector<std::vector<GameActorEvent::Entry>>& Scratch() {
+  static std::vector<std::vector<GameActorEvent::Entry>> levels;
+  return levels;
+}
+std::size_t depth = 0;
+}  // namespace
+
 void GameActorEvent::Raise(GameActor* actor) {
   if (entries.empty()) return;
-  if (depth > 0) {
-    // Raised again from inside a handler: a private snapshot keeps the outer one intact.
-    std::vector<Entry> snapshot = entries;
-    ++depth;
-    for (const Entry& e : snapshot) e.handler(e.context, actor);
-    --depth;
-    return;
-  }
-  raising.assign(entries.begin(), entries.end());
+  auto& levels = Scratch();
+  const std::size_t level = depth;
+  if (levels.size() <= level) levels.resize(level + 1);
+  levels[level].assign(entries.begin(), entries.end());
   ++depth;
-  for (std::size_t i = 0; i < raising.size(); ++i) raising[i].handler(raising[i].context, actor);
+  // By index, afresh each turn: a nested raise may add a level and move the outer buffers.
+  for (std::size_t i = 0; i < levels[level].size(); ++i) {
+    const Entry e = levels[level][i];
+    e.handler(e.context, actor);
+  }
   --depth;
-  raising.clear();
+  levels[level].clear();
 }

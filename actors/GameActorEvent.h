@@ -28,13 +28,12 @@ class GameActorEvent {
 
   void Raise(GameActor* actor);
 
- private:
+ public:
   struct Entry {
     void* context;
     Handler handler;
     bool operator==(const Entry&) const = default;
   };
+ private:
   std::vector<Entry> entries;
-  std::vector<Entry> raising;  // the subscribers of the raise in progress (kept for its capacity)
-  int depth = 0;
 };

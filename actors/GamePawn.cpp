@@ -36,6 +36,7 @@ engine::Vector3 RotateTowards(engine::Vector3 from, engine::Vector3 to, float ma
 void GamePawn::Awake() {
   GameActor::Awake();
   if (muzzle) muzzleTF = &muzzle->transform();
+  targets.reserve(1);  // room for the usual single target, so a first attack allocates nothing
 }
 
 void GamePawn::Init(int newLevel, int exp) {

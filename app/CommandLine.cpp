@@ -77,6 +77,7 @@ const char* CommandLine::Usage() {
          "  --state-hash         add the hash of the whole game state to the headless summary\n"
          "  --fullscreen         start in desktop fullscreen\n"
          "  --renderer software  use SDL's software renderer\n"
+         "  --stats              print frame rate and time per part once a second (F3 shows it)\n"
          "  --screenshot PATH    write the last frame as PNG (with --frames)\n";
 }
 
@@ -85,7 +86,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
   std::map<std::string, bool*> switches = {
       {"--help", &cl.help},         {"-h", &cl.help},   {"--version", &cl.version},
       {"--headless", &cl.headless}, {"--world", &cl.world}, {"--fullscreen", &cl.fullscreen},
-      {"--gallery", &cl.gallery},   {"--state-hash", &cl.stateHash},
+      {"--gallery", &cl.gallery},   {"--state-hash", &cl.stateHash}, {"--stats", &cl.stats},
   };
   std::map<std::string, std::string*> texts = {
       {"--data-dir", &cl.dataDir}, {"--platform", &cl.platform}, {"--scenario", &cl.scenario},
@@ -153,5 +154,6 @@ bool CommandLine::Check(std::string& error) const {
   if (stateHash && !(headless && game)) return error = "--state-hash needs --headless and --world (or --load)", false;
   if (!screenshot.empty() && headless) return error = "--screenshot needs a window; it cannot be combined with --headless", false;
   if (!screenshot.empty() && frames < 0) return error = "--screenshot needs --frames N (the frame to save)", false;
+  if (stats && headless) return error = "--stats needs a window; it cannot be combined with --headless", false;
   return true;
 }

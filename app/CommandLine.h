@@ -15,6 +15,7 @@ struct CommandLine {
   bool world = false;        // enter a new (or loaded) game directly, without the lobby
   bool fullscreen = false;
   bool gallery = false;      // page through the art instead of playing
+  bool stats = false;        // print the frame figures once a second (window runs)
   bool stateHash = false;    // add the hash of the whole game state to the headless summary
   int frames = -1;           // -1: until quit
   float dt = -1;             // fixed frame time; -1: measured

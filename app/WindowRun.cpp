@@ -10,10 +10,13 @@
 
 #include "core/GameEngine.h"
 #include "core/Launcher.h"
+#include "actors/ActorManager.h"
+#include "actors/GameActor.h"
 #include "core/ScenarioFile.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/InputScript.h"
+#include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/UiRenderer.h"
@@ -25,6 +28,15 @@ namespace {
 bool Set(const char* name) {
   const char* v = std::getenv(name);
   return v && *v;
+}
+
+// The actors taking part now: active ones, pooled ones left out.
+int LiveActors() {
+  if (!ActorManager::Exists()) return 0;
+  int live = 0;
+  for (GameActor* a : ActorManager::Instance()->activeActors)
+    if (a && a->gameObject()->activeInHierarchy()) ++live;
+  return live;
 }
 
 }  // namespace
@@ -42,6 +54,7 @@ std::optional<engine::SdlOptions> WindowRun::Options(const CommandLine& cl) {
   options.frames = cl.frames;
   options.dt = cl.dt;
   options.screenshot = cl.screenshot;
+  options.printStats = cl.stats;
   return options;
 }
 
@@ -70,6 +83,7 @@ int WindowRun::Run(const CommandLine& cl) {
     return 1;
   }
   engine::UiRenderer::InstallOverlay();  // the interface is drawn over the world
+  engine::SdlBackend::SetActorCounter(LiveActors);
   if (script) script->clickTarget = ClickTargets::Centre;
   Launcher::Launch();
   GameEngine* engineHost = GameEngine::Instance();

@@ -1,5 +1,5 @@
-// Template instantiation and routine scheduling: the engine work that pooling and timed
-// routines put on every frame.
+// Template instantiation, routine scheduling and removal: the engine work that pooling, timed
+// routines and dying objects put on every frame.
 #include <benchmark/benchmark.h>
 
 #include "engine/GameObject.h"
@@ -62,6 +62,42 @@ void RoutineFrame(benchmark::State& state) {
   engine::Runtime::Reset();
 }
 BENCHMARK(RoutineFrame)->Arg(100)->Arg(1000)->Arg(10000);
+
+engine::Routine Waiting() {
+  for (;;) co_await engine::WaitSeconds(1000);
+}
+
+// Objects going away, each with a delayed call and a routine pending, among a crowd of
+// `crowd` others that have theirs: a removal must cost the same whatever the crowd, so that
+// 500 of them in a frame cost about 500 times one. Reported per removal (items per second).
+void DestroyAmongPending(benchmark::State& state) {
+  const int victims = static_cast<int>(state.range(0)), crowd = static_cast<int>(state.range(1));
+  engine::Runtime::Reset();
+  engine::Runtime& rt = engine::Runtime::Get();
+  auto pending = [](engine::GameObject* o) {
+    auto* host = o->AddComponent<Host>();
+    host->Invoke([] {}, 1000);
+    host->StartCoroutine(Waiting());
+  };
+  for (int i = 0; i < crowd; ++i) pending(engine::GameObject::Create("Crowd"));
+  std::vector<engine::GameObject*> doomed;
+  for (auto _ : state) {
+    state.PauseTiming();
+    doomed.clear();
+    for (int i = 0; i < victims; ++i) {
+      doomed.push_back(engine::GameObject::Create("Victim"));
+      pending(doomed.back());
+    }
+    state.ResumeTiming();
+    for (engine::GameObject* o : doomed) rt.DestroyImmediate(o);
+    state.PauseTiming();
+    rt.Step(1.0f / 30.0f);  // the ended routines and dropped calls are swept
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * victims);
+  engine::Runtime::Reset();
+}
+BENCHMARK(DestroyAmongPending)->Args({1, 20000})->Args({500, 20000})->Args({500, 0});
 
 }  // namespace
 

@@ -1,8 +1,10 @@
-// The world renderer against bare SDL: N sprites (1,000, 5,000, 20,000) drawn each frame,
-// once through the scene (walk, projection, depth sort, batching) and once as plain
-// SDL_RenderCopyF calls with everything worked out beforehand. Both run on SDL's offscreen
-// video driver in the same process; the ratio of the two is printed at the end (the aim is
-// an overhead below 25 %). SDL_RENDER_DRIVER=software measures the software renderer.
+// The world renderer against bare SDL: 1,000, 5,000 and 20,000 units spread over the whole
+// 50 x 50 unit map, seen by the game's camera at its default zoom, drawn each frame once
+// through the scene (walk, culling to the view, projection, depth sort, batching) and once as
+// plain SDL_RenderCopyF calls of the same visible sprites with everything worked out
+// beforehand. Both run on SDL's offscreen video driver in the same process; the ratio of the
+// two and the frame rates are printed at the end (the aim is a ratio of at most 1.1).
+// SDL_RENDER_DRIVER=software measures the software renderer.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -33,6 +35,7 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kFrame = 48;    // sprite frames of 48 x 48 pixels, as the unit sheets have
 constexpr int kSheets = 8;    // pages the sprites are spread over
 constexpr int kPerRow = 512 / kFrame;
+constexpr float kMapHalf = 25.0f;  // the 100 x 100 tile map, half a unit a tile
 
 struct Window {
   SDL_Window* window = nullptr;
@@ -102,7 +105,7 @@ std::vector<Placement> Placements(int n) {
   engine::Random::InitState(7);
   std::vector<Placement> out;
   for (int i = 0; i < n; ++i)
-    out.push_back({{engine::Random::Range(-9.0f, 9.0f), 0, engine::Random::Range(-9.0f, 9.0f)},
+    out.push_back({{engine::Random::Range(-kMapHalf, kMapHalf), 0, engine::Random::Range(-kMapHalf, kMapHalf)},
                    engine::Random::Range(0, static_cast<int>(W().sprites.size()))});
   return out;
 }
@@ -139,7 +142,7 @@ void WorldRenderer(benchmark::State& state) {
     renderer.Draw(scan, *cam, kWidth, kHeight);
     Finish(w.renderer);
   }
-  state.counters["sprites"] = renderer.LastStats().sprites;
+  state.counters["visible"] = renderer.LastStats().sprites;
   state.counters["drawCalls"] = renderer.LastStats().drawCalls;
   engine::Runtime::Reset();
 }
@@ -178,7 +181,7 @@ void BareSdl(benchmark::State& state) {
   };
   for (int i = 0; i < 10; ++i) frame();
   for (auto _ : state) frame();
-  state.counters["sprites"] = static_cast<double>(copies.size());
+  state.counters["visible"] = static_cast<double>(copies.size());
   engine::Runtime::Reset();
 }
 
@@ -211,7 +214,11 @@ BENCHMARK(BareSdl)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMilliseco
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    // With repetitions the medians stand for their benchmarks.
+    for (const Run& r : runs) {
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+      times[r.run_name.str()] = r.GetAdjustedRealTime();
+    }
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {
@@ -223,8 +230,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
       suffix += std::to_string(n);
       if (!times.count("WorldRenderer" + suffix) || !times.count("BareSdl" + suffix)) continue;
       double ours = times["WorldRenderer" + suffix] - ground, bare = times["BareSdl" + suffix];
-      std::printf("  %6d sprites: world %.2f ms, bare %.2f ms, ratio %.2f (overhead %+.0f %%)\n", n, ours, bare,
-                  ours / bare, (ours / bare - 1) * 100);
+      double whole = times["WorldRenderer" + suffix];
+      std::printf("  %6d units: world %.2f ms (%.0f fps with the ground), bare %.2f ms (%.0f fps), ratio %.2f\n", n,
+                  ours, 1000 / whole, bare, 1000 / bare, ours / bare);
     }
   }
 

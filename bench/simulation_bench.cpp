@@ -1,8 +1,15 @@
-// Whole simulation frames (effects, actors, spawner, sound) with 1,000, 5,000 and 20,000 live
-// zombies marching on a defended base. Prints the cost per live actor per frame, how that
-// cost grows from 1,000 to 20,000, the heap bytes per live zombie and the heap allocations
-// per frame once the pools are warm.
+// Whole simulation frames (effects, actors, spawner, sound) in three settings:
+//   march:  zombies spread over the whole map, every one walking on the base;
+//   battle: a thousand player units in a square around the base against a zombie horde, with
+//           shots, hits, deaths and fallen zombies handed out again from the pool every second;
+//   defend: zombies coming in from the map's edges on a ring of two dozen defenders.
+// Each case is set up afresh five times; each repetition times whole frames for at least half
+// a second. Printed per case: the share of live actors that moved or attacked in a timed
+// frame, the cost per such active actor per frame (min / median / max of the repetitions),
+// the heap allocations per frame once the pools are warm, and at the end how the cost per
+// active actor grows from the smallest to the largest crowd.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,44 +19,145 @@
 #include "HeapCounter.h"
 #include "actors/ActorManager.h"
 #include "actors/GameActor.h"
+#include "actors/GamePawn.h"
 #include "core/ComponentTypes.h"
 #include "core/GameBoot.h"
 #include "core/ScenarioFile.h"
-#include "core/GameController.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "engine/Transform.h"
 #include "world/WorldManager.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 30.0f;
+constexpr int kRepetitions = 5;
+constexpr double kMinTimedSeconds = 0.5;
+constexpr int kWarmFrames = 240;
+constexpr int kWindowFrames = 150;
+constexpr int kZombieKinds = 49;  // every kind the waves send
+constexpr int kWarmPerKind = 12;
+// The player's foot soldier that holds the line in the battle and the defence.
+constexpr const char* kPlayerUnit = "S_Marine";
+// RINGHOLD_TRACE_ALLOCATIONS=1 prints where the timed frames' allocations come from.
+const bool tracing = std::getenv("RINGHOLD_TRACE_ALLOCATIONS") != nullptr;
+// A setting's name in RINGHOLD_BENCH_CASE runs that one alone.
+const char* const onlyCase = std::getenv("RINGHOLD_BENCH_CASE");
 
-// A tile on the edge of the map, spread around it.
+enum class Setting { March, Battle, Defend };
+
+struct Case {
+  const char* name;
+  Setting setting;
+  int zombies;
+};
+
+engine::Vector3 TileCentre(int x, int y) { return {(x - 50) * 0.5f, 0, (y - 50) * 0.5f}; }
+
+// A tile on the edge of the map.
 engine::Vector3 EdgePosition(int i) {
   int side = i % 4;
   int along = engine::Random::Range(0, 100);
   int x = side == 0 ? 0 : side == 1 ? 99 : along;
   int y = side == 2 ? 0 : side == 3 ? 99 : along;
-  return {(x - 50) * 0.5f, 0, (y - 50) * 0.5f};
+  return TileCentre(x, y);
 }
 
-int LiveZombies() {
-  int n = 0;
-  for (GameActor* a : ActorManager::Instance()->activeActors)
-    if (a->ActorType() == ActorType::Enemy && a->CurrHP() > 0) ++n;
-  return n;
+// Any tile at least `clear` rings away from the Command Center.
+engine::Vector3 SpreadPosition(int clear) {
+  while (true) {
+    int x = engine::Random::Range(0, 100), y = engine::Random::Range(0, 100);
+    if (std::max(std::abs(x - 50), std::abs(y - 50)) >= clear) return TileCentre(x, y);
+  }
 }
 
-struct Result {
-  int live = 0;
-  double nsPerActorFrame = 0;
-  double bytesPerZombie = 0;
-  double allocationsPerFrame = 0;
+GameActor* Spawn(const std::string& kind, engine::Vector3 at) {
+  engine::GameObject* o = ActorManager::Instance()->ActiveActor("sactors", kind, at, engine::Quaternion::identity());
+  GameActor* a = o ? o->GetComponent<GameActor>() : nullptr;
+  if (a) a->Init(1, 0);
+  return a;
+}
+
+// Named once: the names are the pool's keys, and building one per spawn would be counted.
+struct Kind {
+  std::string asset, poolKey;
+};
+const Kind& ZombieKindOf(int i) {
+  static const std::vector<Kind> kinds = [] {
+    std::vector<Kind> out;
+    for (int k = 1; k <= kZombieKinds; ++k) {
+      std::string asset = "S_Zombie_" + std::to_string(k);
+      out.push_back({asset, "sactors" + asset});
+    }
+    return out;
+  }();
+  return kinds[static_cast<size_t>(i % kZombieKinds)];
+}
+const std::string& ZombieKind(int i) { return ZombieKindOf(i).asset; }
+
+// Rings of player units around the Command Center from firstRing outward, on the tiles the
+// starting base leaves free.
+void PlaceUnits(int count, int firstRing) {
+  nlohmann::json units = nlohmann::json::array();
+  for (int ring = firstRing; static_cast<int>(units.size()) < count; ++ring)
+    for (int y = 50 - ring; y <= 50 + ring && static_cast<int>(units.size()) < count; ++y)
+      for (int x = 50 - ring; x <= 50 + ring && static_cast<int>(units.size()) < count; ++x)
+        if (std::max(std::abs(x - 50), std::abs(y - 50)) == ring && !WorldManager::WorldMgr->GetTileInfo(x, y)->IsBlock())
+          units.push_back({{"template", kPlayerUnit}, {"tileX", x}, {"tileY", y}});
+  std::string error;
+  if (!ScenarioFile::PlaceScenario(units, error)) std::fprintf(stderr, "units not placed: %s\n", error.c_str());
+}
+
+bool Live(const GameActor* a) { return a->gameObject()->activeInHierarchy() && a->CurrHP() > 0; }
+
+// What the frames of one repetition did, counted outside the timed steps.
+struct Activity {
+  std::vector<GameActor*> actors;
+  std::vector<engine::Vector3> before;
+  long long live = 0, active = 0;
+
+  void Snapshot() {
+    actors = ActorManager::Instance()->activeActors;
+    before.resize(actors.size());
+    for (size_t i = 0; i < actors.size(); ++i) before[i] = actors[i]->transform().position();
+  }
+  void Count() {
+    for (size_t i = 0; i < actors.size(); ++i) {
+      GameActor* a = actors[i];
+      if (!Live(a)) continue;
+      ++live;
+      auto* pawn = dynamic_cast<GamePawn*>(a);
+      bool attacking = pawn && pawn->CurrState() == GamePawn::States::Action;
+      engine::Vector3 d = a->transform().position() - before[i];
+      if (attacking || d.x != 0 || d.z != 0) ++active;
+    }
+  }
 };
 
-Result Run(int zombies) {
+// Fallen zombies come back at the edges once they are back in their pool, so the horde keeps
+// its size from the pool alone.
+void Reinforce() {
+  ActorManager* pool = ActorManager::Instance();
+  for (int k = 0; k < kZombieKinds; ++k)
+    for (size_t waiting = pool->PooledCount(ZombieKindOf(k).poolKey); waiting > 0; --waiting)
+      Spawn(ZombieKind(k), EdgePosition(k));
+}
+
+struct Repetition {
+  double nsPerActive = 0;
+  double nsPerFrame = 0;
+  double activeShare = 0;
+  double allocationsPerFrame = 0;
+  int frames = 0;
+};
+
+// Heap bytes the zombies of the last setting-up took, per zombie.
+double bytesPerZombie = 0;
+
+void SetUp(const Case& c) {
   engine::Runtime::Reset();
   engine::Random::InitState(7);
   std::string bootError;
@@ -58,44 +166,61 @@ Result Run(int zombies) {
     std::fprintf(stderr, "the world cannot be entered (%s); build the packs first\n", bootError.c_str());
     std::exit(1);
   }
-  // A defended base: a ring of marines around the Command Center.
-  nlohmann::json defence = nlohmann::json::array();
-  for (int i = 0; i < 24; ++i) {
-    int x = 44 + (i % 12), y = i < 12 ? 44 : 56;
-    defence.push_back({{"template", "S_Marine"}, {"tileX", x}, {"tileY", y}});
-  }
-  std::string error;
-  ScenarioFile::PlaceScenario(defence, error);
-
+  if (c.setting == Setting::Battle) PlaceUnits(1000, 3);
+  if (c.setting == Setting::Defend) PlaceUnits(24, 6);
   long long bytesBefore = heap_counter::BytesInUse();
-  ActorManager* pool = ActorManager::Instance();
-  for (int i = 0; i < zombies; ++i) {
-    std::string kind = "S_Zombie_" + std::to_string(1 + i % 44);
-    engine::GameObject* o = pool->ActiveActor("sactors", kind, EdgePosition(i), engine::Quaternion::identity());
-    if (GameActor* z = o ? o->GetComponent<GameActor>() : nullptr) {
-      z->Init(1, 0);
-      WorldManager::WorldMgr->AddActor(z, true);
+  for (int i = 0; i < c.zombies; ++i) {
+    engine::Vector3 at = c.setting == Setting::March    ? SpreadPosition(6)
+                         : c.setting == Setting::Battle ? SpreadPosition(20)
+                                                        : EdgePosition(i);
+    Spawn(ZombieKind(i), at);
+  }
+  // The defenders are placed first, so this is the crowd's own.
+  bytesPerZombie = static_cast<double>(heap_counter::BytesInUse() - bytesBefore) / c.zombies;
+  // Warm pools, as a game that has been going for a while has them: a few of every kind died
+  // earlier and wait in their pools to be handed out again (the wave spawner takes from them).
+  for (int k = 0; k < kZombieKinds * kWarmPerKind; ++k)
+    if (GameActor* z = Spawn(ZombieKind(k), EdgePosition(k))) ActorManager::Instance()->DisableActor(z->gameObject());
+}
+
+Repetition Run(const Case& c) {
+  Activity activity;
+  Repetition r;
+  double ns = 0;
+  long long allocations = 0;
+  // Windows of a few seconds of game time, each from a fresh world, so that the crowd is
+  // still on its way and the base still stands in every timed frame.
+  while (ns < kMinTimedSeconds * 1e9) {
+    SetUp(c);
+    engine::Runtime& rt = engine::Runtime::Get();
+    for (int i = 0; i < kWarmFrames; ++i) {
+      rt.Step(kDt);
+      if (c.setting == Setting::Battle && i % 30 == 29) Reinforce();
+    }
+    for (int frame = 0; frame < kWindowFrames && ns < kMinTimedSeconds * 1e9; ++frame) {
+      activity.Snapshot();
+      long long allocBefore = heap_counter::Allocations();
+      heap_counter::Trace(tracing);
+      auto start = std::chrono::steady_clock::now();
+      rt.Step(kDt);
+      if (c.setting == Setting::Battle && frame % 30 == 29) Reinforce();
+      ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+      heap_counter::Trace(false);
+      allocations += heap_counter::Allocations() - allocBefore;
+      activity.Count();
+      ++r.frames;
     }
   }
-  Result r;
-  r.bytesPerZombie = static_cast<double>(heap_counter::BytesInUse() - bytesBefore) / zombies;
-
-  engine::Runtime& rt = engine::Runtime::Get();
-  for (int i = 0; i < 90; ++i) rt.Step(kDt);  // warm the pools and lists
-
-  const int frames = 150;
-  long long allocBefore = heap_counter::Allocations();
-  long long actorFrames = 0;
-  auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) {
-    rt.Step(kDt);
-    actorFrames += static_cast<long long>(pool->activeActors.size());
-  }
-  auto ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-  r.allocationsPerFrame = static_cast<double>(heap_counter::Allocations() - allocBefore) / frames;
-  r.live = LiveZombies();
-  r.nsPerActorFrame = ns / static_cast<double>(actorFrames);
+  r.nsPerActive = ns / static_cast<double>(std::max(1LL, activity.active));
+  r.nsPerFrame = ns / r.frames;
+  r.activeShare = static_cast<double>(activity.active) / static_cast<double>(std::max(1LL, activity.live));
+  r.allocationsPerFrame = static_cast<double>(allocations) / r.frames;
   return r;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
 }
 
 }  // namespace
@@ -104,15 +229,54 @@ int main() {
   engine::Debug::SetEcho(false, false);
   engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
   RegisterGameComponents();
-  std::printf("%8s %8s %16s %14s %14s\n", "zombies", "live", "ns/actor/frame", "bytes/zombie", "allocs/frame");
-  std::vector<Result> results;
-  for (int n : {1000, 5000, 20000}) {
-    Result r = Run(n);
-    results.push_back(r);
-    std::printf("%8d %8d %16.1f %14.0f %14.1f\n", n, r.live, r.nsPerActorFrame, r.bytesPerZombie, r.allocationsPerFrame);
+  const Case cases[] = {
+      {"march", Setting::March, 1000},   {"march", Setting::March, 5000},   {"march", Setting::March, 20000},
+      {"battle", Setting::Battle, 4000}, {"battle", Setting::Battle, 16000}, {"defend", Setting::Defend, 1000},
+      {"defend", Setting::Defend, 5000}, {"defend", Setting::Defend, 20000},
+  };
+  std::printf("%d repetitions per case, each timing at least %.1f s of whole frames\n", kRepetitions, kMinTimedSeconds);
+  std::printf("%-7s %7s %7s %9s %9s %28s %13s %8s\n", "case", "zombies", "frames", "active", "ms/frame",
+              "ns/active actor/frame", "allocs/frame", "bytes/");
+  std::printf("%-7s %7s %7s %9s %9s %28s %13s %8s\n", "", "", "", "share", "median", "min / median / max", "max", "zombie");
+  struct Row {
+    const Case* c;
+    double median;
+  };
+  std::vector<Row> rows;
+  for (const Case& c : cases) {
+    if (onlyCase && std::string(onlyCase) != c.name) continue;
+    std::vector<double> cost, share, frameMs;
+    double worstAllocations = 0;
+    int frames = 0;
+    for (int i = 0; i < kRepetitions; ++i) {
+      Repetition r = Run(c);
+      cost.push_back(r.nsPerActive);
+      share.push_back(r.activeShare);
+      frameMs.push_back(r.nsPerFrame / 1e6);
+      worstAllocations = std::max(worstAllocations, r.allocationsPerFrame);
+      frames += r.frames;
+    }
+    double median = Median(cost);
+    rows.push_back({&c, median});
+    std::printf("%-7s %7d %7d %8.1f%% %9.2f %10.1f / %6.1f / %6.1f %13.2f %8.0f\n", c.name, c.zombies, frames / kRepetitions,
+                Median(share) * 100, Median(frameMs), *std::min_element(cost.begin(), cost.end()), median,
+                *std::max_element(cost.begin(), cost.end()), worstAllocations, bytesPerZombie);
+    std::fflush(stdout);
   }
-  std::printf("cost ratio 20,000 / 1,000: %.2f (aim: at most 1.3)\n", results[2].nsPerActorFrame / results[0].nsPerActorFrame);
-  std::printf("aims: at most 250 ns per live actor per frame, no allocations per frame once warm\n");
+  // Growth of the cost per active actor from the smallest to the largest crowd of a setting.
+  for (const char* name : {"march", "battle", "defend"}) {
+    const Row *first = nullptr, *last = nullptr;
+    for (const Row& r : rows)
+      if (std::string(r.c->name) == name) {
+        if (!first) first = &r;
+        last = &r;
+      }
+    if (first && last && first != last)
+      std::printf("%-7s growth %d -> %d zombies: %.2f\n", name, first->c->zombies, last->c->zombies,
+                  last->median / first->median);
+  }
+  std::printf("aims: at most 150 ns per active actor per frame, growth at most 1.2, no allocations per frame\n");
+  if (tracing) heap_counter::PrintTrace();
   engine::Runtime::Reset();
   return 0;
 }

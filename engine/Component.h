@@ -67,6 +67,8 @@ class Component {
   bool awoken = false;
   bool enableCalled = false;  // OnEnable was the last of OnEnable/OnDisable to run
   int routineCount = 0;
+  unsigned routineEpoch = 0;  // raised to stop every routine of this component at once
+  int invokeCount = 0;  // delayed calls pending: a component without any leaves quickly
   const std::string* typeName = nullptr;
   size_t updateSlot = static_cast<size_t>(-1);
 };

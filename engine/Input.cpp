@@ -31,7 +31,7 @@ Vector2 Input::mousePosition() { return S().mouse; }
 bool Input::GetMouseButton(int b) { return ValidButton(b) && S().held[static_cast<size_t>(b)]; }
 bool Input::GetMouseButtonDown(int b) { return ValidButton(b) && S().down[static_cast<size_t>(b)]; }
 bool Input::GetMouseButtonUp(int b) { return ValidButton(b) && S().up[static_cast<size_t>(b)]; }
-float Input::GetAxis(const std::string& name) { return name == "Mouse ScrollWheel" ? S().scroll : 0.0f; }
+float Input::GetAxis(std::string_view name) { return name == "Mouse ScrollWheel" ? S().scroll : 0.0f; }
 bool Input::GetKey(KeyCode k) { return KeyIndex(k) < kKeys && S().keyHeld[KeyIndex(k)]; }
 bool Input::GetKeyDown(KeyCode k) { return KeyIndex(k) < kKeys && S().keyDown[KeyIndex(k)]; }
 bool Input::GetKeyUp(KeyCode k) { return KeyIndex(k) < kKeys && S().keyUp[KeyIndex(k)]; }

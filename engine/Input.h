@@ -2,6 +2,7 @@
 // What the player does this frame: mouse, wheel, keys and touches. A backend (SDL, or a
 // script in headless runs and tests) feeds it before each frame; the game only reads it.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Math.h"
@@ -32,7 +33,8 @@ class Input {
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
   // "Mouse ScrollWheel": wheel steps this frame (positive away from the player).
-  static float GetAxis(const std::string& name);
+  // A view: asking once a frame with a literal name allocates nothing.
+  static float GetAxis(std::string_view name);
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);

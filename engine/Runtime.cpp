@@ -85,7 +85,7 @@ RoutineHandle Runtime::StartRoutine(Component* host, Routine routine) {
     Debug::LogWarning("a routine cannot start on an inactive object");
     return {};
   }
-  RoutineState state{++nextRoutineId, host, host->gameObject()->LifeToken(), routine.Release()};
+  RoutineState state{++nextRoutineId, host, host->gameObject()->LifeToken(), routine.Release(), host->routineEpoch};
   ++host->routineCount;
   routines.push_back(std::move(state));
   RoutineHandle handle{routines.back().id};
@@ -109,7 +109,7 @@ void Runtime::Drive(size_t index) {
   // starts at once and its caller goes on at once when it ends.
   bool first = true;
   while (true) {
-    if (routines[index].stopped) return;
+    if (Ended(routines[index])) return;
     Routine::Handle h = routines[index].root;
     while (h.promise().child) h = h.promise().child;
     WaitCondition& wait = h.promise().wait;
@@ -120,7 +120,8 @@ void Runtime::Drive(size_t index) {
     routines[index].lastFrame = frames;
     wait = WaitCondition{};
     h.resume();
-    if (routines[index].stopped) return;
+    // Stopped, or its object destroyed or switched off by what it just did: nothing more runs.
+    if (Ended(routines[index])) return;
     if (!h.done()) continue;  // either waits now or started a nested routine
     Routine::Handle parent = h.promise().parent;
     if (!parent) {
@@ -137,7 +138,7 @@ void Runtime::RunRoutines() {
   for (size_t i = 0; i < count; ++i) {
     RoutineState& r = routines[i];
     if (r.stopped) continue;
-    if (r.hostLife.expired() || !r.host->gameObject()->activeInHierarchy()) {
+    if (Ended(r) || !r.host->gameObject()->activeInHierarchy()) {
       r.stopped = true;
       continue;
     }
@@ -150,7 +151,8 @@ void Runtime::RunRoutines() {
     RoutineState& r = routines[i];
     if (r.stopped) {
       DestroyRoutineTree(r.root);
-      if (!r.hostLife.expired()) --r.host->routineCount;
+      // Those stopped all at once by their host were taken off its count then.
+      if (!r.hostLife.expired() && r.epoch == r.host->routineEpoch) --r.host->routineCount;
       continue;
     }
     if (keep != i) routines[keep] = std::move(r);
@@ -171,24 +173,29 @@ void Runtime::StopRoutine(RoutineHandle handle) {
 }
 
 void Runtime::StopRoutinesOf(Component* host) {
-  for (auto& r : routines)
-    if (r.host == host) r.stopped = true;
+  // No search: every routine started before now carries an older epoch and counts as stopped.
+  if (host->routineCount == 0) return;
+  ++host->routineEpoch;
+  host->routineCount = 0;
 }
 
 bool Runtime::IsRunning(RoutineHandle handle) const {
   for (auto& r : routines)
-    if (r.id == handle.id) return !r.stopped;
+    if (r.id == handle.id) return !Ended(r);
   return false;
 }
 
 void Runtime::AddInvoke(Component* host, std::function<void()> fn, float seconds) {
   if (!host || !host->gameObject()) return;
   invokes.push_back({host, host->gameObject()->LifeToken(), now + seconds, std::move(fn)});
+  ++host->invokeCount;
 }
 
 void Runtime::CancelInvokes(Component* host) {
+  if (host->invokeCount == 0) return;
   for (auto& inv : invokes)
-    if (inv.host == host) inv.fn = nullptr;
+    if (inv.host == host && inv.fn && !inv.hostLife.expired()) inv.fn = nullptr;
+  host->invokeCount = 0;
 }
 
 void Runtime::RunInvokes() {
@@ -201,6 +208,7 @@ void Runtime::RunInvokes() {
     if (now + kTimeEpsilon < invokes[i].fireAt) continue;
     auto fn = std::move(invokes[i].fn);
     invokes[i].fn = nullptr;
+    --invokes[i].host->invokeCount;
     fn();
   }
   invokes.erase(std::remove_if(invokes.begin(), invokes.end(), [](auto& inv) { return !inv.fn; }), invokes.end());
@@ -247,13 +255,15 @@ void Runtime::Destroy(GameObject* object) {
 
 void Runtime::FlushDestroys() {
   // Destroying may queue more (OnDestroy hooks); take turns until nothing is left.
+  // The batch buffers are kept, so a frame that destroys something allocates nothing.
   while (!destroyQueue.empty()) {
-    std::vector<GameObject*> batch;
-    batch.swap(destroyQueue);
-    std::vector<Handle<GameObject>> alive(batch.begin(), batch.end());
-    for (auto& h : alive)
+    destroyBatch.clear();
+    destroyBatch.swap(destroyQueue);
+    destroyAlive.assign(destroyBatch.begin(), destroyBatch.end());
+    for (auto& h : destroyAlive)
       if (GameObject* o = h.get()) DestroyImmediate(o);
   }
+  destroyAlive.clear();
 }
 
 void Runtime::DestroyImmediate(GameObject* object) {
@@ -269,17 +279,16 @@ void Runtime::DestroyImmediate(GameObject* object) {
     subtree.push_back(o);
     for (auto& child : o->ownedChildren) stack.push_back(child.get());
   }
+  // Routines and delayed calls need no search: each holds its object's life token, so those
+  // of a gone object count as stopped at once and are swept up on the next frame. Removing
+  // an object costs the same however many others are waiting.
   for (GameObject* o : subtree) {
     for (auto& c : o->components) {
-      if (c->routineCount > 0) StopRoutinesOf(c.get());
-      CancelInvokes(c.get());
       if (c->updateSlot != static_cast<size_t>(-1)) UnregisterUpdate(c.get());
       if (c->awoken) c->OnDestroy();
     }
   }
   object->MarkDestroyed();
-  for (auto& r : routines)
-    if (r.stopped && r.hostLife.expired()) r.host = nullptr;
   // Give up ownership: from the parent, from the scene roots, or nothing for a template.
   if (GameObject* p = object->parent()) {
     auto& ts = p->xform.children;

@@ -70,9 +70,14 @@ class Runtime {
     Component* host;
     std::weak_ptr<void> hostLife;
     Routine::Handle root;
+    unsigned epoch;  // the host's routine epoch when started; a later one means stopped
     bool stopped = false;
     int lastFrame = -1;  // resumed at most once per frame
   };
+  // Stopped, ended, or its host gone or told to stop all its routines.
+  bool Ended(const RoutineState& r) const {
+    return r.stopped || r.hostLife.expired() || r.epoch != r.host->routineEpoch;
+  }
   struct PendingInvoke {
     Component* host;
     std::weak_ptr<void> hostLife;
@@ -99,6 +104,8 @@ class Runtime {
   unsigned long long nextRoutineId = 0;
   std::vector<PendingInvoke> invokes;
   std::vector<GameObject*> destroyQueue;
+  std::vector<GameObject*> destroyBatch;
+  std::vector<Handle<GameObject>> destroyAlive;
   int frames = 0;
   double now = 0;
   float dt = 0;

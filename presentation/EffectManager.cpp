@@ -83,6 +83,7 @@ GameEffect* EffectManager::MakeInstance(const std::string& key) {
     return nullptr;
   }
   effect->generation = generation;
+  effect->activeSlot = activeEffects.size();
   activeEffects.push_back(effect);
   return effect;
 }
@@ -105,7 +106,6 @@ void EffectManager::DisableEffect(const std::string& key, engine::GameObject* in
 }
 
 void EffectManager::UpdateEffects() {
-  walking = true;
   // By index: effects made during the walk (impacts of arriving shots) are updated too.
   for (size_t i = 0; i < activeEffects.size(); ++i) {
     GameEffect* effect = activeEffects[i].get();
@@ -113,23 +113,29 @@ void EffectManager::UpdateEffects() {
     effect->StepLooks(engine::Time::deltaTime());  // first: MyUpdate may end the effect
     effect->MyUpdate();
   }
-  walking = false;
-  if (activeHasHoles) {
-    activeEffects.erase(std::remove_if(activeEffects.begin(), activeEffects.end(), [](auto& h) { return !h; }),
-                        activeEffects.end());
-    activeHasHoles = false;
+  CloseHoles();
+}
+
+void EffectManager::CloseHoles() {
+  if (holes == 0) return;
+  size_t keep = 0;
+  for (size_t i = 0; i < activeEffects.size(); ++i) {
+    GameEffect* effect = activeEffects[i].get();
+    if (!effect) continue;
+    effect->activeSlot = keep;
+    activeEffects[keep++] = effect;
   }
+  activeEffects.resize(keep);
+  holes = 0;
 }
 
 void EffectManager::Forget(GameEffect* effect) {
-  auto it = std::find_if(activeEffects.begin(), activeEffects.end(), [effect](auto& h) { return h.get() == effect; });
-  if (it == activeEffects.end()) return;
-  if (walking) {
-    *it = nullptr;  // the walk goes on by index; the hole is closed after it
-    activeHasHoles = true;
-  } else {
-    activeEffects.erase(it);
-  }
+  // The slot is the instance's own; a hole is left and closed up once per frame, so that a
+  // scene full of effects going away costs one step each.
+  size_t slot = effect->activeSlot;
+  if (slot >= activeEffects.size() || activeEffects[slot].get() != effect) return;
+  activeEffects[slot] = nullptr;
+  ++holes;
 }
 
 void EffectManager::ClearEffects() {
@@ -138,7 +144,7 @@ void EffectManager::ClearEffects() {
       if (GameEffect* e = h.get()) engine::Destroy(e->gameObject());
   effects.clear();
   activeEffects.clear();
-  activeHasHoles = false;
+  holes = 0;
   ++generation;
 }
 

@@ -3,11 +3,11 @@
 // per key (oldest first), places a taken one relative to a reference by a following mode,
 // and drives every live instance once per frame.
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "core/PoolQueue.h"
 #include "core/Singleton.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -47,7 +47,7 @@ class EffectManager : public engine::ComponentT<EffectManager, Singleton<EffectM
   engine::Routine AddEffects(std::vector<std::string> particleKeys);
 
   // ---- views for tools and tests -----------------------------------------------------
-  size_t ActiveCount() const { return activeEffects.size(); }
+  size_t ActiveCount() const { return activeEffects.size() - holes; }
   size_t PoolSize(const std::string& key) const;
   bool HasTemplate(const std::string& key) const { return effectInstances.count(key) > 0; }
   // Stops tracking an instance that is being destroyed.
@@ -59,9 +59,9 @@ class EffectManager : public engine::ComponentT<EffectManager, Singleton<EffectM
   static void SetEffectTransform(GameEffect& effect, engine::Transform& reference, FollowingType followType);
 
   std::unordered_map<std::string, const engine::GameObject*> effectInstances;
-  std::unordered_map<std::string, std::deque<engine::Handle<GameEffect>>> effects;
+  std::unordered_map<std::string, PoolQueue<engine::Handle<GameEffect>>> effects;
   std::vector<engine::Handle<GameEffect>> activeEffects;
   unsigned generation = 0;      // counts ClearEffects; instances of an earlier one are not pooled
-  bool walking = false;         // inside UpdateEffects
-  bool activeHasHoles = false;  // instances forgotten during the walk, compacted after it
+  size_t holes = 0;      // forgotten instances' slots, closed up after the walk
+  void CloseHoles();
 };

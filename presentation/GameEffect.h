@@ -58,6 +58,7 @@ class GameEffect : public engine::ComponentT<GameEffect> {
  private:
   bool isPooled = false;  // idle in its key's pool; guards against a second release
   unsigned generation = 0;  // the manager's clearing count when this instance was made
+  size_t activeSlot = 0;    // where the manager walks it, so that forgetting it is one step
   // Found once per instance (a copy starts with its source's list, hence the owner check).
   std::vector<SpriteFrames*> looks;
   const engine::GameObject* looksFor = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
+#include "engine/sdl/FrameStats.h"
 #include "engine/sdl/SceneScan.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlAudio.h"
@@ -39,6 +40,8 @@ struct Backend {
   bool fullscreen = false;
   bool quit = false;
   bool screenshotWritten = false;
+  FrameStats stats;
+  bool showStats = false;
   std::string openError;
 };
 
@@ -103,6 +106,7 @@ void PumpEvents() {
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) SdlBackend::SetFullscreen(!b.fullscreen);
+        if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) b.showStats = !b.showStats;
         break;
       default:
         break;
@@ -112,18 +116,27 @@ void PumpEvents() {
   b.input.EndFrame();
 }
 
+double SecondsSince(Uint64 start) {
+  return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 void Render() {
   Backend& b = B();
   int w = Screen::width(), h = Screen::height();
+  Uint64 start = SDL_GetPerformanceCounter();
   if (Camera* cam = b.scene.MainCamera()) {
     b.world->Draw(b.scene, *cam, w, h);
   } else {
     SDL_SetRenderDrawColor(b.renderer, 14, 16, 14, 255);
     SDL_RenderClear(b.renderer);
   }
+  b.stats.Add(FrameStats::Phase::Drawing, SecondsSince(start));
+  start = SDL_GetPerformanceCounter();
   SDL_SetRenderDrawBlendMode(b.renderer, SDL_BLENDMODE_BLEND);
   for (const auto& overlay : Overlays()) overlay(b.renderer, w, h);
+  if (b.showStats && b.worldTexts) FrameStats::Draw(b.renderer, *b.worldTexts, b.stats.Last());
   if (b.worldTexts) b.worldTexts->EndFrame();
+  b.stats.Add(FrameStats::Phase::Interface, SecondsSince(start));
 }
 
 }  // namespace
@@ -136,6 +149,9 @@ SDL_Renderer* SdlBackend::Renderer() { return B().renderer; }
 bool SdlBackend::IsOpen() { return B().renderer != nullptr; }
 bool SdlBackend::Fullscreen() { return B().fullscreen; }
 bool SdlBackend::ScreenshotWritten() { return B().screenshotWritten; }
+void SdlBackend::SetActorCounter(std::function<int()> counter) { B().stats.SetActorCounter(std::move(counter)); }
+void SdlBackend::ShowStats(bool on) { B().showStats = on; }
+bool SdlBackend::StatsShown() { return B().showStats; }
 const std::string& SdlBackend::OpenError() { return B().openError; }
 
 std::string SdlBackend::RendererName() {
@@ -210,22 +226,32 @@ int SdlBackend::Run(const std::function<void(int)>& beforeFrame) {
   FrameClock clock(b.options.dt);
   int ran = 0;
   b.screenshotWritten = false;
+  Uint64 frameStart = SDL_GetPerformanceCounter();
   while ((b.options.frames < 0 || ran < b.options.frames) && !Application::QuitRequested() && !b.quit) {
     Input::BeginFrame();
     PumpEvents();
     if (b.quit) break;
     int frame = rt.frameCount() + 1;
     if (beforeFrame) beforeFrame(frame);
+    Uint64 start = SDL_GetPerformanceCounter();
     rt.Step(clock.Tick());
+    b.stats.Add(FrameStats::Phase::Simulation, SecondsSince(start));
     b.scene.Collect();
     b.audio.Update(b.scene.audio);
     Render();
     if (!b.options.countsFrames || b.options.countsFrames()) ++ran;
     bool last = b.options.frames >= 0 && ran >= b.options.frames;
     if (last && !b.options.screenshot.empty()) b.screenshotWritten = Screenshot::Save(b.renderer, b.options.screenshot);
-    SDL_RenderPresent(b.renderer);
+    start = SDL_GetPerformanceCounter();
+    SDL_RenderPresent(b.renderer);  // the software renderer finishes its pixels here
+    b.stats.Add(FrameStats::Phase::Drawing, SecondsSince(start));
     // A fixed frame time is a recorded run: it goes as fast as it can.
     if (b.options.dt <= 0) clock.Pace(Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFps);
+    if (b.stats.EndFrame(SecondsSince(frameStart)) && b.options.printStats) {
+      std::printf("stats: %s\n", FrameStats::Format(b.stats.Last()).c_str());
+      std::fflush(stdout);
+    }
+    frameStart = SDL_GetPerformanceCounter();
   }
   if (!b.options.screenshot.empty() && !b.screenshotWritten)
     Debug::LogError("SdlBackend: no screenshot: the run ended after " + std::to_string(ran) + " of " +

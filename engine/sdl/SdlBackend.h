@@ -23,6 +23,7 @@ struct SdlOptions {
   // Frames count toward `frames` only while this holds (a game counts its frames from the
   // end of a loading); none: every frame counts.
   std::function<bool()> countsFrames;
+  bool printStats = false;      // the frame figures on stdout once a second
 };
 
 class SdlBackend {
@@ -51,6 +52,11 @@ class SdlBackend {
   static bool Fullscreen();
   // Whether the last Run wrote the screenshot it was asked for.
   static bool ScreenshotWritten();
+  // The live actor count shown with the frame figures (the game's to tell).
+  static void SetActorCounter(std::function<int()> counter);
+  // The performance overlay (F3 toggles it; off at start).
+  static void ShowStats(bool on);
+  static bool StatsShown();
   // The world's pictures in video memory: "sprite memory: 12.3 MB in 45 textures".
   static std::string SpriteMemoryReport();
 };

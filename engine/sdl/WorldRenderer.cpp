@@ -74,10 +74,14 @@ void WorldRenderer::GatherSprites(const SceneScan& scene, const Camera& camera) 
     if (!lastPageTexture) continue;
     SpriteQuad q;
     q.texture = lastPageTexture;
-    q.src = {static_cast<int>(sp->rect.x), static_cast<int>(sp->rect.y), static_cast<int>(sp->rect.width),
-             static_cast<int>(sp->rect.height)};
+    const float pw = static_cast<float>(lastPage->width()), ph = static_cast<float>(lastPage->height());
+    // Whole source pixels, as a copy of the frame would take them.
+    q.u0 = std::floor(sp->rect.x) / pw;
+    q.v0 = std::floor(sp->rect.y) / ph;
+    q.u1 = (std::floor(sp->rect.x) + std::floor(sp->rect.width)) / pw;
+    q.v1 = (std::floor(sp->rect.y) + std::floor(sp->rect.height)) / ph;
+    if (r.flipX != (scale.x < 0)) std::swap(q.u0, q.u1);
     q.dst = {left, top, sw, sh};
-    q.flip = r.flipX != (scale.x < 0);
     q.color = GeometryBatch::ToSdl(r.color);
     items.push_back({s.z - static_cast<float>(r.sortingOrder) * kSortingOrderDepth,
                      static_cast<std::uint32_t>(spriteQuads.size()), Kind::Sprite});
@@ -87,18 +91,11 @@ void WorldRenderer::GatherSprites(const SceneScan& scene, const Camera& camera) 
 }
 
 void WorldRenderer::DrawSprite(const SpriteQuad& q) {
-  batch.Flush();  // what was batched before lies behind this sprite
-  bool tinted = q.color.r != 255 || q.color.g != 255 || q.color.b != 255 || q.color.a != 255;
-  if (tinted) {
-    SDL_SetTextureColorMod(q.texture, q.color.r, q.color.g, q.color.b);
-    SDL_SetTextureAlphaMod(q.texture, q.color.a);
-  }
-  SDL_RenderCopyExF(renderer, q.texture, &q.src, &q.dst, 0, nullptr, q.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-  if (tinted) {  // the page is shared: leave it untinted for the next user
-    SDL_SetTextureColorMod(q.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(q.texture, 255);
-  }
-  ++spriteCopies;
+  batch.Use(q.texture);  // the same page as the sprite before: the batch goes on
+  const SDL_FRect& d = q.dst;
+  const ScreenPoint p[4] = {{d.x, d.y}, {d.x + d.w, d.y}, {d.x + d.w, d.y + d.h}, {d.x, d.y + d.h}};
+  const SDL_FPoint uv[4] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
+  batch.Quad(p, uv, q.color);
 }
 
 void WorldRenderer::DrawShadows(const SceneScan& scene, int quality) {
@@ -133,6 +130,18 @@ void WorldRenderer::DrawShadows(const SceneScan& scene, int quality) {
     batch.Quad(p, SDL_Color{0, 0, 0, alpha});
     ++stats.shadows;
   }
+}
+
+bool WorldRenderer::LineOnScreen(const LineRenderer& line) const {
+  // The box around the points, widened by the line's glow.
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  for (const Vector3& p : line.positions) {
+    ScreenPoint s = ToSdl(p);
+    minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
+    minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
+  }
+  float pad = std::max(line.startWidth, line.endWidth) * view.PixelsPerUnit() * 1.5f;
+  return OnScreen(minX - pad, minY - pad, maxX + pad, maxY + pad);
 }
 
 void WorldRenderer::DrawLine(const LineRenderer& line) {
@@ -215,7 +224,6 @@ void WorldRenderer::DrawParticles(const ParticleSystem& system) {
 void WorldRenderer::Draw(const SceneScan& scene, const Camera& camera, int width, int height) {
   stats = {};
   batch.ResetStats();
-  spriteCopies = 0;
   textures.SyncFiltering();
   view = CameraView::Of(camera, width, height);
   batch.SetViewport(width, height);
@@ -240,7 +248,7 @@ void WorldRenderer::Draw(const SceneScan& scene, const Camera& camera, int width
   }
   for (size_t i = 0; i < scene.lines.size(); ++i) {
     const LineRenderer& l = *scene.lines[i];
-    if (!Visible(camera, l) || l.positions.size() < 2) continue;
+    if (!Visible(camera, l) || l.positions.size() < 2 || !LineOnScreen(l)) continue;
     Vector3 mid = (l.positions.front() + l.positions.back()) * 0.5f;
     items.push_back({view.WorldToScreen(mid).z, static_cast<std::uint32_t>(i), Kind::Line});
   }
@@ -283,7 +291,7 @@ void WorldRenderer::Draw(const SceneScan& scene, const Camera& camera, int width
     }
   }
   batch.Flush();
-  stats.drawCalls = batch.DrawCalls() + spriteCopies;
+  stats.drawCalls = batch.DrawCalls();
 }
 
 }  // namespace engine

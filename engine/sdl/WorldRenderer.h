@@ -49,13 +49,12 @@ class WorldRenderer {
     std::uint32_t index;
     Kind kind;
   };
-  // A billboard is an upright rectangle on the screen: it goes to SDL as a plain copy, the
-  // cheapest thing every SDL renderer draws.
+  // A billboard is an upright rectangle on the screen. Sprites go into the geometry batch, so
+  // that a run of sprites from one sheet page, back to front, is one call to SDL.
   struct SpriteQuad {
-    SDL_Rect src;
     SDL_FRect dst;
+    float u0, v0, u1, v1;  // the frame on its page, flipped when u0 > u1
     SDL_Color color;
-    bool flip;
     SDL_Texture* texture;
   };
   void DrawSprite(const SpriteQuad& q);
@@ -63,6 +62,7 @@ class WorldRenderer {
   void GatherSprites(const SceneScan& scene, const Camera& camera);
   void DrawShadows(const SceneScan& scene, int quality);
   void DrawLine(const class LineRenderer& line);
+  bool LineOnScreen(const class LineRenderer& line) const;
   void DrawText(const class TextMesh& text);
   void DrawParticles(const class ParticleSystem& system);
   bool OnScreen(float minX, float minY, float maxX, float maxY) const;
@@ -79,7 +79,6 @@ class WorldRenderer {
   std::vector<SpriteQuad> spriteQuads;
   std::vector<std::uint32_t> spriteOf;  // scene sprite index of each quad
   std::vector<Particle> particleScratch;
-  int spriteCopies = 0;
   const Texture* lastPage = nullptr;
   SDL_Texture* lastPageTexture = nullptr;
 };

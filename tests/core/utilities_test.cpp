@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Observable.h"
+#include "core/PoolQueue.h"
 #include "core/Singleton.h"
 #include "core/Tuple.h"
 #include "support/EngineTest.h"
@@ -94,4 +96,58 @@ TEST_F(SingletonTest, FindsTheOneInTheSceneOrMakesExactlyOne) {
   EXPECT_TRUE(rt().Roots()[0]->dontDestroyOnLoad);
   rt().ClearSceneForLoad();
   EXPECT_EQ(Manager::Instance(), made);
+}
+
+TEST(Observable, ListenersChangingTheListDuringACall) {
+  // A call reaches those present when it began, less any taken out before their turn; one
+  // added during the call waits for the next change; a listener may write the value again.
+  Observable<int> o(0);
+  std::vector<std::string> calls;
+  int a = 0, b = 0, c = 0, late = 0;
+  o.valueChanged2.Add(&a, [&](int v) {
+    calls.push_back("a" + std::to_string(v));
+    o.valueChanged2.Remove(&b);
+    o.valueChanged2.Add(&late, [&](int w) { calls.push_back("late" + std::to_string(w)); });
+    if (v == 1) o.value(2);
+  });
+  o.valueChanged2.Add(&b, [&](int v) { calls.push_back("b" + std::to_string(v)); });
+  o.valueChanged2.Add(&c, [&](int v) {
+    calls.push_back("c" + std::to_string(v));
+    o.valueChanged2.Remove(&c);
+  });
+  o.value(1);
+  // The nested write of 2 reaches a and c; c then leaves, so the outer call skips it too.
+  EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a2", "c2"}));
+  EXPECT_EQ(o.valueChanged2.Count(), 3u);  // a and the two late additions
+  calls.clear();
+  o.valueChanged2.Remove(&late);
+  o.value(3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a3", "late3"}));
+}
+
+TEST(PoolQueue, OldestFirstWhileTheBufferIsReused) {
+  // Taken and given back in turns, as a pool in steady use is, now and then growing: the
+  // front slots are reclaimed as it goes, and the order never changes.
+  PoolQueue<int> q;
+  std::vector<int> out;
+  int next = 0;
+  for (int i = 0; i < 100; ++i) q.push_back(next++);
+  for (int round = 0; round < 1000; ++round) {
+    out.push_back(q.front());
+    q.pop_front();
+    q.push_back(next++);
+    if (round % 10 == 0) q.push_back(next++);
+  }
+  for (size_t i = 1; i < out.size(); ++i) ASSERT_EQ(out[i], out[i - 1] + 1) << "at " << i;
+  EXPECT_EQ(q.size(), 200u);
+  EXPECT_EQ(q.front(), out.back() + 1);
+  q.erase(out.back() + 3);  // one from the middle
+  std::vector<int> rest(q.begin(), q.end());
+  EXPECT_EQ(rest.size(), 199u);
+  EXPECT_EQ(std::count(rest.begin(), rest.end(), out.back() + 3), 0);
+  EXPECT_TRUE(std::is_sorted(rest.begin(), rest.end()));
+  while (!q.empty()) q.pop_front();
+  q.push_back(7);  // drained and used again from the start
+  EXPECT_EQ(q.front(), 7);
+  EXPECT_EQ(q.size(), 1u);
 }

@@ -141,3 +141,38 @@ TEST_F(RoutineTest, DelayedCallsRunOnceAfterTheirTimeUnlessTheHostIsGone) {
   Frames(10);
   EXPECT_EQ(calls, 1);
 }
+
+TEST_F(RoutineTest, AnObjectDestroyedAtOnceEndsItsRoutinesAndCallsThereAndThen) {
+  // Another object's routine waits for this one's; a nested routine destroys its own object.
+  auto* other = engine::GameObject::Create("Other")->AddComponent<Host>();
+  int ticks = 0, calls = 0;
+  engine::RoutineHandle h = host->StartCoroutine(Forever(&ticks));
+  auto waiter = [&]() -> engine::Routine {
+    co_await engine::WaitRoutine(h);
+    log.push_back(Stamp("waiter"));
+  };
+  other->StartCoroutine(waiter());
+  host->Invoke([&] { ++calls; }, 0.1f);
+  Frames(1);
+  rt().DestroyImmediate(object);
+  EXPECT_FALSE(other->IsRunning(h));
+  Frames(10);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"waiter@2"}));
+
+  auto* doomed = engine::GameObject::Create("Doomed");
+  auto* self = doomed->AddComponent<Host>();
+  auto inner = [&]() -> engine::Routine {
+    co_await engine::WaitFrame();
+    rt().DestroyImmediate(doomed);
+  };
+  auto outer = [&]() -> engine::Routine {
+    co_await inner();
+    log.push_back("outer went on");
+  };
+  self->StartCoroutine(outer());
+  Frames(3);
+  EXPECT_EQ(log.size(), 1u);  // the outer routine of a gone object never goes on
+  EXPECT_EQ(rt().RoutineCount(), 0u);
+}
