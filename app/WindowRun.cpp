@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "core/GameEngine.h"
-#include "core/Launcher.h"
 #include "actors/ActorManager.h"
 #include "actors/GameActor.h"
+#include "core/GameEngine.h"
+#include "core/Launcher.h"
 #include "core/ScenarioFile.h"
 #include "engine/Application.h"
 #include "engine/Input.h"

@@ -20,10 +20,10 @@ struct SdlOptions {
   std::string screenshot;       // PNG of the last rendered frame
   std::string title = "Ringhold";
   bool audio = true;
+  bool printStats = false;      // the frame figures on stdout once a second
   // Frames count toward `frames` only while this holds (a game counts its frames from the
   // end of a loading); none: every frame counts.
   std::function<bool()> countsFrames;
-  bool printStats = false;      // the frame figures on stdout once a second
 };
 
 class SdlBackend {
