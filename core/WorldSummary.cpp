@@ -11,6 +11,7 @@
 #include "rules/PlayerInfo.h"
 #include "rules/ZombieFactory.h"
 #include "ui/GUIController.h"
+#include "ui/Window_Ingame.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ nlohmann::json WorldSummary::Report() {
       {"placing", TemplateName(hud ? hud->ReservedActor() : nullptr)},
   };
   AddSceneFlow(summary);
+  if (auto* bar = GUIController::Exists() ? GUIController::Instance()->GetWindow<Window_Ingame>(WindowKey::InGame) : nullptr)
+    summary["inGameBar"] = bar->ShownTexts();
   return summary;
 }
 

@@ -6,11 +6,9 @@
 #include "actors/GameActor.h"
 #include "world/WorldManager.h"
 
-namespace {
-
-bool Gone(GameActor* actor) { return !actor || !actor->gameObject()->activeInHierarchy() || actor->CurrHP() < 1; }
-
-}  // namespace
+bool SelectionHud::Gone(const GameActor* actor) {
+  return !actor || !actor->gameObject()->activeInHierarchy() || actor->CurrHP() < 1;
+}
 
 void SelectionHud::SelectActor(GameActor* actor) {
   if (GameActor* old = selectedActor.get()) old->Selected(false);
@@ -21,35 +19,48 @@ void SelectionHud::SelectActor(GameActor* actor) {
 
 void SelectionHud::MultiSelectedActor() {
   if (multiSelected.empty()) return;
-  // The member standing in the middle of the row's extent becomes the selected actor.
+  if (GameActor* centre = RowCentre(multiSelected)) selectedActor = centre;
+}
+
+SelectionHud::RowFootprint SelectionHud::Footprint(const std::vector<GameActor*>& row) {
+  RowFootprint f;
+  if (row.empty()) return f;
   float minX = INFINITY, maxX = -INFINITY, minZ = INFINITY, maxZ = -INFINITY;
-  for (GameActor* m : multiSelected) {
+  for (GameActor* m : row) {
     engine::Vector3 p = m->transform().position();
     minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
     minZ = std::min(minZ, p.z), maxZ = std::max(maxZ, p.z);
   }
-  float cx = (minX + maxX) / 2, cz = (minZ + maxZ) / 2;
-  int w = static_cast<int>(std::floor((maxX - minX) * 2)) + 1;
-  int h = static_cast<int>(std::floor((maxZ - minZ) * 2)) + 1;
-  if (w % 2 == 0) cx -= 0.25f;
-  if (h % 2 == 0) cz -= 0.25f;
-  for (GameActor* m : multiSelected) {
+  f.w = static_cast<int>(std::floor((maxX - minX) * 2)) + 1;
+  f.h = static_cast<int>(std::floor((maxZ - minZ) * 2)) + 1;
+  f.centre = {(minX + maxX) / 2, row.front()->transform().position().y, (minZ + maxZ) / 2};
+  if (f.w % 2 == 0) f.centre.x -= 0.25f;
+  if (f.h % 2 == 0) f.centre.z -= 0.25f;
+  return f;
+}
+
+GameActor* SelectionHud::RowCentre(const std::vector<GameActor*>& row) {
+  // The member standing in the middle of the row's extent becomes the selected actor.
+  engine::Vector3 c = Footprint(row).centre;
+  for (GameActor* m : row) {
     engine::Vector3 p = m->transform().position();
-    if (p.x == cx && p.z == cz) {
-      selectedActor = m;
-      break;
-    }
+    if (p.x == c.x && p.z == c.z) return m;
   }
+  return nullptr;
 }
 
 bool SelectionHud::CanFormRow() const {
   GameActor* s = selectedActor.get();
+  return s && multiSelected.empty() && s->IsSelectRow() && HasRowNeighbour(*s);
+}
+
+bool SelectionHud::HasRowNeighbour(const GameActor& s) {
   WorldManager* world = WorldManager::WorldMgr;
-  if (!s || !world || !multiSelected.empty() || !s->IsSelectRow()) return false;
-  const std::string& name = s->SelectedName();
+  if (!world) return false;
+  const std::string& name = s.SelectedName();
   // The grid's name test takes the row first, then the column.
-  return world->IsFindName(name, s->TileY - 1, s->TileX) || world->IsFindName(name, s->TileY + 1, s->TileX) ||
-         world->IsFindName(name, s->TileY, s->TileX - 1) || world->IsFindName(name, s->TileY, s->TileX + 1);
+  return world->IsFindName(name, s.TileY - 1, s.TileX) || world->IsFindName(name, s.TileY + 1, s.TileX) ||
+         world->IsFindName(name, s.TileY, s.TileX - 1) || world->IsFindName(name, s.TileY, s.TileX + 1);
 }
 
 void SelectionHud::OnRow() {

@@ -24,6 +24,18 @@ class SelectionHud : public InputHud {
   // Whether the selected actor could start a row: it lines up in rows, no row is formed yet,
   // and a like actor stands on one of the four neighbouring tiles.
   bool CanFormRow() const;
+  // Whether an actor of the same selection name stands on one of the four tiles next to actor.
+  static bool HasRowNeighbour(const GameActor& actor);
+  // A row's extent in tiles and its middle (moved back a quarter tile along an even side).
+  struct RowFootprint {
+    int w = 1, h = 1;
+    engine::Vector3 centre;
+  };
+  static RowFootprint Footprint(const std::vector<GameActor*>& row);
+  // The member of a row standing exactly in the middle of its extent, or null.
+  static GameActor* RowCentre(const std::vector<GameActor*>& row);
+  // An actor that died or went back to the pool can be selected no longer.
+  static bool Gone(const GameActor* actor);
   // Once per frame: a selected actor or row member that died or went back to the pool ends
   // the selection.
   void Follow();

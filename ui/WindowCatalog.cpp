@@ -3,6 +3,7 @@
 #include <array>
 
 #include "actors/GameActorLinks.h"
+#include "input/InputLinks.h"
 #include "engine/Debug.h"
 #include "ui/GUIController.h"
 #include "ui/Window_ActorInfo.h"
@@ -84,5 +85,20 @@ void WindowCatalog::ConnectActorLinks() {
   links.openExtinctionWindow = [] { GUIController::Instance()->OpenWindow(WindowKey::Extinction); };
   links.clearHudSelection = [] {
     if (auto* hud = GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD)) hud->SelectActor(nullptr);
+  };
+  // The input state selects through the HUD window while a game has one.
+  input_links::Current().hud = []() -> InputHud* { return GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD); };
+  links.selectHudActor = [](GameActor* actor) {
+    if (auto* hud = GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD)) hud->SelectActor(actor);
+  };
+  // The D key fires as the nuclear button does.
+  input_links::Current().nuclearReady = [] {
+    if (auto* bar = GUIController::Instance()->GetWindow<Window_Ingame>(WindowKey::InGame)) bar->OnNuclearReady();
+  };
+  links.addHpBar = [](GameActor* actor) {
+    if (auto* bars = GUIController::Instance()->GetWindow<Window_HUDBar>(WindowKey::HUDBar)) bars->AddHPBar(actor);
+  };
+  links.subHpBar = [](GameActor* actor) {
+    if (auto* bars = GUIController::Instance()->GetWindow<Window_HUDBar>(WindowKey::HUDBar)) bars->SubHPBar(actor);
   };
 }

@@ -1,17 +1,106 @@
 #pragma once
-// The selection panel and commands of a running game; made anew for every game. For now it
-// only holds the selected actor, which a dying actor clears.
+// The selection panel of a running game; made anew for every game. For the selected actor
+// (or row of actors) it shows the name and the commands that apply: information, level
+// upgrade and repair (paid in metal, prices white while affordable and red while not),
+// repair of every machine and building from the Command Center, forming and turning a row.
+// The input state selects through it; a selection whose actor dies ends within a frame.
 #include "engine/GameObject.h"
+#include "input/InputHud.h"
 #include "ui/WindowBase.h"
 
 class GameActor;
 
-class Window_HUD : public WindowT<Window_HUD> {
+namespace engine {
+class Text;
+}
+
+class Window_HUD : public WindowT<Window_HUD>, public InputHud {
  public:
+  Window_HUD() { wantsUpdate = true; }
+
   void Init(engine::Transform* parent) override;
-  void SelectActor(GameActor* actor);
-  GameActor* Selected() const { return selected.get(); }
+  void OpenWindow() override;
+  void CloseWindow() override;
+  // The markers belong to the game this HUD served and go with it.
+  void OnDestroy() override;
+  // The per-frame follow-up of the selection while the HUD is shown.
+  void Update() override;
+
+  GameActor* SelectedActor() const override { return selectedActor.get(); }
+  // Bought actors are not placed through this window yet, so none is ever reserved.
+  GameActor* ReservedActor() const override { return nullptr; }
+  bool IsNeclearAim() const override { return isNeclearAim; }
+  GameActor* Selected() const { return selectedActor.get(); }
+
+  void SelectActor(GameActor* actor) override;
+  void MultiSelectedActor() override;
+  void OnRow() override;
+  void OnRepair() override;
+  void OnRepairAll() override;
+  void OnInfo();
+  void OnUpgrade();
+  void OnRotation();
+
+  // Drops whatever the player was doing on the map (an aim, the selection) before another
+  // window takes over.
+  void OnCancle();
+  // Starts aiming a nuclear strike; the in-game bar has checked that one can be fired.
+  void NeclearAim();
+
+  // The prices the commands would take now (metal).
+  int UpgradePrice() const { return upgradePrice; }
+  int RepairPriceNow() const { return repairPrice; }
+  int RepairAllPrice() const { return repairPriceAll; }
+
+  // Places the footprint grid and its four arrows for a footprint of w x h tiles, the arrows
+  // object standing at centre (it is shown there).
+  void PlaceFootprint(int w, int h, engine::Vector3 centre);
+  engine::GameObject* Arrows() const { return arrows.get(); }
+  engine::GameObject* ObserverCircle() const { return circle_Observer.get(); }
+  engine::GameObject* RaderCircle() const { return circle_Rader.get(); }
+
+  // The metal price of repairing what an actor has lost: its full repair price times the
+  // share of hit points missing, truncated.
+  static int DamagedPartPrice(const GameActor& actor);
 
  private:
-  engine::Handle<GameActor> selected;
+  // Shows the Upgrade button for the selection when anything in it can be upgraded.
+  void SetUpUpgrade();
+  // Shows the markers that belong to one selected actor around it.
+  void PlaceMarkers(GameActor& actor);
+  void HideMarkers();
+  void FollowMarkers(const GameActor& actor);
+  void FollowSingle(GameActor& actor);
+  void FollowRow();
+  void EndSelection();
+  void Recolour();
+  static void Show(engine::GameObject* widget, bool shown);
+  static bool Shown(const engine::GameObject* widget);
+
+  engine::GameObject* selectedInfo = nullptr;
+  engine::Text* actorNameText = nullptr;
+  engine::GameObject* actorInfo = nullptr;
+  engine::GameObject* upgrade = nullptr;
+  engine::Text* upgradePriceText = nullptr;
+  engine::GameObject* row = nullptr;
+  engine::GameObject* rotation = nullptr;
+  engine::GameObject* initiationReserve = nullptr;
+  engine::GameObject* repair = nullptr;
+  engine::Text* repairText = nullptr;
+  engine::GameObject* repairAll = nullptr;
+  engine::Text* repairTextAll = nullptr;
+
+  // World markers: scene objects of the world, not widgets, so handles.
+  engine::Handle<engine::GameObject> arrows;
+  engine::Handle<engine::GameObject> greenGrid;
+  engine::Handle<engine::GameObject> arrowLeft, arrowRight, arrowTop, arrowBottom;
+  engine::Handle<engine::GameObject> circle_Observer;
+  engine::Handle<engine::GameObject> circle_Rader;
+
+  engine::Handle<GameActor> selectedActor;
+  bool isNeclearAim = false;
+  bool listeningMetal = false;
+  int upgradePrice = 0;
+  int repairPrice = 0;
+  int repairPriceAll = 0;
 };
