@@ -30,7 +30,7 @@ has '"openWindows":\["InGame","HUD","HUDBar"\]' "the nuclear button without a la
 # Defenders kill zombies; the bar writes the same count, with group separators.
 python3 - "$dir/defence.json" <<'PY'
 import json, sys
-rows = [{"template": "S_Marine", "tileX": 47 + i, "tileY": y, "level": 1} for i in range(8) for y in (46, 54)]
+rows = [{"template": "S_Infantry", "tileX": 47 + i, "tileY": y, "level": 1} for i in range(8) for y in (46, 54)]
 json.dump(rows, open(sys.argv[1], "w"))
 PY
 run --frames 3000 --scenario "$dir/defence.json"

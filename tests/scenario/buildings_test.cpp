@@ -295,7 +295,9 @@ TEST(BuildingTemplates, TheProgramPlacesEveryBuildingAtEveryLevelItCanReach) {
   char buf[512];
   while (fgets(buf, sizeof buf, p)) out += buf;
   ASSERT_EQ(pclose(p), 0) << out;
-  nlohmann::json summary = nlohmann::json::parse(out.substr(out.rfind('{')), nullptr, false);
+  // The summary is the last line that starts an object (it holds objects of its own).
+  size_t line = out.rfind("\n{");
+  nlohmann::json summary = nlohmann::json::parse(out.substr(line == std::string::npos ? 0 : line + 1), nullptr, false);
   ASSERT_FALSE(summary.is_discarded()) << out;
   EXPECT_GE(summary["actors"].get<int>(), placed) << out;
   // Two seconds of three power plants (levels 1 to 3): their first yield at 1 s.

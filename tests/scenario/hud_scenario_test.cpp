@@ -79,7 +79,7 @@ TEST_F(HudScenario, TheCommandCenterRepairsForTheDamagedShareOfItsPrice) {
 
 TEST_F(HudScenario, SoldiersAreNeverRepairedAndADeadSelectionEndsWithinAFrame) {
   std::string error;
-  ASSERT_TRUE(ScenarioFile::PlaceScenario(nlohmann::json::array({{{"template", "S_Marine"}, {"tileX", 56}, {"tileY", 56}}}), error))
+  ASSERT_TRUE(ScenarioFile::PlaceScenario(nlohmann::json::array({{{"template", "S_Infantry"}, {"tileX", 56}, {"tileY", 56}}}), error))
       << error;
   GameActor* soldier = nullptr;
   for (GameActor* a : ActorManager::Instance()->activeActors)

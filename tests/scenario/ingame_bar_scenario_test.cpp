@@ -18,8 +18,8 @@ TEST_F(WorldScenario, TheBarCountsTheKillsOfARealGame) {
 
   nlohmann::json scenario = nlohmann::json::array();
   for (int i = 0; i < 8; ++i) {
-    scenario.push_back({{"template", "S_Marine"}, {"tileX", 47 + i}, {"tileY", 46}, {"level", 1}});
-    scenario.push_back({{"template", "S_Marine"}, {"tileX", 47 + i}, {"tileY", 54}, {"level", 1}});
+    scenario.push_back({{"template", "S_Infantry"}, {"tileX", 47 + i}, {"tileY", 46}, {"level", 1}});
+    scenario.push_back({{"template", "S_Infantry"}, {"tileX", 47 + i}, {"tileY", 54}, {"level", 1}});
   }
   std::string error;
   ASSERT_TRUE(ScenarioFile::PlaceScenario(scenario, error)) << error;
