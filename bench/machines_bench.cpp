@@ -1,8 +1,9 @@
-// Whole simulation frames of a base defended by 500 turrets and machines (T1, T1+ and T2
-// turrets, goliaths, tanks, drones, flame units and battleships, with Ultra Boost and Nemesis
-// researched) while 5,000 and 20,000 zombies close in from just outside it. Prints the cost
-// per actor per frame, its growth from 5,000 to 20,000 and the heap allocations per frame
-// once the pools are warm.
+// Whole simulation frames of a base defended by 500 player units: T1, T1+ and T2 turrets,
+// goliaths, tanks, drones, flame units and battleships (Ultra Boost and Nemesis researched),
+// and infantry, gunners, snipers, medics and officers whose auras speed the soldiers' reload,
+// while 5,000 and 20,000 zombies close in from just outside it. Prints the cost per actor per
+// frame, its growth from 5,000 to 20,000 and the heap allocations per frame once the pools
+// are warm.
 
 #include <algorithm>
 #include <chrono>
@@ -30,8 +31,9 @@ constexpr float kDt = 1.0f / 30.0f;
 constexpr int kDefenders = 500;
 
 // The defence, ring by ring outward from ring 4 of the Command Center, in this mix.
-const char* const kMix[] = {"S_Turret_T1", "S_Turret_T1Plus", "S_Turret_T2", "S_Turret_T2", "S_Goliath",
-                            "S_Tank",      "S_Drone",         "S_Flammer",   "S_Turret_T1", "S_Goliath"};
+const char* const kMix[] = {"S_Turret_T1", "S_Infantry", "S_Turret_T1Plus", "S_Gunner", "S_Turret_T2",
+                            "S_Officer",   "S_Goliath",  "S_Infantry",      "S_Tank",   "S_Sniper",
+                            "S_Drone",     "S_Medic",    "S_Flammer",       "S_Infantry", "S_Turret_T2"};
 
 // Places the defence; the starting base keeps its tiles, so the rings fill around it.
 bool PlaceDefence(std::string& error) {
