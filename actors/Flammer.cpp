@@ -32,41 +32,10 @@ void Flammer::OnModelEvent(int code, int index, float remainder) {
 void Flammer::MyUpdate() {
   if (IsReserveActor || currState == States::Action) return;
   float dt = engine::Time::deltaTime();
-
-  GameActor* target = aim.get();
-  bool targetAlive = target && IsPresent(target) && target->CurrHP() > 0;
-  if (targetAlive) FaceToward(target->transform().position(), rotationSpeed * dt);
-
-  if (!isLoad) {
-    currShootingDelay -= dt;
-    if (currShootingDelay <= 0) isLoad = true;
-  }
-
-  switch (currState) {
-    case States::Idle:
-      findTime -= dt;
-      if (findTime <= 0) {
-        GameActor* found = WorldManager::WorldMgr
-                               ? WorldManager::WorldMgr->FindActor(TileX, TileY, ::ActorType::Enemy, raderRange)
-                               : nullptr;
-        aim = found;
-        if (found && found->CurrHP() >= 1) currState = States::Aim;
-        findTime += kSearchInterval;
-      }
-      break;
-    case States::Aim:
-      if (!targetAlive) {
-        findTime = AimDelay;
-        aim = nullptr;
-        currState = States::Idle;
-      } else if (isLoad) {
-        Burn(*target);
-      }
-      break;
-    default:
-      break;
-  }
+  FightStep(dt, dt, kSearchInterval);
 }
+
+void Flammer::AttackAimed(GameActor& target) { Burn(target); }
 
 void Flammer::Burn(GameActor& target) {
   flameTargets.clear();

@@ -12,6 +12,7 @@ class Flammer : public engine::ComponentT<Flammer, GamePawn> {
 
  protected:
   void Awake() override;
+  void AttackAimed(GameActor& target) override;
 
  private:
   void Burn(GameActor& target);

@@ -69,10 +69,12 @@ void GamePawn::MyUpdate() {
   float remainder = remainderTime;
   remainderTime = 0;
 
-  if (GameActor* target = aim.get(); target && IsPresent(target) && target->CurrHP() > 0)
-    FaceToward(target->transform().position(), rotationSpeed * dt);
+  FightStep(dt, dt + remainder, kSearchInterval);
+}
 
-  dt += remainder;
+void GamePawn::FightStep(float turnDt, float dt, float searchInterval) {
+  if (GameActor* target = aim.get(); target && IsPresent(target) && target->CurrHP() > 0)
+    FaceToward(target->transform().position(), rotationSpeed * turnDt);
 
   if (!isLoad) {
     currShootingDelay -= dt;
@@ -88,7 +90,7 @@ void GamePawn::MyUpdate() {
                                : nullptr;
         aim = found;
         if (found && found->CurrHP() >= 1) currState = States::Aim;
-        findTime += kSearchInterval;
+        findTime += searchInterval;
       }
       break;
     case States::Aim: {
@@ -98,14 +100,18 @@ void GamePawn::MyUpdate() {
         aim = nullptr;
         currState = States::Idle;
       } else if (isLoad) {
-        GameActor* one[1] = {target};
-        Action("Attack", one);
+        AttackAimed(*target);
       }
       break;
     }
     default:
       break;
   }
+}
+
+void GamePawn::AttackAimed(GameActor& target) {
+  GameActor* one[1] = {&target};
+  Action("Attack", one);
 }
 
 void GamePawn::Hit(int damage) {

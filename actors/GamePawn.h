@@ -87,6 +87,12 @@ class GamePawn : public engine::ComponentT<GamePawn, GameActor> {
   // In Action, but the sprite animator no longer plays the action's animation (it ended
   // without an AnimEnd event): ends the action so the pawn fights on. True when it did.
   bool ActionAnimationLost();
+  // The fight of one frame once the pawn is free to act: turns toward its aim (by turnDt's
+  // worth), reloads, searches every searchInterval seconds while idle and attacks the aimed
+  // target once loaded.
+  void FightStep(float turnDt, float dt, float searchInterval);
+  // The attack on the aimed, living target: the "Attack" action on it alone.
+  virtual void AttackAimed(GameActor& target);
   // Advances the sprite animation by this frame; its events call back into the pawn.
   void AdvanceAnimation();
   // The pawn's Action; `battle` tells the game controller that a fight goes on (mining
