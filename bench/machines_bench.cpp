@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWorld.h"
 #include "HeapCounter.h"
 #include "actors/ActorManager.h"
 #include "actors/GameActor.h"
@@ -69,14 +70,7 @@ struct Result {
 };
 
 Result Run(int zombies) {
-  engine::Runtime::Reset();
-  engine::Random::InitState(7);
-  std::string bootError;
-  int loadingFrames = 0;
-  if (!GameBoot::StartWorld("", 1.0f / 30.0f, loadingFrames, bootError)) {
-    std::fprintf(stderr, "the world cannot be entered (%s); build the packs first\n", bootError.c_str());
-    std::exit(1);
-  }
+  EnterNewBenchWorld(7);
   PlayerInfo* player = PlayerInfo::Instance();
   player->GetUpgradeInfo(UpgradeType::UltraBoost)->IsComplete.value(true);
   player->GetUpgradeInfo(UpgradeType::Nemesis)->IsComplete.value(true);

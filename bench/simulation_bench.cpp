@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWorld.h"
 #include "HeapCounter.h"
 #include "actors/ActorManager.h"
 #include "actors/GameActor.h"
@@ -158,14 +159,7 @@ struct Repetition {
 double bytesPerZombie = 0;
 
 void SetUp(const Case& c) {
-  engine::Runtime::Reset();
-  engine::Random::InitState(7);
-  std::string bootError;
-  int loadingFrames = 0;
-  if (!GameBoot::StartWorld("", 1.0f / 30.0f, loadingFrames, bootError)) {
-    std::fprintf(stderr, "the world cannot be entered (%s); build the packs first\n", bootError.c_str());
-    std::exit(1);
-  }
+  EnterNewBenchWorld(7);
   if (c.setting == Setting::Battle) PlaceUnits(1000, 3);
   if (c.setting == Setting::Defend) PlaceUnits(24, 6);
   long long bytesBefore = heap_counter::BytesInUse();

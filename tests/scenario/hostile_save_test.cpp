@@ -9,6 +9,7 @@
 #include "rules/GameSaveState.h"
 #include "rules/GameSaveSystem.h"
 #include "rules/SaveCheck.h"
+#include "scenario/SaveFolder.h"
 #include "scenario/WorldScenario.h"
 #include "support/TempDir.h"
 
@@ -19,16 +20,9 @@ using ActorInfo = GameSaveSystem::ActorInfo;
 
 class HostileSaveScenario : public WorldScenario {
  protected:
-  void SetUp() override {
-    engine::Application::SetPersistentDataPath(saves.path());
-    GameSaveState::Install();
-    GameSaveSystem::LoadList();
-    WorldScenario::SetUp();
-  }
   void TearDown() override {
     WorldScenario::TearDown();
     GameSaveSystem::SetCapture(nullptr);
-    engine::Application::SetPersistentDataPath({});
   }
 
   // The running game, spoiled, saved by the game's writer and loaded into a new world.
@@ -62,7 +56,7 @@ class HostileSaveScenario : public WorldScenario {
     return false;
   }
 
-  TempDir saves;
+  SaveFolder saves;
 };
 
 TEST_F(HostileSaveScenario, SavedActorsAreHeldToTheirKind) {

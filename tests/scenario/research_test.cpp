@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "rules/GameSaveState.h"
 #include "rules/GameSaveSystem.h"
+#include "scenario/SaveFolder.h"
 #include "scenario/WorldScenario.h"
 #include "support/TempDir.h"
 
@@ -165,17 +166,7 @@ TEST_F(Research, TheLastLevelCompletesAResearchForGood) {
 // and its storages count once toward the caps.
 class ResearchSaved : public Research {
  protected:
-  void SetUp() override {
-    engine::Application::SetPersistentDataPath(saves.path());
-    GameSaveState::Install();
-    GameSaveSystem::LoadList();
-    Research::SetUp();
-  }
-  void TearDown() override {
-    Research::TearDown();
-    engine::Application::SetPersistentDataPath({});
-  }
-  TempDir saves;
+  SaveFolder saves;
 };
 
 TEST_F(ResearchSaved, ALoadedGameResumesItsResearchAndCountsItsStoragesOnce) {

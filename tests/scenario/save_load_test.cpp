@@ -4,6 +4,7 @@
 #include "core/WorldSummary.h"
 #include "rules/GameSaveState.h"
 #include "rules/GameSaveSystem.h"
+#include "scenario/SaveFolder.h"
 #include "scenario/WorldScenario.h"
 #include "support/TempDir.h"
 #include "world/WorldManager.h"
@@ -12,17 +13,6 @@ namespace {
 
 class SaveLoadScenario : public WorldScenario {
  protected:
-  void SetUp() override {
-    engine::Application::SetPersistentDataPath(saves.path());
-    GameSaveState::Install();
-    GameSaveSystem::LoadList();
-    WorldScenario::SetUp();
-  }
-  void TearDown() override {
-    WorldScenario::TearDown();
-    engine::Application::SetPersistentDataPath({});
-  }
-
   struct Saved {
     double timer;
     int stage, kills, energy, metal, live;
@@ -42,7 +32,7 @@ class SaveLoadScenario : public WorldScenario {
     return s;
   }
 
-  TempDir saves;
+  SaveFolder saves;
 };
 
 }  // namespace
