@@ -5,12 +5,14 @@
 // command role have a second page behind Next.
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "ui/WindowBase.h"
 
 class GameActor;
+class GamePawn;
 
 namespace engine {
 class Image;
@@ -61,6 +63,8 @@ class Window_ActorInfo : public WindowT<Window_ActorInfo> {
   // The icon key of an actor: its English name, with its level for power plants, walls and
   // soldiers.
   static std::string IconKey(const GameActor& actor);
+  // A pawn's damage (or healing) per second with the infantry weapons research of now.
+  static int DamagePerSecond(const GamePawn& pawn);
 
  private:
   void FirstPage(GameActor& actor, const std::string& name);
@@ -76,4 +80,6 @@ class Window_ActorInfo : public WindowT<Window_ActorInfo> {
   std::array<BarInfo, kBarCount> barInfos{};
   engine::Handle<GameActor> selectedActor;
   bool isShop = false;
+  std::array<float, kBarCount> templateFill{};
+  std::set<std::string> missingIcons;
 };
