@@ -109,8 +109,8 @@ void Window_HUD::BuildUpgradeSlots() {
     slot.energyImg = Under(slot.Main, {"Info", "Energy"});
 
     PlayerInfo::UpgradeInfo& record = *player->GetUpgradeInfo(slot.Type);
-    // The slot starts from the record as it stands (a loaded game, a laboratory already
-    // built), not from the template's picture: a price of 0 would let a research go free.
+    // The slot starts from the record as it stands, not from the template's picture: a
+    // level never reached shows no badge, and a record written before this HUD shows as is.
     slot.OnMoney(slot.Type == UpgradeType::Warrior ? GameDatas::UpgadePrice("Warrior", 0) : record.Money.value());
     slot.OnTimer(record.TimeSec.value());
     slot.OnLevel(record.Level.value());

@@ -4,6 +4,8 @@
 
 #include "actors/Soldier.h"
 #include "core/ScenarioFile.h"
+#include "rules/GameSaveSystem.h"
+#include "scenario/SaveFolder.h"
 #include "engine/ui/Text.h"
 #include "scenario/WorldScenario.h"
 #include "ui/GUIController.h"
@@ -62,6 +64,7 @@ TEST_F(ResearchSlots, ASelectedLaboratoryShowsItsTwoSlotsUntilTheSelectionChange
   EXPECT_TRUE(Shown(Slot(UpgradeType::InfantryArmor).Main));
   EXPECT_EQ(ShownSlots(), 2);
   EXPECT_EQ(Slot(UpgradeType::InfantryWeapons).PriceText->text, "5000");
+  EXPECT_FALSE(Shown(Slot(UpgradeType::InfantryWeapons).Level));  // nothing researched yet: no badge
   hud->SelectActor(Place("S_Wall"));
   EXPECT_EQ(ShownSlots(), 0);
   // A soldier shows the warrior conversion; clearing the selection hides it.
@@ -166,6 +169,38 @@ TEST_F(ResearchSlots, AVeteranSoldierBecomesAWarriorAtOnce) {
   ASSERT_NE(hud->SelectedActor(), nullptr);
   EXPECT_EQ(hud->SelectedActor()->ActorName(LanguageKey::English), "Warrior");
   EXPECT_FALSE(veteran->gameObject()->activeSelf());
+}
+
+// A loaded game's slots start from its records, not from the template's pictures.
+class ResearchSlotsSaved : public ResearchSlots {
+ protected:
+  SaveFolder saves;
+};
+
+TEST_F(ResearchSlotsSaved, ALoadedGameShowsItsLevelsPricesAndCountdowns) {
+  GameActor* bay = Place("S_EngineeringBay");
+  Record(UpgradeType::InfantryWeapons).Level.value(2);
+  bay->OnUpgrade(UpgradeType::InfantryArmor);
+  RunUntil(GameTime() + 10.5, 0.25f);
+  ASSERT_TRUE(GameSaveSystem::SaveGame("Slots"));
+
+  engine::Runtime::Reset();
+  Enter("Slots");
+  hud = GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD);
+  ASSERT_NE(hud, nullptr);
+  Window_HUD::UpgradeInfo& weapons = Slot(UpgradeType::InfantryWeapons);
+  PlayerInfo::UpgradeInfo& record = Record(UpgradeType::InfantryWeapons);
+  EXPECT_EQ(record.Level.value(), 2);
+  EXPECT_TRUE(Shown(weapons.Level));
+  EXPECT_EQ(weapons.LevelText->text, "2");
+  EXPECT_EQ(weapons.price, record.Money.value());
+  EXPECT_EQ(weapons.PriceText->text, std::to_string(record.Money.value()));
+  Window_HUD::UpgradeInfo& armour = Slot(UpgradeType::InfantryArmor);
+  EXPECT_TRUE(Shown(armour.Timer));
+  EXPECT_TRUE(Shown(armour.IconGS));
+  EXPECT_EQ(armour.TimerText->text, Window_HUD::TimeText(Record(UpgradeType::InfantryArmor).TimeSec.value()));
+  // The weapons research is closed while the armour one runs: greyed.
+  EXPECT_TRUE(Shown(weapons.IconGS));
 }
 
 }  // namespace
