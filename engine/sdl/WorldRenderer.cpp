@@ -228,12 +228,11 @@ void WorldRenderer::Draw(const SceneScan& scene, const Camera& camera, int width
   view = CameraView::Of(camera, width, height);
   batch.SetViewport(width, height);
   const Color bg = camera.backgroundColor;
-  SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(std::clamp(bg.r, 0.0f, 1.0f) * 255),
-                         static_cast<Uint8>(std::clamp(bg.g, 0.0f, 1.0f) * 255),
-                         static_cast<Uint8>(std::clamp(bg.b, 0.0f, 1.0f) * 255), 255);
-  SDL_RenderClear(renderer);
-
-  ground.Draw(batch, textures, view);
+  const SDL_Color background{static_cast<Uint8>(std::clamp(bg.r, 0.0f, 1.0f) * 255),
+                             static_cast<Uint8>(std::clamp(bg.g, 0.0f, 1.0f) * 255),
+                             static_cast<Uint8>(std::clamp(bg.b, 0.0f, 1.0f) * 255), 255};
+  // The ground covers the whole output, so nothing needs clearing first.
+  ground.Draw(batch, textures, view, background);
   for (const MeshRenderer* m : scene.meshes)
     if (Visible(camera, *m) && BoxModel::IsGroundMarker(*m)) BoxModel::Draw(batch, textures, view, *m);
 
