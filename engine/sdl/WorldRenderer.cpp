@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <tuple>
+#include <utility>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -76,22 +79,47 @@ void WorldRenderer::GatherSprites(const SceneScan& scene, const Camera& camera) 
     q.texture = lastPageTexture;
     const float pw = static_cast<float>(lastPage->width()), ph = static_cast<float>(lastPage->height());
     // Whole source pixels, as a copy of the frame would take them.
-    q.u0 = std::floor(sp->rect.x) / pw;
-    q.v0 = std::floor(sp->rect.y) / ph;
-    q.u1 = (std::floor(sp->rect.x) + std::floor(sp->rect.width)) / pw;
-    q.v1 = (std::floor(sp->rect.y) + std::floor(sp->rect.height)) / ph;
-    if (r.flipX != (scale.x < 0)) std::swap(q.u0, q.u1);
-    q.dst = {left, top, sw, sh};
+    const int fx = static_cast<int>(std::floor(sp->rect.x)), fy = static_cast<int>(std::floor(sp->rect.y));
+    const int fw = static_cast<int>(std::floor(sp->rect.width)), fh = static_cast<int>(std::floor(sp->rect.height));
+    q.wu0 = static_cast<float>(fx) / pw;
+    q.wv0 = static_cast<float>(fy) / ph;
+    q.wu1 = static_cast<float>(fx + fw) / pw;
+    q.wv1 = static_cast<float>(fy + fh) / ph;
+    const bool flipped = r.flipX != (scale.x < 0);
+    if (flipped) std::swap(q.wu0, q.wu1);
+    q.whole = {left, top, sw, sh};
     q.color = GeometryBatch::ToSdl(r.color);
-    items.push_back({s.z - static_cast<float>(r.sortingOrder) * kSortingOrderDepth,
-                     static_cast<std::uint32_t>(spriteQuads.size()), Kind::Sprite});
+    // A page without a see-through pixel, drawn at full strength, covers what lies under it.
+    q.blend = q.color.a == 255 && textures.IsOpaque(lastPageTexture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    // A frame with nothing to show still throws its shadow, so it stays on the list.
+    if (Trim(q, fx, fy, fw, fh, flipped))
+      items.push_back({s.z - static_cast<float>(r.sortingOrder) * kSortingOrderDepth,
+                       static_cast<std::uint32_t>(spriteQuads.size()), Kind::Sprite});
     spriteQuads.push_back(q);
     spriteOf.push_back(static_cast<std::uint32_t>(i));
   }
 }
 
+bool WorldRenderer::Trim(SpriteQuad& q, int fx, int fy, int fw, int fh, bool flipped) {
+  const SpriteTrim::Box& b = trim.Of(*lastPage, fx, fy, fw, fh);
+  if (b.Empty()) return false;
+  const float pw = static_cast<float>(lastPage->width()), ph = static_cast<float>(lastPage->height());
+  const float w = static_cast<float>(fw), h = static_cast<float>(fh);
+  // Fractions of the frame across and down; a flipped frame shows its right side on the left.
+  float a0 = static_cast<float>(b.x0) / w, a1 = static_cast<float>(b.x1) / w;
+  if (flipped) std::tie(a0, a1) = std::make_pair(1 - a1, 1 - a0);
+  const float d0 = static_cast<float>(b.y0) / h, d1 = static_cast<float>(b.y1) / h;
+  q.dst = {q.whole.x + a0 * q.whole.w, q.whole.y + d0 * q.whole.h, (a1 - a0) * q.whole.w, (d1 - d0) * q.whole.h};
+  q.u0 = static_cast<float>(fx + b.x0) / pw;
+  q.u1 = static_cast<float>(fx + b.x1) / pw;
+  if (flipped) std::swap(q.u0, q.u1);
+  q.v0 = static_cast<float>(fy + b.y0) / ph;
+  q.v1 = static_cast<float>(fy + b.y1) / ph;
+  return true;
+}
+
 void WorldRenderer::DrawSprite(const SpriteQuad& q) {
-  batch.Use(q.texture);  // the same page as the sprite before: the batch goes on
+  batch.Use(q.texture, q.blend);  // the same page as the sprite before: the batch goes on
   const SDL_FRect& d = q.dst;
   const ScreenPoint p[4] = {{d.x, d.y}, {d.x + d.w, d.y}, {d.x + d.w, d.y + d.h}, {d.x, d.y + d.h}};
   const SDL_FPoint uv[4] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
@@ -116,7 +144,7 @@ void WorldRenderer::DrawShadows(const SceneScan& scene, int quality) {
     const Transform& t = r.transform();
     Vector3 pos = t.position();
     if (pos.y < -0.05f || pos.y > 3) continue;
-    float width = spriteQuads[q].dst.w / view.PixelsPerUnit();
+    float width = spriteQuads[q].whole.w / view.PixelsPerUnit();
     // Sprite frames leave room around the figure: the blob is about the figure's width.
     float radius = std::clamp(width * (quality >= 2 ? 0.34f : 0.25f), 0.05f, 2.0f);
     // Higher up, the shadow is smaller and fainter.
@@ -132,7 +160,7 @@ void WorldRenderer::DrawShadows(const SceneScan& scene, int quality) {
   }
 }
 
-bool WorldRenderer::LineOnScreen(const LineRenderer& line) const {
+DrawOrder::Bounds WorldRenderer::LineBounds(const LineRenderer& line) const {
   // The box around the points, widened by the line's glow.
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
   for (const Vector3& p : line.positions) {
@@ -140,8 +168,13 @@ bool WorldRenderer::LineOnScreen(const LineRenderer& line) const {
     minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
     minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
   }
-  float pad = std::max(line.startWidth, line.endWidth) * view.PixelsPerUnit() * 1.5f;
-  return OnScreen(minX - pad, minY - pad, maxX + pad, maxY + pad);
+  float pad = std::max(std::fabs(line.startWidth), std::fabs(line.endWidth)) * view.PixelsPerUnit() * 1.5f + 1;
+  return {minX - pad, minY - pad, maxX + pad, maxY + pad};
+}
+
+bool WorldRenderer::LineOnScreen(const LineRenderer& line) const {
+  DrawOrder::Bounds b = LineBounds(line);
+  return OnScreen(b.minX, b.minY, b.maxX, b.maxY);
 }
 
 void WorldRenderer::DrawLine(const LineRenderer& line) {
@@ -266,31 +299,70 @@ void WorldRenderer::Draw(const SceneScan& scene, const Camera& camera, int width
     if (a.kind != b.kind) return a.kind < b.kind;
     return a.index < b.index;
   });
+  PlanOrder(scene);
+  drawnSprites.clear();
+  for (const Item& it : ordered) DrawItem(scene, it);
+  batch.Flush();
+  stats.drawCalls = batch.DrawCalls();
+  stats.groundRedraws = ground.Redraws();
+}
+
+void WorldRenderer::PlanOrder(const SceneScan& scene) {
+  order.Begin(view.width, view.height);
   for (const Item& it : items) {
     switch (it.kind) {
-      case Kind::Sprite:
-        DrawSprite(spriteQuads[it.index]);
-        ++stats.sprites;
+      case Kind::Sprite: {
+        const SpriteQuad& q = spriteQuads[it.index];
+        // Runs are told apart by page and blending.
+        std::uint64_t run = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(q.texture)) << 1 |
+                            (q.blend == SDL_BLENDMODE_NONE ? 1u : 0u);
+        order.Add(run, {q.dst.x, q.dst.y, q.dst.x + q.dst.w, q.dst.y + q.dst.h});
         break;
-      case Kind::Mesh:
-        BoxModel::Draw(batch, textures, view, *scene.meshes[it.index]);
-        ++stats.meshes;
+      }
+      case Kind::Mesh: {
+        DrawOrder::Bounds b{};
+        BoxModel::ScreenBounds(view, *scene.meshes[it.index], b.minX, b.minY, b.maxX, b.maxY);
+        order.Add(0, b);
         break;
+      }
       case Kind::Line:
-        DrawLine(*scene.lines[it.index]);
-        ++stats.lines;
+        order.Add(0, LineBounds(*scene.lines[it.index]));
         break;
       case Kind::Text:
-        DrawText(*scene.texts[it.index]);
-        ++stats.texts;
-        break;
       case Kind::Particles:
-        DrawParticles(*scene.particles[it.index]);
+        order.AddBarrier();  // their size is only known as they are drawn
         break;
     }
   }
-  batch.Flush();
-  stats.drawCalls = batch.DrawCalls();
+  ordered.clear();
+  for (std::uint32_t i : order.Order()) ordered.push_back(items[i]);
+}
+
+void WorldRenderer::DrawItem(const SceneScan& scene, const Item& it) {
+  switch (it.kind) {
+    case Kind::Sprite: {
+      const SpriteQuad& q = spriteQuads[it.index];
+      DrawSprite(q);
+      drawnSprites.push_back({q.texture, q.whole, q.wu0, q.wv0, q.wu1, q.wv1});
+      ++stats.sprites;
+      break;
+    }
+    case Kind::Mesh:
+      BoxModel::Draw(batch, textures, view, *scene.meshes[it.index]);
+      ++stats.meshes;
+      break;
+    case Kind::Line:
+      DrawLine(*scene.lines[it.index]);
+      ++stats.lines;
+      break;
+    case Kind::Text:
+      DrawText(*scene.texts[it.index]);
+      ++stats.texts;
+      break;
+    case Kind::Particles:
+      DrawParticles(*scene.particles[it.index]);
+      break;
+  }
 }
 
 }  // namespace engine
