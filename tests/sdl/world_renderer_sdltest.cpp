@@ -258,3 +258,58 @@ TEST_F(WorldRendererTest, FilteringIsSmoothOnlyWithAnisotropicFiltering) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WorldRendererTest, TheGroundIsDrawnAfreshOnlyWhenTheCameraMoves) {
+  engine::Camera* cam = MakeCamera(5);
+  Render();
+  const std::vector<std::uint8_t> first = pixels;
+  EXPECT_EQ(world->LastStats().groundRedraws, 1);
+  Render();
+  EXPECT_EQ(world->LastStats().groundRedraws, 1);
+  EXPECT_EQ(pixels, first);
+  cam->transform().localPosition += Vector3{0.5f, 0, 0};
+  Render();
+  EXPECT_EQ(world->LastStats().groundRedraws, 2);
+  EXPECT_NE(pixels, first);
+  cam->orthographicSize = 4;  // zooming is a new picture too
+  Render();
+  EXPECT_EQ(world->LastStats().groundRedraws, 3);
+  cam->transform().localPosition -= Vector3{0.5f, 0, 0};
+  cam->orthographicSize = 5;
+  Render();
+  EXPECT_EQ(world->LastStats().groundRedraws, 4);
+  EXPECT_EQ(pixels, first);
+}
+
+TEST_F(WorldRendererTest, SpritesOfOnePageGoOutTogetherYetNearerOnesStillCover) {
+  engine::QualitySettings::SetShadows(0);
+  MakeCamera(5);
+  // Figures in the middle of frames with room around them, as the unit sheets have.
+  auto figure = [](Rgba c) {
+    return MakeTexture(40, 80, [c](int x, int y) { return x >= 10 && x < 30 && y >= 20 ? c : Rgba{0, 0, 0, 0}; });
+  };
+  auto red = figure({230, 20, 20, 255}), blue = figure({20, 20, 230, 255});
+  engine::Sprite r = WholeSprite(red), b = WholeSprite(blue);
+  // A row across the view alternating red and blue, far enough apart not to touch.
+  for (int i = -3; i <= 3; ++i) AddSprite("Row", {i * 0.9f, 0, i * 0.9f}, i % 2 ? &r : &b);
+  // A blue one just in front of a red one, covering all but its top.
+  Vector3 redPos{0.9f, 0, 0.9f}, nearPos{0.8f, 0, 1.0f};
+  AddSprite("Near", nearPos, &b);
+  Render();
+  Render();  // the ground picture is made in the first frame
+  // The ground, then one call for each page.
+  EXPECT_EQ(world->LastStats().drawCalls, 3);
+  EXPECT_EQ(world->LastStats().sprites, 8);
+  Rgba over = AtWorld(nearPos, 0, -12);
+  EXPECT_GT(over.b, 200);
+  EXPECT_LT(over.r, 40);
+  EXPECT_GT(AtWorld(redPos, 0, -20).r, 200);  // the part of the red one left uncovered
+  // The room around a figure shows the ground, as it did when whole frames were drawn.
+  Rgba margin = AtWorld(redPos, -6, -10);
+  EXPECT_LT(margin.r, 200);
+  EXPECT_LT(margin.b, 200);
+}
+
+}  // namespace
