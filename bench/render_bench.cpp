@@ -11,8 +11,9 @@
 // game's frame loop with its window, the interface over the world and the player's shadow
 // setting, at the same sizes, and issue 11's late-wave world: a defended base with 5,000 live
 // zombies closing in and the wave spawner at wave 40, the sprite-update throttle working as in
-// a game. Printed per case: frames per second, the frame time and its share of simulation,
-// interface and drawing.
+// a game. Printed per case: frames per second (the median of three runs, with the lowest and
+// highest), the frame time and its share of simulation, interface and drawing (the drawing
+// includes gathering the scene and the present).
 //
 // SDL_RENDER_DRIVER=software measures SDL's software renderer; LP_NUM_THREADS sets the
 // threads of Mesa's software OpenGL (it uses every core when not set).
@@ -283,7 +284,7 @@ int LiveActors() {
   return live;
 }
 
-// The game's frame loop for a while after `warm` frames; the figures of the timed frames.
+// The game's frame loop for `timed` frames after `warm` ones; the figures of the timed frames.
 engine::FrameStats::Figures RunWindow(int warm, int timed) {
   int ran = 0;
   engine::SdlBackend::Run([&](int) {
@@ -294,10 +295,19 @@ engine::FrameStats::Figures RunWindow(int warm, int timed) {
   return engine::SdlBackend::TotalStats();
 }
 
-void PrintFigures(const char* name, const engine::FrameStats::Figures& f) {
+// Three windows of frames one after the other, the world going on: the one with the median
+// frame rate is printed, with the lowest and highest rates (a shared machine swings a lot).
+void MeasureWindow(const char* name) {
+  constexpr int kRepetitions = 3;
+  std::vector<engine::FrameStats::Figures> runs;
+  for (int i = 0; i < kRepetitions; ++i) runs.push_back(RunWindow(i == 0 ? 30 : 0, 90));
+  std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.fps < b.fps; });
+  const engine::FrameStats::Figures& f = runs[kRepetitions / 2];
   double ui = f.frameMs > 0 ? f.phaseMs[1] / f.frameMs * 100 : 0;
-  std::printf("  %-28s %6.1f fps %7.1f ms  simulation %6.1f ms  interface %5.2f ms (%4.1f %%)  drawing %6.1f ms  actors %d\n",
-              name, f.fps, f.frameMs, f.phaseMs[0], f.phaseMs[1], ui, f.phaseMs[2], f.actors);
+  std::printf("  %-27s %5.1f fps (%5.1f-%5.1f) %6.1f ms  simulation %5.1f ms  interface %4.2f ms (%3.1f %%)  "
+              "drawing %5.1f ms  actors %d\n",
+              name, f.fps, runs.front().fps, runs.back().fps, f.frameMs, f.phaseMs[0], f.phaseMs[1], ui, f.phaseMs[2],
+              f.actors);
   std::fflush(stdout);
 }
 
@@ -323,11 +333,11 @@ void WindowFigures() {
   for (int n : {1000, 5000, 20000}) {
     CrowdWorld(n);
     std::string name = std::to_string(n) + " zombies spread";
-    PrintFigures(name.c_str(), RunWindow(30, 150));
+    MeasureWindow(name.c_str());
     engine::Runtime::Reset();
   }
   LateWaveWorld();
-  PrintFigures("late wave, 5,000 on a base", RunWindow(30, 150));
+  MeasureWindow("late wave, 5,000 on a base");
   engine::Runtime::Reset();
   engine::UiRenderer::Shutdown();
   engine::SdlBackend::Close();
