@@ -13,7 +13,7 @@ namespace engine {
 
 class DrawOrder {
  public:
-  static constexpr int kCell = 32;  // pixels a side
+  static constexpr int kCell = 16;  // pixels a side
 
   // Screen bounds in pixels from the top-left.
   struct Bounds {
