@@ -39,7 +39,7 @@ Vector3 Flat(Vector3 v) { return Vector3{v.x, 0, v.z}.Normalized(); }
 
 }  // namespace
 
-WorldRenderer::WorldRenderer(SDL_Renderer* renderer) : renderer(renderer), textures(renderer), batch(renderer) {}
+WorldRenderer::WorldRenderer(SDL_Renderer* renderer) : textures(renderer), batch(renderer) {}
 
 ScreenPoint WorldRenderer::ToSdl(Vector3 world) const {
   Vector3 s = view.WorldToScreen(world);

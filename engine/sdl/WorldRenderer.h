@@ -90,7 +90,6 @@ class WorldRenderer {
   bool OnScreen(float minX, float minY, float maxX, float maxY) const;
   ScreenPoint ToSdl(Vector3 world) const;
 
-  SDL_Renderer* renderer;
   TextSource textSource;
   TextureCache textures;
   GeometryBatch batch;
