@@ -26,6 +26,8 @@ namespace {
 constexpr float kSortingOrderDepth = 0.05f;
 // World texts float over what stands at their feet.
 constexpr float kTextDepthBias = 0.5f;
+// The dark copy under a world text, down and right.
+constexpr float kTextShadowOffset = 1.5f;
 // Fewer pixels than this outside the view still count as on screen (half-visible sprites).
 constexpr float kCullMargin = 2.0f;
 
@@ -211,22 +213,34 @@ void WorldRenderer::DrawLine(const LineRenderer& line) {
   }
 }
 
-void WorldRenderer::DrawText(const TextMesh& text) {
-  if (!textSource || text.text.empty()) return;
+bool WorldRenderer::TextQuad(const TextMesh& text, TextImage& img, ScreenPoint p[4]) {
+  if (!textSource || text.text.empty()) return false;
   const Transform& t = text.transform();
   Vector3 scale = t.lossyScale();
   float lineWorld = text.characterSize * static_cast<float>(text.fontSize) * 0.1f * std::fabs(scale.y);
   int pixelSize = static_cast<int>(std::lround(std::clamp(lineWorld * view.PixelsPerUnit(), 6.0f, 160.0f)));
-  TextImage img = textSource(text.text, pixelSize, text.bold);
-  if (!img.texture || img.width <= 0 || img.height <= 0) return;
+  img = textSource(text.text, pixelSize, text.bold);
+  if (!img.texture || img.width <= 0 || img.height <= 0) return false;
   ScreenPoint c = ToSdl(t.position());
   float w = static_cast<float>(img.width), h = static_cast<float>(img.height);
-  const ScreenPoint p[4] = {{c.x - w / 2, c.y - h / 2}, {c.x + w / 2, c.y - h / 2}, {c.x + w / 2, c.y + h / 2}, {c.x - w / 2, c.y + h / 2}};
-  if (!OnScreen(p[0].x, p[0].y, p[2].x, p[2].y)) return;
+  p[0] = {c.x - w / 2, c.y - h / 2};
+  p[1] = {c.x + w / 2, c.y - h / 2};
+  p[2] = {c.x + w / 2, c.y + h / 2};
+  p[3] = {c.x - w / 2, c.y + h / 2};
+  return OnScreen(p[0].x, p[0].y, p[2].x, p[2].y);
+}
+
+void WorldRenderer::DrawText(const TextMesh& text) {
+  TextImage img;
+  ScreenPoint p[4];
+  if (!TextQuad(text, img, p)) return;
   // A dark copy just below and right keeps the number readable on any ground.
   batch.Use(img.texture);
   Color shadow{0, 0, 0, text.color.a * 0.7f};
-  const ScreenPoint s[4] = {{p[0].x + 1.5f, p[0].y + 1.5f}, {p[1].x + 1.5f, p[1].y + 1.5f}, {p[2].x + 1.5f, p[2].y + 1.5f}, {p[3].x + 1.5f, p[3].y + 1.5f}};
+  const ScreenPoint s[4] = {{p[0].x + kTextShadowOffset, p[0].y + kTextShadowOffset},
+                            {p[1].x + kTextShadowOffset, p[1].y + kTextShadowOffset},
+                            {p[2].x + kTextShadowOffset, p[2].y + kTextShadowOffset},
+                            {p[3].x + kTextShadowOffset, p[3].y + kTextShadowOffset}};
   batch.Quad(s, GeometryBatch::ToSdl(shadow));
   batch.Quad(p, GeometryBatch::ToSdl(text.color));
 }
@@ -328,9 +342,18 @@ void WorldRenderer::PlanOrder(const SceneScan& scene) {
       case Kind::Line:
         order.Add(0, LineBounds(*scene.lines[it.index]));
         break;
-      case Kind::Text:
+      case Kind::Text: {
+        // Texts are cached by the text source, so asking for the picture twice costs a lookup.
+        TextImage img;
+        ScreenPoint p[4];
+        if (TextQuad(*scene.texts[it.index], img, p))
+          order.Add(0, {p[0].x - 1, p[0].y - 1, p[2].x + kTextShadowOffset + 1, p[2].y + kTextShadowOffset + 1});
+        else
+          order.Add(0, {0, 0, 0, 0});  // draws nothing
+        break;
+      }
       case Kind::Particles:
-        order.AddBarrier();  // their size is only known as they are drawn
+        order.AddBarrier();  // where the particles are is only known as they are drawn
         break;
     }
   }

@@ -86,6 +86,8 @@ class WorldRenderer {
   bool LineOnScreen(const class LineRenderer& line) const;
   DrawOrder::Bounds LineBounds(const class LineRenderer& line) const;
   void DrawText(const class TextMesh& text);
+  // The text's picture and its corners on the screen; false when nothing of it shows.
+  bool TextQuad(const class TextMesh& text, TextImage& img, ScreenPoint p[4]);
   void DrawParticles(const class ParticleSystem& system);
   bool OnScreen(float minX, float minY, float maxX, float maxY) const;
   ScreenPoint ToSdl(Vector3 world) const;

@@ -8,6 +8,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
 #include "sdl/SdlFixture.h"
 
 using engine::Vector3;
@@ -310,6 +311,39 @@ TEST_F(WorldRendererTest, SpritesOfOnePageGoOutTogetherYetNearerOnesStillCover) 
   Rgba margin = AtWorld(redPos, -6, -10);
   EXPECT_LT(margin.r, 200);
   EXPECT_LT(margin.b, 200);
+}
+
+TEST_F(WorldRendererTest, AWorldTextKeepsApartOnlyWhatItTouches) {
+  engine::QualitySettings::SetShadows(0);
+  MakeCamera(5);
+  SDL_Texture* white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 30, 40);
+  std::vector<std::uint32_t> px(30 * 40, 0xFFFFFFFFu);
+  SDL_UpdateTexture(white, nullptr, px.data(), 30 * 4);
+  world->SetTextSource([white](const std::string&, int, bool) { return engine::WorldRenderer::TextImage{white, 30, 40}; });
+  auto red = MakeTexture(40, 80, [](int, int) { return Rgba{230, 20, 20, 255}; });
+  engine::Sprite r = WholeSprite(red);
+  // Far left and far back, then the text in the middle of the view, then near and far right.
+  const Vector3 across{1, 0, 1}, away{0.7f, 0, -0.7f};
+  Vector3 farLeft = across * -2.5f + away, nearRight = across * 2.5f - away;
+  AddSprite("Far", farLeft, &r);
+  auto* label = engine::GameObject::Create("Label")->AddComponent<engine::TextMesh>();
+  label->text = "12";
+  AddSprite("Near", nearRight, &r);
+  Render();
+  Render();
+  // The ground, both sprites in one call, the text and its shadow in one.
+  EXPECT_EQ(world->LastStats().drawCalls, 3);
+  EXPECT_GT(AtWorld(farLeft, 0, -10).r, 200);
+  EXPECT_GT(AtWorld(nearRight, 0, -10).r, 200);
+  EXPECT_GT(AtWorld({0, 0, 0}).Sum(), 700);  // the white text
+  // A sprite well in front of the text, reaching up over it, is still drawn over it.
+  const Vector3 front = Vector3{0, 0, 0} - away * 1.2f;
+  AddSprite("OverText", front, &r);
+  Render();
+  Rgba over = AtWorld(front, 0, -15);
+  EXPECT_GT(over.r, 200);
+  EXPECT_LT(over.g, 60);
+  SDL_DestroyTexture(white);
 }
 
 }  // namespace
