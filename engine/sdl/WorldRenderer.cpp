@@ -245,27 +245,46 @@ void WorldRenderer::DrawText(const TextMesh& text) {
   batch.Quad(p, GeometryBatch::ToSdl(text.color));
 }
 
-void WorldRenderer::DrawParticles(const ParticleSystem& system) {
+// Where each sampled particle lands on the screen and how far its glow reaches.
+template <class Visit>
+void WorldRenderer::EachParticle(const ParticleSystem& system, Visit&& visit) {
   particleScratch.clear();
   ParticleSampler::Sample(system, particleScratch);
-  if (particleScratch.empty()) return;
-  SDL_Texture* glow = textures.Get(Pattern::Glow);
-  if (!glow) return;
   const Transform& t = system.transform();
   Vector3 o = t.TransformPoint({}), ex = t.TransformPoint(Vector3::right()) - o;
   Vector3 ey = t.TransformPoint(Vector3::up()) - o, ez = t.TransformPoint(Vector3::forward()) - o;
   float sizeScale = (ex.Magnitude() + ey.Magnitude() + ez.Magnitude()) / 3;
   const float ppu = view.PixelsPerUnit();
-  batch.Use(glow, system.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   for (const Particle& p : particleScratch) {
     Vector3 w = o + ex * p.position.x + ey * p.position.y + ez * p.position.z;
     ScreenPoint c = ToSdl(w);
     float r = std::max(p.size * sizeScale * ppu * 0.5f, 0.75f);
     if (!OnScreen(c.x - r, c.y - r, c.x + r, c.y + r) || p.color.a <= 0.004f) continue;
+    visit(p, c, r);
+  }
+}
+
+DrawOrder::Bounds WorldRenderer::ParticleBounds(const ParticleSystem& system) {
+  DrawOrder::Bounds b{1e30f, 1e30f, -1e30f, -1e30f};
+  EachParticle(system, [&b](const Particle&, ScreenPoint c, float r) {
+    b.minX = std::min(b.minX, c.x - r), b.minY = std::min(b.minY, c.y - r);
+    b.maxX = std::max(b.maxX, c.x + r), b.maxY = std::max(b.maxY, c.y + r);
+  });
+  if (b.minX > b.maxX) return {0, 0, 0, 0};  // nothing shows
+  return {b.minX - 1, b.minY - 1, b.maxX + 1, b.maxY + 1};
+}
+
+void WorldRenderer::DrawParticles(const ParticleSystem& system) {
+  SDL_Texture* glow = textures.Get(Pattern::Glow);
+  if (!glow) return;
+  bool started = false;  // a system with nothing to show leaves the batch going
+  EachParticle(system, [&](const Particle& p, ScreenPoint c, float r) {
+    if (!started) batch.Use(glow, system.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    started = true;
     const ScreenPoint q[4] = {{c.x - r, c.y - r}, {c.x + r, c.y - r}, {c.x + r, c.y + r}, {c.x - r, c.y + r}};
     batch.Quad(q, GeometryBatch::ToSdl(p.color));
     ++stats.particles;
-  }
+  });
 }
 
 void WorldRenderer::Draw(const SceneScan& scene, const Camera& camera, int width, int height) {
@@ -353,7 +372,8 @@ void WorldRenderer::PlanOrder(const SceneScan& scene) {
         break;
       }
       case Kind::Particles:
-        order.AddBarrier();  // where the particles are is only known as they are drawn
+        // Sampling is cheap next to drawing and gives the same particles again when drawn.
+        order.Add(0, ParticleBounds(*scene.particles[it.index]));
         break;
     }
   }

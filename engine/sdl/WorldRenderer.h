@@ -89,6 +89,9 @@ class WorldRenderer {
   // The text's picture and its corners on the screen; false when nothing of it shows.
   bool TextQuad(const class TextMesh& text, TextImage& img, ScreenPoint p[4]);
   void DrawParticles(const class ParticleSystem& system);
+  template <class Visit>
+  void EachParticle(const class ParticleSystem& system, Visit&& visit);
+  DrawOrder::Bounds ParticleBounds(const class ParticleSystem& system);
   bool OnScreen(float minX, float minY, float maxX, float maxY) const;
   ScreenPoint ToSdl(Vector3 world) const;
 

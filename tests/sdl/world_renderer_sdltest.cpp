@@ -346,4 +346,24 @@ TEST_F(WorldRendererTest, AWorldTextKeepsApartOnlyWhatItTouches) {
   SDL_DestroyTexture(white);
 }
 
+TEST_F(WorldRendererTest, ABurstOfParticlesKeepsApartOnlyWhatItTouches) {
+  engine::QualitySettings::SetShadows(0);
+  MakeCamera(5);
+  auto red = MakeTexture(40, 80, [](int, int) { return Rgba{230, 20, 20, 255}; });
+  engine::Sprite r = WholeSprite(red);
+  const Vector3 across{1, 0, 1}, away{0.7f, 0, -0.7f};
+  AddSprite("Far", across * -2.5f + away, &r);
+  auto* burst = engine::GameObject::Create("Explosion")->AddComponent<engine::ParticleSystem>();
+  burst->burstCount = 20;
+  burst->startSize = 0.3f;
+  burst->startSpeed = 0.2f;
+  AddSprite("Near", across * 2.5f - away, &r);
+  Frames(2);
+  Render();
+  Render();
+  ASSERT_GT(world->LastStats().particles, 10);
+  // The ground, both sprites in one call, then the burst.
+  EXPECT_EQ(world->LastStats().drawCalls, 3);
+}
+
 }  // namespace
