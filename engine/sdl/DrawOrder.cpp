@@ -21,7 +21,6 @@ void DrawOrder::Begin(int width, int height) {
   ++stamp;
   used = 0;
   runCount = 0;
-  lastBarrier = -1;
 }
 
 int DrawOrder::FindRun(std::uint64_t run) const {
@@ -61,7 +60,7 @@ void DrawOrder::Add(std::uint64_t run, Bounds b) {
   const int y0 = std::clamp(static_cast<int>(std::floor(b.minY / kCell)), 0, rows - 1);
   const int y1 = std::clamp(static_cast<int>(std::floor(b.maxY / kCell)), 0, rows - 1);
   // The latest run that drew where this one draws: this drawing must come in it or after it.
-  int after = lastBarrier;
+  int after = -1;
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) after = std::max(after, cells[static_cast<size_t>(y * columns + x)]);
   int chosen = run != 0 ? FindRun(run) : -1;
@@ -75,12 +74,6 @@ void DrawOrder::Add(std::uint64_t run, Bounds b) {
       int& c = cells[static_cast<size_t>(y * columns + x)];
       c = std::max(c, chosen);
     }
-  runOf.push_back(chosen);
-}
-
-void DrawOrder::AddBarrier() {
-  int chosen = static_cast<int>(runCount++);
-  lastBarrier = chosen;
   runOf.push_back(chosen);
 }
 

@@ -24,8 +24,6 @@ class DrawOrder {
   // The next drawing, in back-to-front order. `run` names its texture and blending; 0 is a
   // drawing that shares a run with nothing (it may use several textures of its own).
   void Add(std::uint64_t run, Bounds bounds);
-  // A drawing whose bounds are not known: nothing is moved across it.
-  void AddBarrier();
   // Indices of the drawings in the order Add saw them, rearranged into runs.
   const std::vector<std::uint32_t>& Order();
   int Runs() const { return static_cast<int>(runCount); }
@@ -49,7 +47,6 @@ class DrawOrder {
   std::uint32_t stamp = 0;
   std::uint32_t used = 0;
   std::uint32_t runCount = 0;
-  int lastBarrier = -1;
 };
 
 }  // namespace engine

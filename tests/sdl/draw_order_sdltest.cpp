@@ -13,7 +13,7 @@ namespace {
 
 using engine::DrawOrder;
 
-// A drawing: its run (0: a drawing of its own, -1: bounds unknown) and where it lies.
+// A drawing: its run (0: a drawing of its own) and where it lies.
 struct Drawing {
   int run;
   float x, y, w, h;
@@ -22,10 +22,7 @@ struct Drawing {
 std::vector<std::uint32_t> Plan(const std::vector<Drawing>& drawings, int* runs = nullptr) {
   DrawOrder order;
   order.Begin(640, 360);
-  for (const Drawing& d : drawings) {
-    if (d.run < 0) order.AddBarrier();
-    else order.Add(static_cast<std::uint64_t>(d.run), {d.x, d.y, d.x + d.w, d.y + d.h});
-  }
+  for (const Drawing& d : drawings) order.Add(static_cast<std::uint64_t>(d.run), {d.x, d.y, d.x + d.w, d.y + d.h});
   if (runs) *runs = order.Runs();
   return order.Order();
 }
@@ -44,8 +41,8 @@ TEST(DrawOrder, GathersTexturesOnlyWhereNothingBetweenThemOverlaps) {
        {{1, 0, 0, 40, 40}, {2, 200, 0, 40, 40}, {1, 210, 10, 40, 40}}, {0, 1, 2}, 3},
       {"one texture over itself keeps its order", {{1, 0, 0, 40, 40}, {1, 10, 10, 40, 40}, {1, 20, 20, 40, 40}},
        {0, 1, 2}, 1},
-      {"nothing moves across a drawing of unknown size", {{1, 0, 0, 40, 40}, {-1, 0, 0, 0, 0}, {1, 400, 200, 40, 40}},
-       {0, 1, 2}, 3},
+      {"nothing moves across a drawing of its own that covers the view",
+       {{1, 0, 0, 40, 40}, {0, 0, 0, 640, 360}, {1, 400, 200, 40, 40}}, {0, 1, 2}, 3},
       {"a drawing of its own is passed where it does not reach",
        {{1, 0, 0, 40, 40}, {0, 300, 200, 60, 60}, {1, 500, 0, 40, 40}, {1, 310, 210, 20, 20}}, {0, 2, 1, 3}, 3},
       {"off the screen counts at the edge", {{1, -500, -500, 10, 10}, {2, -400, -400, 10, 10}, {1, -300, -300, 10, 10}},
