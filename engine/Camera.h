@@ -18,6 +18,11 @@ class Camera : public ComponentT<Camera> {
 
   // The camera that draws the world (the one with the lowest depth that is active).
   static Camera* main();
+
+ protected:
+  // The runtime keeps the enabled cameras, so finding the main one needs no walk of the scene.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine
