@@ -28,6 +28,7 @@ void TileInfo::Count(GameActor* actor, bool air, int change) {
 void TileInfo::Goin(GameActor* actor) {
   if (!actor) return;
   actor->Comeout.Add(this, &TileInfo::OnComeout);
+  Touch();
   if (actor->IsAir()) {
     airActors.push_back(actor);
     Count(actor, true, 1);
@@ -41,6 +42,7 @@ void TileInfo::Goin(GameActor* actor) {
 
 void TileInfo::Comeout(GameActor* actor) {
   if (!actor) return;
+  Touch();
   if (actor->IsAir()) {
     if (EraseFirst(airActors, actor)) Count(actor, true, -1);
     actor->Comeout.Remove(this, &TileInfo::OnComeout);
@@ -66,6 +68,7 @@ void TileInfo::AddZombieObserver(GameActor* actor) {
   if (!actor) return;
   int key = std::max(std::abs(actor->TileX - TileX), std::abs(actor->TileY - TileY));
   zombieObservers[key].push_back(actor);
+  Touch();
 }
 
 void TileInfo::RemoveZombieObserver(GameActor* actor) {
@@ -73,6 +76,7 @@ void TileInfo::RemoveZombieObserver(GameActor* actor) {
   int key = std::max(std::abs(actor->TileX - TileX), std::abs(actor->TileY - TileY));
   // A key that was never filed gets an empty list, as if it had been emptied.
   EraseFirst(zombieObservers[key], actor);
+  Touch();
 }
 
 bool TileInfo::Find(GameActor* actor) const {
@@ -89,4 +93,5 @@ void TileInfo::Release() {
   airCounts.fill(0);
   observers.clear();
   zombieObservers.clear();
+  Touch();
 }

@@ -46,6 +46,8 @@ void WorldManager::BuildGrid() {
   offsetX = tileXCount / 2;
   offsetY = tileYCount / 2;
   tileInfos.assign(static_cast<size_t>(tileXCount) * static_cast<size_t>(tileYCount), TileInfo{});
+  blockColumns = (tileXCount + kBlockSide - 1) / kBlockSide;
+  blockChanges.assign(static_cast<size_t>(blockColumns) * static_cast<size_t>((tileYCount + kBlockSide - 1) / kBlockSide), 0);
   static constexpr int kNeighborX[8] = {0, -1, 1, 0, -1, 1, -1, 1};
   static constexpr int kNeighborY[8] = {-1, 0, 0, 1, -1, -1, 1, 1};
   for (int y = 0; y < tileYCount; ++y) {
@@ -55,6 +57,7 @@ void WorldManager::BuildGrid() {
       tile.centerPosition = GetCenterPosition(x, y);
       tile.TileX = x;
       tile.TileY = y;
+      tile.blockChanges = &blockChanges[static_cast<size_t>((y / kBlockSide) * blockColumns + x / kBlockSide)];
       tile.NeighborNodes.reserve(8);
       // Room for a small crowd, so that marching zombies do not grow lists frame by frame.
       tile.actors.reserve(4);
@@ -75,6 +78,18 @@ const WorldManager::TileInfo* WorldManager::GetTileInfo(int x, int y) const {
 
 int WorldManager::TileXOf(float worldX) const { return offsetX + TruncateToward0(2.0f * worldX); }
 int WorldManager::TileYOf(float worldZ) const { return offsetY + TruncateToward0(2.0f * worldZ); }
+
+std::uint64_t WorldManager::ChangeStamp(int x, int y, int reach) const {
+  if (reach < 0) return 0;
+  long long colFirst = std::max(0LL, static_cast<long long>(x) - reach), colLast = std::min<long long>(tileXCount - 1, static_cast<long long>(x) + reach);
+  long long rowFirst = std::max(0LL, static_cast<long long>(y) - reach), rowLast = std::min<long long>(tileYCount - 1, static_cast<long long>(y) + reach);
+  // Counts only grow, so their sum stays the same exactly when none of them changed.
+  std::uint64_t sum = 0;
+  for (long long by = rowFirst / kBlockSide; by <= rowLast / kBlockSide; ++by)
+    for (long long bx = colFirst / kBlockSide; bx <= colLast / kBlockSide; ++bx)
+      sum += blockChanges[static_cast<size_t>(by * blockColumns + bx)];
+  return sum;
+}
 
 engine::Vector3 WorldManager::GetCenterPosition(int x, int y) const {
   return {static_cast<float>(x - offsetX) * 0.5f, 0.0f, static_cast<float>(y - offsetY) * 0.5f};

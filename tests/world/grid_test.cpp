@@ -241,3 +241,25 @@ TEST_F(GridTest, AnActorObjectDestroyedOnTheGridLeavesIt) {
   EXPECT_TRUE(Tile(50, 50).actors.empty());
   EXPECT_TRUE(Watchers(50, 50, 0)->empty());
 }
+
+TEST_F(GridTest, ChangeStampGrowsWithEveryChangeWithinReach) {
+  // Entering, leaving, and a watch square moving over a tile all count; the stamp of a
+  // place far from every change stays as it was.
+  std::uint64_t near = world->ChangeStamp(20, 20, 3), far = world->ChangeStamp(80, 80, 3);
+  auto grew = [&](const char* what) {
+    std::uint64_t now = world->ChangeStamp(20, 20, 3);
+    EXPECT_GT(now, near) << what;
+    near = now;
+  };
+  ProbeActor* z = Zombie("z", 23, 17);
+  grew("a zombie entering a corner of the square");
+  world->RemoveActor(z);
+  grew("the zombie leaving");
+  ProbeActor* soldier = Place("soldier", 27, 20);  // its watch square reaches (22, 20)
+  grew("a watch square laid over the square");
+  soldier->transform().SetPosition(world->GetCenterPosition(28, 20));
+  ASSERT_TRUE(world->AddActor(soldier, false));
+  grew("the watch square moving");
+  EXPECT_EQ(world->ChangeStamp(80, 80, 3), far);
+  EXPECT_EQ(world->ChangeStamp(20, 20, -1), 0u);
+}
