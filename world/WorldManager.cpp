@@ -60,11 +60,25 @@ void WorldManager::BuildGrid() {
       tile.blockChanges = &blockChanges[static_cast<size_t>((y / kBlockSide) * blockColumns + x / kBlockSide)];
       tile.NeighborNodes.reserve(8);
       // Room for a small crowd, so that marching zombies do not grow lists frame by frame.
-      tile.actors.reserve(4);
+      tile.actors.reserve(8);
       for (int k = 0; k < 8; ++k)
         if (TileInfo* n = GetTileInfo(x + kNeighborX[k], y + kNeighborY[k])) tile.NeighborNodes.push_back(n);
     }
   }
+}
+
+void WorldManager::ResizeGrid(int xCount, int yCount) {
+  std::vector<GameActor*> standing;
+  for (TileInfo& tile : tileInfos)
+    for (const std::vector<GameActor*>* list : {&tile.actors, &tile.airActors})
+      for (GameActor* a : *list)
+        if (std::find(standing.begin(), standing.end(), a) == standing.end()) standing.push_back(a);
+  for (GameActor* a : standing) RemoveActor(a);
+  tileXCount = xCount;
+  tileYCount = yCount;
+  BuildGrid();
+  for (GameActor* a : standing)
+    if (!AddActor(a, true)) engine::Debug::LogError("WorldManager.ResizeGrid: " + a->gameObject()->name + " is off the new grid");
 }
 
 WorldManager::TileInfo* WorldManager::GetTileInfo(int x, int y) {

@@ -104,6 +104,12 @@ class WorldManager : public engine::ComponentT<WorldManager> {
   int TileXOf(float worldX) const;
   int TileYOf(float worldZ) const;
 
+  // A grid of another size under the same world: every actor on the grid leaves it, the
+  // tiles are built anew and the actors come back at their world positions (the centre of
+  // the world stays the centre tile). The game never calls it; benchmarks use it for a
+  // larger ground than the scene's.
+  void ResizeGrid(int xCount, int yCount);
+
   // ---- occupancy ------------------------------------------------------------------
   engine::Vector3 GetCenterPosition(int x, int y) const;
   // Whether the actor could stand with its anchor on tile (x, y).

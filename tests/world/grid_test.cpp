@@ -263,3 +263,22 @@ TEST_F(GridTest, ChangeStampGrowsWithEveryChangeWithinReach) {
   EXPECT_EQ(world->ChangeStamp(80, 80, 3), far);
   EXPECT_EQ(world->ChangeStamp(20, 20, -1), 0u);
 }
+
+TEST_F(GridTest, ResizedGridKeepsEveryActorAtItsWorldPosition) {
+  ProbeActor* soldier = Place("soldier", 50, 50);
+  ProbeActor* z = Zombie("z", 40, 55);
+  world->ResizeGrid(200, 160);
+  EXPECT_EQ(world->OffsetX(), 100);
+  EXPECT_EQ(world->OffsetY(), 80);
+  EXPECT_EQ(Tile(100, 80).PathLevel, 0);
+  EXPECT_EQ(soldier->TileX, 100);
+  EXPECT_EQ(soldier->TileY, 80);
+  EXPECT_EQ(z->TileX, 90);
+  EXPECT_EQ(z->TileY, 85);
+  EXPECT_TRUE(Tile(90, 85).Find(z));
+  // The watch square is filed around the new anchor.
+  ASSERT_NE(Watchers(95, 80, 5), nullptr);
+  EXPECT_EQ(Names(*Watchers(95, 80, 5)), (std::vector<std::string>{"soldier"}));
+  world->RemoveActor(soldier);
+  EXPECT_TRUE(Watchers(95, 80, 5)->empty());
+}
