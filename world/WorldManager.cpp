@@ -70,7 +70,7 @@ void WorldManager::BuildGrid() {
 void WorldManager::ResizeGrid(int xCount, int yCount) {
   std::vector<GameActor*> standing;
   for (TileInfo& tile : tileInfos)
-    for (const std::vector<GameActor*>* list : {&tile.actors, &tile.airActors})
+    for (const TileActorList* list : {&tile.actors, &tile.airActors})
       for (GameActor* a : *list)
         if (std::find(standing.begin(), standing.end(), a) == standing.end()) standing.push_back(a);
   for (GameActor* a : standing) RemoveActor(a);
@@ -115,8 +115,8 @@ bool WorldManager::IsAddActor(GameActor* actor, int x, int y) {
     for (int col = x + actor->SizeMinX(); col <= x + actor->SizeMaxX(); ++col) {
       TileInfo* tile = GetTileInfo(col, row);
       if (!tile) return false;
-      const std::vector<GameActor*>& holders = actor->IsAir() ? tile->airActors : tile->actors;
-      if (!holders.empty() && std::find(holders.begin(), holders.end(), actor) == holders.end()) return false;
+      const TileActorList& holders = actor->IsAir() ? tile->airActors : tile->actors;
+      if (!holders.empty() && !holders.Contains(actor)) return false;
     }
   }
   return true;

@@ -19,6 +19,7 @@
 #include "core/Tuple.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "world/TileActorList.h"
 #include "world/WorldComponents.h"
 
 class GameActor;
@@ -28,8 +29,8 @@ class WorldManager : public engine::ComponentT<WorldManager> {
   class TileInfo {
    public:
     // The air and ground actors whose footprint covers the tile, in order of arrival.
-    std::vector<GameActor*> airActors;
-    std::vector<GameActor*> actors;
+    TileActorList airActors;
+    TileActorList actors;
     // Non-enemy actors whose zombie-watch square covers the tile, by Chebyshev distance
     // from their anchor tile to this one.
     std::map<int, std::vector<GameActor*>> zombieObservers;

@@ -62,14 +62,14 @@ TEST_F(GridTest, GroundActorsBlockGroundActorsOnly) {
   ProbeActor* second = Make("second", 40, 40);
   EXPECT_FALSE(world->IsAddActor(second, 40, 40));
   EXPECT_FALSE(world->AddActor(second, false));
-  EXPECT_EQ(Names(Tile(40, 40).actors), (std::vector<std::string>{"first"}));
+  EXPECT_EQ(Names(Tile(40, 40).actors.ToVector()), (std::vector<std::string>{"first"}));
   EXPECT_TRUE(second->Comeout.Empty());
   EXPECT_EQ(Watchers(40, 40, 0)->size(), 1u);  // only the first one watches
 
   // Standing again on its own tiles is allowed.
   EXPECT_TRUE(world->IsAddActor(first, 40, 40));
   EXPECT_TRUE(world->AddActor(first, false));
-  EXPECT_EQ(Names(Tile(40, 40).actors), (std::vector<std::string>{"first"}));
+  EXPECT_EQ(Names(Tile(40, 40).actors.ToVector()), (std::vector<std::string>{"first"}));
   EXPECT_EQ(first->Comeout.Count(), 1u);
   EXPECT_EQ(Watchers(40, 40, 0)->size(), 1u);
 
@@ -86,7 +86,7 @@ TEST_F(GridTest, GroundActorsBlockGroundActorsOnly) {
 
   // With compulsion only the edges refuse.
   EXPECT_TRUE(world->AddActor(second, true));
-  EXPECT_EQ(Names(Tile(40, 40).actors), (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(Names(Tile(40, 40).actors.ToVector()), (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(GridTest, FootprintsAndTheGridEdge) {
@@ -281,4 +281,29 @@ TEST_F(GridTest, ResizedGridKeepsEveryActorAtItsWorldPosition) {
   EXPECT_EQ(Names(*Watchers(95, 80, 5)), (std::vector<std::string>{"soldier"}));
   world->RemoveActor(soldier);
   EXPECT_TRUE(Watchers(95, 80, 5)->empty());
+}
+
+TEST_F(GridTest, ACrowdedTileKeepsItsOrderOfArrivalAsActorsLeaveAndArrive) {
+  // Leaving leaves a gap that walks skip; gaps are closed up as newcomers need the room.
+  std::vector<ProbeActor*> crowd;
+  for (int i = 0; i < 12; ++i) crowd.push_back(Zombie("z" + std::to_string(i), 30, 30));
+  std::vector<std::string> want;
+  for (int i = 0; i < 12; ++i)
+    if (i % 3 != 1) want.push_back("z" + std::to_string(i));
+  for (int i = 1; i < 12; i += 3) world->RemoveActor(crowd[static_cast<size_t>(i)]);
+  EXPECT_EQ(Names(Tile(30, 30).actors.ToVector()), want);
+  EXPECT_EQ(Tile(30, 30).actors.size(), want.size());
+  EXPECT_EQ(NameOf(Tile(30, 30).actors[2]), "z3");
+  // Many more leave and come back: the order is the order of the last arrivals.
+  for (int round = 0; round < 5; ++round)
+    for (int i = 0; i < 12; i += 2) {
+      world->RemoveActor(crowd[static_cast<size_t>(i)]);
+      ASSERT_TRUE(world->AddActor(crowd[static_cast<size_t>(i)], true));
+    }
+  want = {"z3", "z5", "z9", "z11", "z0", "z2", "z4", "z6", "z8", "z10"};
+  EXPECT_EQ(Names(Tile(30, 30).actors.ToVector()), want);
+  for (ProbeActor* z : crowd) EXPECT_EQ(Tile(30, 30).Find(z), z->gameObject()->name != "z1" && z->gameObject()->name != "z7");
+  for (ProbeActor* z : crowd) world->RemoveActor(z);
+  EXPECT_TRUE(Tile(30, 30).actors.empty());
+  EXPECT_FALSE(Tile(30, 30).IsBlock());
 }
