@@ -30,7 +30,7 @@ void TileActorList::Add(GameActor* actor, TileSlots& slots) {
   ++count;
 }
 
-bool TileActorList::Remove(GameActor* actor, TileSlots& slots) {
+bool TileActorList::Remove(GameActor*, TileSlots& slots) {
   // The first occurrence is the one with the lowest place (an actor is listed twice only if
   // it entered twice).
   std::size_t found = slots.slots.size();

@@ -71,7 +71,7 @@ class TileActorList {
 
   // Appends the actor and records its place in its slots.
   void Add(GameActor* actor, TileSlots& slots);
-  // Takes out the actor's first occurrence; false when it is not here.
+  // Takes out the actor's first occurrence (found through its slots); false when it is not here.
   bool Remove(GameActor* actor, TileSlots& slots);
   // Empties the list; its actors forget their places in it.
   void Clear();
