@@ -77,12 +77,6 @@ void Runtime::UnregisterUpdate(Component* c) {
   c->updateSlot = static_cast<size_t>(-1);
 }
 
-void Runtime::AddEnabledCamera(Camera* camera) { enabledCameras.push_back(camera); }
-
-void Runtime::RemoveEnabledCamera(Camera* camera) {
-  enabledCameras.erase(std::remove(enabledCameras.begin(), enabledCameras.end(), camera), enabledCameras.end());
-}
-
 // ---------------------------------------------------------------- routines
 
 RoutineHandle Runtime::StartRoutine(Component* host, Routine routine) {

@@ -14,8 +14,6 @@
 
 namespace engine {
 
-class Camera;
-
 class Runtime {
  public:
   // The runtime in use; created on first use. Reset() throws the whole scene away (tests).
@@ -45,11 +43,6 @@ class Runtime {
   // Destroys every root object that is not marked to survive scene switches.
   void ClearSceneForLoad();
   GameObject* Find(const std::string& name) const;  // a root or descendant, active only
-
-  // The cameras of the scene that are active and enabled, in the order they became so.
-  const std::vector<Camera*>& EnabledCameras() const { return enabledCameras; }
-  void AddEnabledCamera(Camera* camera);
-  void RemoveEnabledCamera(Camera* camera);
 
   template <typename T>
   T* FindObjectOfType() const {
@@ -109,7 +102,6 @@ class Runtime {
 
   std::vector<std::unique_ptr<GameObject>> roots;
   std::vector<Component*> updateList;
-  std::vector<Camera*> enabledCameras;
   bool updateListHasHoles = false;
   std::vector<RoutineState> routines;
   unsigned long long nextRoutineId = 0;
