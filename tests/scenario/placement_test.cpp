@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "actors/CommandCenter.h"
+#include "core/GameEngine.h"
+#include "engine/Input.h"
 #include "engine/Camera.h"
 #include "engine/CameraMath.h"
 #include "engine/ui/RectTransform.h"
@@ -270,4 +272,63 @@ TEST_F(Placement, TheNuclearAimFollowsTheScreenCentreAndFiresForItsPrice) {
   hud->OnConfirm();
   EXPECT_EQ(p->Energy.value(), GameDatas::NuclearPrice() - 1);
   EXPECT_FALSE(hud->IsNeclearAim());
+}
+
+namespace {
+
+// A world entered by hand, so that input can reach it while it loads.
+class LoadingInput : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Debug::SetEcho(false, false);
+    engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
+    RegisterGameComponents();
+    engine::Random::InitState(1);
+    std::string error;
+    ASSERT_TRUE(GameBoot::ToLobby(1.0f / 30.0f, error)) << error;
+  }
+  void TearDown() override {
+    engine::Input::Reset();
+    EngineTest::TearDown();
+    engine::Debug::SetEcho(false, true);
+  }
+};
+
+}  // namespace
+
+TEST_F(LoadingInput, PressesMadeWhileTheWorldLoadsChangeNothingInIt) {
+  PlayerInfo::Instance()->StartGame("");
+  // The button goes down on the loading screen, over where the Command Center will be, and
+  // the keys of the commands with it; it comes up once the world runs.
+  GameEngine* host = GameEngine::Instance();
+  int frames = 0;
+  for (; !host->SceneReady() && frames < 18000; ++frames) {
+    engine::Input::BeginFrame();
+    engine::Input::SetMousePosition({640, 360});
+    engine::Input::SetMouseButton(0, frames > 0);
+    engine::Input::SetKey(engine::KeyCode::D, frames % 2 == 0);
+    rt().Step(1.0f / 30.0f);
+  }
+  ASSERT_TRUE(host->SceneReady());
+  for (int i = 0; i < 6; ++i) {
+    engine::Input::BeginFrame();
+    engine::Input::SetMouseButton(0, i < 3);
+    engine::Input::SetKey(engine::KeyCode::D, false);
+    rt().Step(1.0f / 30.0f);
+  }
+  auto* hud = GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD);
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(hud->SelectedActor(), nullptr);
+  EXPECT_EQ(hud->ReservedActor(), nullptr);
+  EXPECT_FALSE(hud->IsNeclearAim());
+  EXPECT_EQ(GUIController::Instance()->OpenKeysInDrawingOrder(),
+            (std::vector<WindowKey>{WindowKey::InGame, WindowKey::HUD, WindowKey::HUDBar}));
+  // The next press, made in the world, selects as usual.
+  for (int i = 0; i < 4; ++i) {
+    engine::Input::BeginFrame();
+    engine::Input::SetMouseButton(0, i < 2);
+    rt().Step(1.0f / 30.0f);
+  }
+  EXPECT_NE(hud->SelectedActor(), nullptr);
 }
