@@ -18,6 +18,7 @@
 #include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
+#include "ui/Window_ActorInfo.h"
 #include "ui/Window_HUD.h"
 
 namespace {
@@ -123,6 +124,7 @@ void Window_Shop::MakeCards(ShopTab tab, engine::GameObject* list) {
     item.NameText = ComponentOf<engine::Text>(name);
     if (auto* localized = ComponentOf<LocalizeText>(name); localized && item.actor && item.actor->LocalizeName())
       localized->SetLocalizeString(*item.actor->LocalizeName());
+    ShowIcon(card, item.actor);
     item.PriceText = ComponentOf<engine::Text>(Under(card, {"Paper", "Inset", "Price"}, cardName.c_str()));
     item.Close = Under(card, {"Paper", "Close"}, cardName.c_str());
     if (tab == ShopTab::Building)
@@ -132,6 +134,16 @@ void Window_Shop::MakeCards(ShopTab tab, engine::GameObject* list) {
     if (item.PriceText) item.PriceText->text = std::to_string(item.Price);
     cards.push_back(item);
   }
+}
+
+void Window_Shop::ShowIcon(engine::GameObject* card, const GameActor* actor) {
+  engine::Transform* icon = FindChildByTreePath(&card->transform(), {"Paper", "Icon"});
+  auto* image = icon ? icon->gameObject()->GetComponent<engine::Image>() : nullptr;
+  if (!image || !actor) return;
+  // The picture the information window shows for the actor; a card without one stays plain.
+  const engine::Sprite* picture = engine::AssetPacks::LoadSprite("gui", "ActorIcons", Window_ActorInfo::IconKey(*actor));
+  if (picture) image->SetSprite(picture);
+  icon->gameObject()->SetActive(picture != nullptr);
 }
 
 ResourcesType Window_Shop::Currency(ShopTab tab) {
@@ -305,7 +317,8 @@ void Window_Shop::OnMachineInfo(int index) { ShowInfo(ShopTab::Machine, index); 
 void Window_Shop::ShowInfo(ShopTab tab, int index) {
   const std::vector<ShopItemInfo>& cards = items[static_cast<size_t>(tab)];
   if (index < 0 || static_cast<size_t>(index) >= cards.size() || !cards[static_cast<size_t>(index)].actor) return;
-  GUIController::Instance()->OpenWindow(WindowKey::ActorInfo);
+  if (auto* info = dynamic_cast<Window_ActorInfo*>(GUIController::Instance()->OpenWindow(WindowKey::ActorInfo)))
+    info->SetActor(cards[static_cast<size_t>(index)].actor, 0, true);
 }
 
 void Window_Shop::OnClose() { GUIController::Instance()->CloseWindow(WindowKey::Shop); }

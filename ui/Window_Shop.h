@@ -35,7 +35,7 @@ class Window_Shop : public WindowT<Window_Shop> {
     int Price = 0;                        // what the card costs now
     engine::Text* Amount = nullptr;       // "1/1" or "0/1" on laboratory cards, else null
     BalanceTables::ShopItem entry;        // the catalogue's line for the card
-    const GameActor* actor = nullptr;     // the template's actor, for its name and figures
+    GameActor* actor = nullptr;           // the template's actor (not a live one), for its name and figures
   };
 
   void Init(engine::Transform* parent) override;
@@ -71,6 +71,7 @@ class Window_Shop : public WindowT<Window_Shop> {
   void Buy(ShopTab tab, int index);
   void ShowInfo(ShopTab tab, int index);
   void MakeCards(ShopTab tab, engine::GameObject* list);
+  static void ShowIcon(engine::GameObject* card, const GameActor* actor);
   // Locks and counts of every building and machine card that depends on the laboratory.
   void RefreshLaboratory(Laboratory lab);
   // Locks of every card that waits for the research.

@@ -9,6 +9,7 @@
 #include "rules/GameDatas.h"
 #include "scenario/WorldScenario.h"
 #include "ui/GUIController.h"
+#include "ui/Window_ActorInfo.h"
 #include "ui/Window_HUD.h"
 #include "ui/Window_Shop.h"
 #include "world/WorldManager.h"
@@ -172,6 +173,23 @@ TEST_F(ShopScenario, APriceTheMetalJustPaysIsReservedUnpaidAndADearerOneIsRefuse
   EXPECT_EQ(p->Metal.value(), 1000);
   hud->OnConfirm();
   EXPECT_EQ(p->Metal.value(), 0);
+}
+
+TEST_F(ShopScenario, TheInfoButtonShowsTheTemplateActorInShopMode) {
+  shop->OnMachineInfo(Index(ShopTab::Machine, "S_Tank"));
+  auto* info = gui->GetWindow<Window_ActorInfo>(WindowKey::ActorInfo);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->SelectedActor(), Card(ShopTab::Machine, "S_Tank").actor);
+  EXPECT_TRUE(IsOpen());  // the shop stays behind it
+  // Every card carries its actor's picture.
+  for (ShopTab tab : {ShopTab::Building, ShopTab::Soldier, ShopTab::Machine})
+    for (size_t i = 0; i < shop->Items(tab).size(); ++i) {
+      engine::Transform* icon = shop->transform().Find(std::string("Panel_Shop/Scroll View/") +
+                                                       (tab == ShopTab::Building ? "Building" : tab == ShopTab::Soldier ? "Soldier" : "Machine") +
+                                                       "/ShopItem" + std::to_string(i + 1) + "/Paper/Icon");
+      ASSERT_NE(icon, nullptr);
+      EXPECT_TRUE(icon->gameObject()->activeSelf()) << shop->Items(tab)[i].entry.assetName;
+    }
 }
 
 TEST_F(ShopScenario, TabsSwitchTheListAndStayAsLeft) {
