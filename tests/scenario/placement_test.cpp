@@ -7,7 +7,9 @@
 
 #include "actors/CommandCenter.h"
 #include "core/GameEngine.h"
+#include "engine/HeadlessBackend.h"
 #include "engine/Input.h"
+#include "engine/InputScript.h"
 #include "engine/Camera.h"
 #include "engine/CameraMath.h"
 #include "engine/ui/RectTransform.h"
@@ -331,4 +333,42 @@ TEST_F(LoadingInput, PressesMadeWhileTheWorldLoadsChangeNothingInIt) {
     rt().Step(1.0f / 30.0f);
   }
   EXPECT_NE(hud->SelectedActor(), nullptr);
+}
+
+TEST_F(Placement, TheInputStateDragsTheReservedActorTileByTileWithoutPuttingItOnTheGrid) {
+  ASSERT_TRUE(Reserve("S_Wall", 100, ResourcesType::Metal, {54, 46}));
+  GameActor* wall = hud->ReservedActor();
+  Tile from = TileOf(wall);
+  engine::Camera* camera = engine::Camera::main();
+  // A point on the ground, shifted within its tile so that whole tiles are counted safely.
+  auto screen = [&](Tile t, float shift) {
+    engine::Vector3 p = engine::WorldToScreenPoint(*camera, At(t) + engine::Vector3(shift, 0.05f, 0));
+    return nlohmann::json{p.x, p.y};
+  };
+  Tile to{from.first + 2, from.second};
+  nlohmann::json events = nlohmann::json::array();
+  auto at = [&](int frame, nlohmann::json e) {
+    e["frame"] = rt().frameCount() + frame;
+    events.push_back(e);
+  };
+  // The drag begins a few pixels from the press and counts tiles from there.
+  at(1, {{"mouse", screen(from, 0)}, {"button", 0}, {"down", true}});
+  at(3, {{"mouse", screen(from, 0.15f)}});
+  at(5, {{"mouse", screen({from.first + 1, from.second}, 0.3f)}});
+  at(7, {{"mouse", screen(to, 0.3f)}});
+  at(9, {{"button", 0}, {"down", false}});
+  std::string error;
+  auto script = engine::InputScript::FromJson(events, error);
+  ASSERT_TRUE(script) << error;
+  engine::HeadlessOptions options;
+  options.frames = 10;
+  options.input = &*script;
+  engine::HeadlessBackend::Run(options);
+  EXPECT_EQ(hud->ReservedActor(), wall);
+  EXPECT_EQ(TileOf(wall), to);
+  EXPECT_TRUE(wall->IsReserveActor);
+  EXPECT_EQ(hud->SelectedActor(), nullptr);  // the press selected nothing
+  EXPECT_TRUE(world->GetTileInfo(to.first, to.second)->actors.empty());
+  hud->OnConfirm();
+  EXPECT_EQ(world->GetTileInfo(to.first, to.second)->actors.front(), wall);
 }
