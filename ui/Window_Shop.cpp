@@ -195,21 +195,15 @@ void Window_Shop::Listen(bool on) {
 
 // ---- refreshing -------------------------------------------------------------------------
 
-void Window_Shop::OnEnergy() {
-  for (size_t tab = 0; tab < items.size(); ++tab) {
-    ResourcesType currency = Currency(static_cast<ShopTab>(tab));
-    if (currency != ResourcesType::Energy) continue;
-    for (ShopItemInfo& item : items[tab])
-      if (item.PriceText) item.PriceText->color = Held(currency) >= item.Price ? kAffordable : kTooDear;
-  }
-}
+void Window_Shop::OnEnergy() { Recolour(ResourcesType::Energy); }
+void Window_Shop::OnMetal() { Recolour(ResourcesType::Metal); }
 
-void Window_Shop::OnMetal() {
+void Window_Shop::Recolour(ResourcesType currency) {
+  int held = Held(currency);
   for (size_t tab = 0; tab < items.size(); ++tab) {
-    ResourcesType currency = Currency(static_cast<ShopTab>(tab));
-    if (currency != ResourcesType::Metal) continue;
+    if (Currency(static_cast<ShopTab>(tab)) != currency) continue;
     for (ShopItemInfo& item : items[tab])
-      if (item.PriceText) item.PriceText->color = Held(currency) >= item.Price ? kAffordable : kTooDear;
+      if (item.PriceText) item.PriceText->color = held >= item.Price ? kAffordable : kTooDear;
   }
 }
 

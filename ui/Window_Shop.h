@@ -77,6 +77,8 @@ class Window_Shop : public WindowT<Window_Shop> {
   // Locks of every card that waits for the research.
   void RefreshResearch(UpgradeType research);
   void Lock(ShopItemInfo& item, bool locked);
+  // Prices of the cards paid in the currency, white or red against what the player holds.
+  void Recolour(ResourcesType currency);
   void ShowTabPictures();
   void Listen(bool on);
   static ResourcesType Currency(ShopTab tab);

@@ -279,21 +279,16 @@ TEST_F(Placement, TheNuclearAimFollowsTheScreenCentreAndFiresForItsPrice) {
 namespace {
 
 // A world entered by hand, so that input can reach it while it loads.
-class LoadingInput : public EngineTest {
+class LoadingInput : public WorldScenario {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    engine::Debug::SetEcho(false, false);
-    engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
-    RegisterGameComponents();
-    engine::Random::InitState(1);
+    Prepare();
     std::string error;
     ASSERT_TRUE(GameBoot::ToLobby(1.0f / 30.0f, error)) << error;
   }
   void TearDown() override {
     engine::Input::Reset();
-    EngineTest::TearDown();
-    engine::Debug::SetEcho(false, true);
+    WorldScenario::TearDown();
   }
 };
 
