@@ -134,6 +134,8 @@ class Window_HUD : public WindowT<Window_HUD>, public InputHud {
   engine::Routine NuclearUpdate();
   // The panel's bottom centre on a screen point (pixels from the bottom-left).
   void PlacePanel(engine::Vector3 screenPoint);
+  // Gives up what the panel held before a new reservation takes it.
+  void DropReservation(const GameActor* next);
   // Whether the player has the price of the current reservation.
   bool CanPay() const;
   // The next actor of a chain, beside the one just placed; false when there is none.
