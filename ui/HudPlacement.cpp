@@ -79,8 +79,6 @@ void Window_HUD::StopPlacementRoutines() {
   initiationReserveUpdate = {};
 }
 
-bool Window_HUD::PlacementRunning() const { return IsRunning(nuclearUpdate) || IsRunning(initiationReserveUpdate); }
-
 void Window_HUD::PlacePanel(engine::Vector3 screenPoint) {
   if (auto* rect = engine::RectTransform::Of(initiationReserve)) rect->SetScreenPosition({screenPoint.x, screenPoint.y});
 }
@@ -91,10 +89,6 @@ bool Window_HUD::CanPay() const { return Purse(resourcesType).value() >= price; 
 
 bool Window_HUD::ReserveActor(const std::string& bundle, const std::string& asset, int cost, ResourcesType type,
                               engine::Vector3 startPosition) {
-  bundleName = bundle;
-  assetName = asset;
-  price = cost;
-  resourcesType = type;
   WorldManager* world = WorldManager::WorldMgr;
   engine::GameObject* object =
       ActorManager::Instance()->ActiveActor(bundle, asset, startPosition, engine::Quaternion::identity());
@@ -114,6 +108,11 @@ bool Window_HUD::ReserveActor(const std::string& bundle, const std::string& asse
         if (!world->IsAddActor(actor, bx + dx, bz + dz)) continue;
         SelectActor(nullptr);
         DropReservation(actor);
+        // Taken over only now: a refused reservation leaves the one waiting as it was.
+        bundleName = bundle;
+        assetName = asset;
+        price = cost;
+        resourcesType = type;
         reserveActor = actor;
         actor->TileX = bx + dx;
         actor->TileY = bz + dz;

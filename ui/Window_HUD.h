@@ -176,10 +176,8 @@ class Window_HUD : public WindowT<Window_HUD>, public InputHud {
   void IsOldSTartPosition(bool value) { isOldStartPosition = value; }
   int ReservePrice() const { return price; }
   ResourcesType ReserveResources() const { return resourcesType; }
-  engine::Vector3 Dirction() const { return dirction; }
   engine::GameObject* NuclearAimMarker() const { return nuclear_Aim.get(); }
   engine::GameObject* ReservePanel() const { return initiationReserve; }
-  bool PlacementRunning() const;
 
  private:
   void InitPlacement();

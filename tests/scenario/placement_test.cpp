@@ -225,6 +225,14 @@ TEST_F(Placement, RefusedPlacementsKeepTheActorAndTheMoney) {
   EXPECT_EQ(hud->ReservedActor(), nullptr);
   EXPECT_EQ(ActorManager::Instance()->PooledCount("sactorsS_Wall"), pooled);  // taken out and given back
   EXPECT_FALSE(PanelShown());
+  // Refused while another waits: the waiting one keeps its price and currency.
+  ASSERT_TRUE(Reserve("S_Wall", 100, ResourcesType::Metal, {60, 60}));
+  GameActor* waiting = hud->ReservedActor();
+  EXPECT_FALSE(hud->ReserveActor("sactors", "S_Infantry", 200, ResourcesType::Energy, {200, 0, 200}));
+  EXPECT_EQ(hud->ReservedActor(), waiting);
+  EXPECT_EQ(hud->ReservePrice(), 100);
+  EXPECT_EQ(hud->ReserveResources(), ResourcesType::Metal);
+  hud->OnCancle();
 }
 
 TEST_F(Placement, ThePanelFloatsOverItsActorCloserAsTheCameraZoomsOut) {
