@@ -2,7 +2,7 @@
 # Buying and placing as a scripted player does it, through clicks on the real windows: a wall
 # bought, confirmed and paid for where it was left; a chain of walls that ends with the metal;
 # soldiers for energy up to the population limit; the same on a phone; a purchase that cannot
-# be paid; a nuclear strike aimed and fired.
+# be paid; a locked card; a nuclear strike aimed and fired.
 set -u
 bin=$1
 fail=0
@@ -64,6 +64,13 @@ check "s['metal'] == 2400 and s['placed'][0]['template'] == 'S_Wall'" "a wall bo
 script dear '[{"frame": 10, "click": "InGame/Shop"}, {"frame": 14, "click": "Shop/Panel_Shop/Scroll View/Building/ShopItem5"}]'
 run --frames 30 --input "$dir/dear.json"
 check 's["openWindows"][-1] == "Shop" and s["placing"] is None and s["metal"] == 2500' "a card the player cannot pay"
+
+# A locked card (tanks want a factory and research) buys nothing, yet its info button shows
+# the tank.
+tank='{"frame": 12, "click": "Shop/Panel_Shop/Tabs/Machine"}, {"frame": 14, "click": "Shop/Panel_Shop/Scroll View/Machine/ShopItem3"}'
+script locked "[$shop, $tank, {\"frame\": 16, \"click\": \"Shop/Panel_Shop/Scroll View/Machine/ShopItem3/Paper/Info\"}]"
+run --frames 30 --input "$dir/locked.json"
+check 's["openWindows"][-2:] == ["Shop", "ActorInfo"] and s["placing"] is None' "a locked card and its info button"
 
 # The nuclear strike: a Nuclear Lab stands, zombies wait under the centre of the view.
 python3 - "$dir/nuclear_world.json" <<'PY'
