@@ -26,6 +26,16 @@ nlohmann::json TemplateName(const GameActor* actor) {
   return name;
 }
 
+// The player's actors taken from the pool and standing on the grid (bought, scripted or
+// loaded; the scene's own base is left out), with their anchor tiles.
+nlohmann::json Placed(const ActorManager& actors) {
+  nlohmann::json placed = nlohmann::json::array();
+  for (const GameActor* a : actors.activeActors)
+    if (a->ActorType() == ActorType::Player && !a->key.empty() && !a->IsReserveActor && a->CurrHP() > 0 && a->InPlay())
+      placed.push_back({{"template", TemplateName(a)}, {"tile", {a->TileX, a->TileY}}});
+  return placed;
+}
+
 InputHud* Hud() {
   GameController* gc = GameController::GameCtr;
   if (!gc || gc->States().empty()) return nullptr;
@@ -69,6 +79,9 @@ nlohmann::json WorldSummary::Report() {
       {"metal", player->Metal.value()},
       {"selected", TemplateName(hud ? hud->SelectedActor() : nullptr)},
       {"placing", TemplateName(hud ? hud->ReservedActor() : nullptr)},
+      {"placingTile", hud && hud->ReservedActor() ? nlohmann::json{hud->ReservedActor()->TileX, hud->ReservedActor()->TileY}
+                                                  : nlohmann::json(nullptr)},
+      {"placed", Placed(*actors)},
   };
   // Researches begun or done: {"InfantryWeapons": {"level": 1, "wait": false}}.
   nlohmann::json research = nlohmann::json::object();
