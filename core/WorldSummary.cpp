@@ -25,6 +25,22 @@ nlohmann::json TemplateName(const GameActor* actor) {
   return name;
 }
 
+// The tiles of the selection, the row in its order or the one selected actor, so that
+// scripted games can see what they moved.
+nlohmann::json SelectedTiles(const InputHud* hud) {
+  nlohmann::json tiles = nlohmann::json::array();
+  if (!hud) return tiles;
+  std::vector<GameActor*> shown = hud->multiSelected;
+  if (shown.empty() && hud->SelectedActor()) shown.push_back(hud->SelectedActor());
+  for (const GameActor* a : shown) tiles.push_back({a->TileX, a->TileY});
+  return tiles;
+}
+
+nlohmann::json SelectedHp(const GameActor* actor) {
+  if (!actor) return nullptr;
+  return {actor->CurrHP(), actor->HP()};
+}
+
 InputHud* Hud() {
   GameController* gc = GameController::GameCtr;
   if (!gc || gc->States().empty()) return nullptr;
@@ -68,6 +84,8 @@ nlohmann::json WorldSummary::Report() {
       {"metal", player->Metal.value()},
       {"selected", TemplateName(hud ? hud->SelectedActor() : nullptr)},
       {"placing", TemplateName(hud ? hud->ReservedActor() : nullptr)},
+      {"selectedTiles", SelectedTiles(hud)},
+      {"selectedHp", SelectedHp(hud ? hud->SelectedActor() : nullptr)},
   };
   AddSceneFlow(summary);
   if (auto* bar = GUIController::Exists() ? GUIController::Instance()->GetWindow<Window_Ingame>(WindowKey::InGame) : nullptr)

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/CameraMath.h"
 #include "engine/Input.h"
 
 namespace engine {
@@ -35,7 +37,7 @@ std::optional<TouchPhase> PhaseByName(const std::string& name) {
 }
 
 bool KnownField(const std::string& name) {
-  static const char* const fields[] = {"frame", "mouse", "button", "down", "key", "scroll", "text", "touches", "click"};
+  static const char* const fields[] = {"frame", "mouse", "ground", "button", "down", "key", "scroll", "text", "touches", "click"};
   for (const char* f : fields)
     if (name == f) return true;
   return false;
@@ -61,6 +63,10 @@ std::optional<InputScript> InputScript::FromJson(const nlohmann::json& list, std
     for (const auto& [field, value] : e.items())
       if (!KnownField(field)) return error = where + "unknown field \"" + field + "\"", std::nullopt;
     if (e.contains("mouse") && !ReadVec2(e["mouse"], v)) return error = where + "\"mouse\" is [x, y]", std::nullopt;
+    if (e.contains("ground") && !ReadVec2(e["ground"], v))
+      return error = where + "\"ground\" is a point of the ground [x, z]", std::nullopt;
+    if (e.contains("mouse") && e.contains("ground"))
+      return error = where + "gives both \"mouse\" and \"ground\"; give one", std::nullopt;
     if (e.contains("key") && (!e["key"].is_string() || !KeyByName(e["key"].get<std::string>())))
       return error = where + "unknown key " + e["key"].dump(), std::nullopt;
     if (e.contains("click") && (!e["click"].is_string() || e["click"].get<std::string>().empty()))
@@ -107,6 +113,13 @@ void InputScript::Feed(int frame) const {
     const nlohmann::json& e = it->second;
     Vector2 v;
     if (e.contains("mouse") && ReadVec2(e["mouse"], v)) Input::SetMousePosition(v);
+    if (e.contains("ground") && ReadVec2(e["ground"], v)) {
+      // Wherever the camera stands now: a script aims at things on the map, not at pixels.
+      if (const Camera* camera = Camera::main()) {
+        Vector3 at = WorldToScreenPoint(*camera, {v.x, 0, v.y});
+        Input::SetMousePosition({at.x, at.y});
+      }
+    }
     if (e.contains("button")) Input::SetMouseButton(e["button"].get<int>(), e.value("down", true));
     if (e.contains("key")) Input::SetKey(*KeyByName(e["key"].get<std::string>()), e.value("down", true));
     if (e.contains("scroll")) Input::AddScroll(e["scroll"].get<float>());

@@ -3,9 +3,11 @@
 //   [{"frame": 10, "mouse": [640, 360]}, {"frame": 10, "button": 0, "down": true},
 //    {"frame": 12, "key": "E", "down": true}, {"frame": 20, "scroll": 1},
 //    {"frame": 30, "touches": [{"id": 0, "position": [100, 200], "phase": "Began"}]},
-//    {"frame": 31, "text": "My save"}, {"frame": 40, "click": "Lobby/Play"}]
+//    {"frame": 31, "text": "My save"}, {"frame": 40, "click": "Lobby/Play"},
+//    {"frame": 50, "ground": [1.0, 0.5]}]
 // A click presses and releases the primary button at the centre of a widget named by a path
-// that the game resolves; a click on nothing ends the run as failed.
+// that the game resolves; a click on nothing ends the run as failed. "ground" moves the mouse
+// to where a point of the ground (world x, z) is on the screen through the main camera then.
 #include <functional>
 #include <optional>
 #include <string>
