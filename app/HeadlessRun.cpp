@@ -73,6 +73,7 @@ int HeadlessRun::Run(const CommandLine& cl) {
 
   nlohmann::json summary = world ? WorldSummary::Report() : EngineSummary();
   if (cl.stateHash) summary["stateHash"] = WorldState::Hash();
+  if (script && !script->Located().empty()) summary["located"] = script->Located();
   int status = 0;
   if (!cl.save.empty()) {
     GameSaveSystem::LoadList();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Short games played through --input on the real packs, the way a player does them with the
 # mouse: tap a soldier and drag it three tiles; drag it onto a wall (it stays); form a row of
-# four soldiers and turn it; repair a damaged wall for its price. The mouse aims at points of
+# four soldiers and turn it; repair a damaged wall for its price; and on Android the same tap
+# and drag with a finger, and a pinch that zooms. The mouse and the fingers aim at points of
 # the ground ("ground": [x, z]), so the checks hold wherever the camera starts.
 set -u
 bin=$1
@@ -34,11 +35,46 @@ def key(frame, name):
 def click(frame, path):
     return [{"frame": frame, "click": path}]
 
+def finger(frame, phase, at, id=0):
+    where = {"ground": at} if isinstance(at[0], float) else {"position": at}
+    return {"frame": frame, "touches": [dict(id=id, phase=phase, **where)]}
+
+def finger_tap(frame, tx, ty):
+    return [finger(frame, "Began", ground(tx, ty)), finger(frame + 1, "Ended", ground(tx, ty))]
+
+def finger_drag(frame, tx, ty, dx, dz):
+    return [finger(frame, "Began", ground(tx, ty)), finger(frame + 2, "Moved", ground(tx, ty, 0.15, 0.0)),
+            finger(frame + 4, "Moved", ground(tx, ty, 0.15 + dx, dz)), finger(frame + 6, "Ended", ground(tx, ty, 0.15 + dx, dz))]
+
+def pinch(frame, gaps):
+    # Two fingers about the screen's centre, their gap in pixels frame by frame, then lifted.
+    events = []
+    for i, gap in enumerate(gaps):
+        phase = "Began" if i == 0 else "Moved"
+        events.append({"frame": frame + 2 * i, "touches": [
+            {"id": 0, "phase": phase, "position": [640 - gap / 2, 360]},
+            {"id": 1, "phase": phase, "position": [640 + gap / 2, 360]}]})
+    end = frame + 2 * len(gaps)
+    events.append({"frame": end, "touches": [{"id": 0, "phase": "Ended", "position": [640 - gaps[-1] / 2, 360]},
+                                             {"id": 1, "phase": "Ended", "position": [640 + gaps[-1] / 2, 360]}]})
+    return events
+
+def spread(summary):
+    # How far a ground point lies from the screen's centre before and after: a zoom in
+    # (a smaller camera size) moves it outwards by the ratio of the sizes.
+    (a, b) = [l["at"] for l in summary["located"]]
+    return round(abs(b[0] - 640) / abs(a[0] - 640), 2)
+
+def located(frame, *points):
+    return [{"frame": frame, "locate": p} for p in points]
+
 def soldiers(*tiles):
     return [{"template": "S_Infantry", "tileX": x, "tileY": y} for x, y in tiles]
 
 ROW = [(56, 56), (57, 56), (58, 56), (59, 56)]
-# name, scenario, input, frames, what the summary must hold
+PHONE = ["--platform", "Android"]
+# name, scenario, input, frames, what the summary must hold (a field, or a function of the
+# summary), and the run's own flags
 games = [
     ("a soldier tapped and dragged three tiles", soldiers((56, 56)),
      tap(5, 56, 56) + drag(10, 56, 56, 1.6, 0.0), 30,
@@ -69,10 +105,23 @@ games = [
     ("a wall left damaged costs nothing", [{"template": "S_Wall", "tileX": 56, "tileY": 56, "hp": 2500}],
      tap(5, 56, 56), 30,
      {"selected": "S_Wall", "metal": 2500, "selectedHp": [2500, 5000]}),
+    ("Android: a finger taps a soldier and drags it three tiles", soldiers((56, 56)),
+     finger_tap(5, 56, 56) + finger_drag(10, 56, 56, 1.6, 0.0), 30,
+     {"selected": "S_Infantry", "selectedTiles": [[59, 56]]}, PHONE),
+    ("Android: the mouse is no finger", soldiers((56, 56)),
+     tap(5, 56, 56), 30, {"selected": None}, PHONE),
+    # The camera starts at size 6: spreading the fingers by 250 pixels zooms in to 3.5, the
+    # closest; pinching them by 150 zooms out by 3.
+    ("Android: spreading two fingers zooms in to the closest", [],
+     located(3, [3.0, 3.0]) + pinch(5, [100, 200, 350]) + located(20, [3.0, 3.0]), 30,
+     {spread: round(6 / 3.5, 2)}, PHONE),
+    ("Android: pinching two fingers zooms out", [],
+     located(3, [3.0, 3.0]) + pinch(5, [350, 200]) + located(20, [3.0, 3.0]), 30,
+     {spread: round(6 / 9, 2)}, PHONE),
 ]
 
 failed = 0
-for name, scenario, events, frames, wanted in games:
+for name, scenario, events, frames, wanted, *flags in games:
     with open(os.path.join(tmp, "scenario.json"), "w") as f:
         json.dump(scenario, f)
     with open(os.path.join(tmp, "input.json"), "w") as f:
@@ -80,7 +129,7 @@ for name, scenario, events, frames, wanted in games:
     run = subprocess.run([bin, "--headless", "--world", "--seed", "1", "--frames", str(frames),
                           "--data-dir", os.path.join(tmp, "data"),
                           "--scenario", os.path.join(tmp, "scenario.json"),
-                          "--input", os.path.join(tmp, "input.json")],
+                          "--input", os.path.join(tmp, "input.json")] + (flags[0] if flags else []),
                          capture_output=True, text=True)
     lines = [l for l in run.stdout.splitlines() if l.startswith("{")]
     if run.returncode != 0 or not lines:
@@ -88,7 +137,8 @@ for name, scenario, events, frames, wanted in games:
         failed += 1
         continue
     summary = json.loads(lines[-1])
-    wrong = {k: summary.get(k) for k, v in wanted.items() if summary.get(k) != v}
+    got = lambda k: k(summary) if callable(k) else summary.get(k)
+    wrong = {getattr(k, "__name__", k): got(k) for k, v in wanted.items() if got(k) != v}
     if wrong:
         print(f"FAIL: {name}: wanted {wanted}, the game has {wrong}")
         failed += 1
