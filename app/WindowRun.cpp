@@ -51,6 +51,8 @@ bool WindowRun::CanOpenWindow() {
 std::optional<engine::SdlOptions> WindowRun::Options(const CommandLine& cl) {
   engine::SdlOptions options;
   options.fullscreen = cl.fullscreen;
+  options.width = cl.windowWidth;
+  options.height = cl.windowHeight;
   options.softwareRenderer = cl.renderer == "software";
   options.frames = cl.frames;
   options.dt = cl.dt;

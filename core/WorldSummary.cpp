@@ -11,6 +11,7 @@
 #include "rules/PlayerInfo.h"
 #include "rules/ZombieFactory.h"
 #include "ui/GUIController.h"
+#include "ui/LayoutCheck.h"
 #include "ui/Window_Ingame.h"
 
 namespace {
@@ -88,6 +89,7 @@ nlohmann::json WorldSummary::Report() {
       {"selectedHp", SelectedHp(hud ? hud->SelectedActor() : nullptr)},
   };
   AddSceneFlow(summary);
+  summary["layoutFaults"] = LayoutCheck::Faults(LayoutCheck::WorldScreens());
   if (auto* bar = GUIController::Exists() ? GUIController::Instance()->GetWindow<Window_Ingame>(WindowKey::InGame) : nullptr)
     summary["inGameBar"] = bar->ShownTexts();
   return summary;
