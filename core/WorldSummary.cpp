@@ -42,6 +42,16 @@ nlohmann::json SelectedHp(const GameActor* actor) {
   return {actor->CurrHP(), actor->HP()};
 }
 
+// The player's actors taken from the pool and standing on the grid (bought, scripted or
+// loaded; the scene's own base is left out), with their anchor tiles.
+nlohmann::json Placed(const ActorManager& actors) {
+  nlohmann::json placed = nlohmann::json::array();
+  for (const GameActor* a : actors.activeActors)
+    if (a->ActorType() == ActorType::Player && !a->key.empty() && !a->IsReserveActor && a->CurrHP() > 0 && a->InPlay())
+      placed.push_back({{"template", TemplateName(a)}, {"tile", {a->TileX, a->TileY}}});
+  return placed;
+}
+
 InputHud* Hud() {
   GameController* gc = GameController::GameCtr;
   if (!gc || gc->States().empty()) return nullptr;
@@ -87,6 +97,9 @@ nlohmann::json WorldSummary::Report() {
       {"placing", TemplateName(hud ? hud->ReservedActor() : nullptr)},
       {"selectedTiles", SelectedTiles(hud)},
       {"selectedHp", SelectedHp(hud ? hud->SelectedActor() : nullptr)},
+      {"placingTile", hud && hud->ReservedActor() ? nlohmann::json{hud->ReservedActor()->TileX, hud->ReservedActor()->TileY}
+                                                  : nlohmann::json(nullptr)},
+      {"placed", Placed(*actors)},
   };
   AddSceneFlow(summary);
   summary["layoutFaults"] = LayoutCheck::Faults(LayoutCheck::WorldScreens());

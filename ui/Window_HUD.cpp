@@ -75,8 +75,8 @@ void Window_HUD::Init(engine::Transform* parent) {
   arrowLeft = ChildOf(arrows.get(), "Arrow4");
   circle_Observer = Marker("Circle2");
   circle_Rader = Marker("Circle1");
-  initiationReserve = Child({"InitiationReserve"});
-  Bind({"InitiationReserve", "Cancle"}, [this] { OnCancle(); });
+  nuclear_Aim = Marker("NuclearAim");
+  InitPlacement();
   selectedInfo = Child({"SelectedInfo"});
   actorNameText = ChildComponent<engine::Text>({"SelectedInfo", "ActorName"});
   actorInfo = Child({"SelectedInfo", "ActorMenu", "Info"});
@@ -112,6 +112,7 @@ void Window_HUD::OpenWindow() {
 
 void Window_HUD::CloseWindow() {
   WindowBase::CloseWindow();
+  StopPlacementRoutines();
   if (listeningMetal) PlayerInfo::Instance()->Metal.valueChanged.Remove(this);
   listeningMetal = false;
 }
@@ -119,7 +120,7 @@ void Window_HUD::CloseWindow() {
 void Window_HUD::OnDestroy() {
   if (listeningMetal && PlayerInfo::Exists()) PlayerInfo::Instance()->Metal.valueChanged.Remove(this);
   listeningMetal = false;
-  for (const auto& marker : {arrows, circle_Observer, circle_Rader})
+  for (const auto& marker : {arrows, circle_Observer, circle_Rader, nuclear_Aim})
     if (engine::GameObject* m = marker.get()) engine::Destroy(m);
 }
 
@@ -342,17 +343,4 @@ void Window_HUD::OnRow() {
 
 void Window_HUD::OnRotation() {
   if (onRotation) onRotation();
-}
-
-// ---- leaving the selection for another task ----------------------------------------------
-
-void Window_HUD::OnCancle() {
-  isNeclearAim = false;
-  Show(initiationReserve, false);
-  SelectActor(nullptr);
-}
-
-void Window_HUD::NeclearAim() {
-  OnCancle();
-  isNeclearAim = true;
 }

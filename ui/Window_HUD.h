@@ -4,8 +4,13 @@
 // upgrade and repair (paid in metal, prices white while affordable and red while not),
 // repair of every machine and building from the Command Center, forming and turning a row.
 // The input state selects through it; a selection whose actor dies ends within a frame.
+#include <string>
+
 #include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
 #include "input/InputHud.h"
+#include "ui/ResourcesType.h"
 #include "ui/WindowBase.h"
 
 class GameActor;
@@ -27,8 +32,7 @@ class Window_HUD : public WindowT<Window_HUD>, public InputHud {
   void Update() override;
 
   GameActor* SelectedActor() const override { return selectedActor.get(); }
-  // Bought actors are not placed through this window yet, so none is ever reserved.
-  GameActor* ReservedActor() const override { return nullptr; }
+  GameActor* ReservedActor() const override { return reserveActor.get(); }
   bool IsNeclearAim() const override { return isNeclearAim; }
   GameActor* Selected() const { return selectedActor.get(); }
 
@@ -40,12 +44,6 @@ class Window_HUD : public WindowT<Window_HUD>, public InputHud {
   void OnInfo();
   void OnUpgrade();
   void OnRotation();
-
-  // Drops whatever the player was doing on the map (an aim, the selection) before another
-  // window takes over.
-  void OnCancle();
-  // Starts aiming a nuclear strike; the in-game bar has checked that one can be fired.
-  void NeclearAim();
 
   // The prices the commands would take now (metal).
   int UpgradePrice() const { return upgradePrice; }
@@ -98,9 +96,59 @@ class Window_HUD : public WindowT<Window_HUD>, public InputHud {
   engine::Handle<engine::GameObject> circle_Rader;
 
   engine::Handle<GameActor> selectedActor;
-  bool isNeclearAim = false;
   bool listeningMetal = false;
   int upgradePrice = 0;
   int repairPrice = 0;
   int repairPriceAll = 0;
+
+  // ---- placing bought actors and aiming the nuclear strike (HudPlacement.cpp) ----------
+ public:
+  // Takes an actor of the template from the pool and holds it, not yet on the grid, on the
+  // first free tile of 20 rings around startPosition, for the player to drag, confirm or
+  // cancel. Nothing is paid until confirmed. False (the actor back in the pool) when no
+  // tile of the rings can take it.
+  bool ReserveActor(const std::string& bundleName, const std::string& assetName, int price, ResourcesType type,
+                    engine::Vector3 startPosition);
+  // The panel's Confirm: fires the aimed strike, or puts the reserved actor on the grid,
+  // pays for it and reserves the next one beside it while the player can pay for one.
+  void OnConfirm();
+  // The panel's Cancle, also pressed by other windows before they take over: drops the aim
+  // or the reserved actor (back to the pool, nothing paid) and the selection.
+  void OnCancle();
+  // Starts aiming a nuclear strike; the in-game bar has checked that one can be fired.
+  void NeclearAim();
+
+  bool IsOldSTartPosition() const { return isOldStartPosition; }
+  void IsOldSTartPosition(bool value) { isOldStartPosition = value; }
+  int ReservePrice() const { return price; }
+  ResourcesType ReserveResources() const { return resourcesType; }
+  engine::Vector3 Dirction() const { return dirction; }
+  engine::GameObject* NuclearAimMarker() const { return nuclear_Aim.get(); }
+  engine::GameObject* ReservePanel() const { return initiationReserve; }
+  bool PlacementRunning() const;
+
+ private:
+  void InitPlacement();
+  void StopPlacementRoutines();
+  engine::Routine InitiationReserveUpdate();
+  engine::Routine NuclearUpdate();
+  // The panel's bottom centre on a screen point (pixels from the bottom-left).
+  void PlacePanel(engine::Vector3 screenPoint);
+  // Whether the player has the price of the current reservation.
+  bool CanPay() const;
+  // The next actor of a chain, beside the one just placed; false when there is none.
+  bool ReserveNext(GameActor& placed);
+
+  engine::Handle<GameActor> reserveActor;
+  int price = 0;
+  ResourcesType resourcesType = ResourcesType::Energy;
+  std::string bundleName;
+  std::string assetName;
+  engine::Vector3 oldStartPosition;
+  bool isOldStartPosition = false;
+  bool isNeclearAim = false;
+  engine::Vector3 dirction{0.5f, 0, 0};
+  engine::Handle<engine::GameObject> nuclear_Aim;
+  engine::RoutineHandle nuclearUpdate;
+  engine::RoutineHandle initiationReserveUpdate;
 };
