@@ -52,6 +52,10 @@ TEST_F(LayoutCheckTest, TheWorldScreensAreSoundAtEverySize) {
     Widget(WindowKey::HUD, "SelectedInfo")->SetActive(true);
     EXPECT_EQ(Faults(), "") << w << "x" << h;
     Widget(WindowKey::HUD, "SelectedInfo")->SetActive(false);
+    // Placing a bought actor: its confirm and cancel buttons, above where the panel was.
+    Widget(WindowKey::HUD, "InitiationReserve")->SetActive(true);
+    EXPECT_EQ(Faults(), "") << w << "x" << h << " while placing";
+    Widget(WindowKey::HUD, "InitiationReserve")->SetActive(false);
     Gui()->OpenWindow(WindowKey::Menu);
     EXPECT_EQ(Faults(), "") << w << "x" << h << " with the menu";
     Gui()->CloseWindow(WindowKey::Menu);
