@@ -92,6 +92,8 @@ void ActorManager::AddBaseActor(engine::GameObject* object) {
     actor->Init(1, 0);
     actor->activeSlot = activeActors.size();
     activeActors.push_back(actor);
+    // The Command Center stands with the scene, yet repairing everything must mend it too.
+    if (Repairable(*actor)) repairAll.push_back(actor);
     return;
   }
   // Registering may not change the tree, but a copy keeps the walk safe if it does.

@@ -42,6 +42,9 @@ void GameState::Init(GameController* controller) {
   hud->onRow = [this] { OnRow(); };
   hud->onRotation = [this] { OnRotation(); };
   if (engine::Camera* camera = engine::Camera::main()) size = camera->orthographicSize;
+  // A press that began before the world ran (on the loading screen) is not the world's: it
+  // is let go as a press on the interface is.
+  isUIDown = PointerInput::IsPhone() ? PointerInput::FingerCount() > 0 : PointerInput::Held(0) || PointerInput::Held(1);
 }
 
 void GameState::SetSize(float value) {

@@ -11,6 +11,9 @@ constexpr std::array<const char*, BalanceTables::kResearchTypes> kResearchNames{
     "NuclearPower", "NuclearDelay", "InfantryWeapons", "InfantryArmor", "MachineShop", "UltraBoost",
     "PhysicsLab",   "Nemesis",      "DragonSkin",      "BladeStorm",    "Warrior",     "Repair"};
 
+constexpr std::array<const char*, BalanceTables::kShopTabs> kShopTabNames{"Building", "Soldier", "Machine"};
+constexpr std::array<const char*, 6> kLaboratoryNames{"", "NuclearLab", "EngineeringBay", "Biotechnology", "Starport", "Factory"};
+
 // Reads every entry, noting each problem; the caller refuses the file if any was noted.
 class Reader {
  public:
@@ -85,6 +88,50 @@ class Reader {
     }
   }
 
+  // An optional name out of a list; its index, 0 when left out.
+  template <size_t N>
+  int OneOf(const json& row, const char* key, const std::string& where, const std::array<const char*, N>& names, int first) {
+    if (!row.contains(key)) return 0;
+    const json& v = row[key];
+    for (size_t i = static_cast<size_t>(first); i < N; ++i)
+      if (v == names[i]) return static_cast<int>(i);
+    std::string known;
+    for (size_t i = static_cast<size_t>(first); i < N; ++i) known += std::string(known.empty() ? "" : ", ") + names[i];
+    Fail(where + "." + key, "expected one of " + known + ", found " + v.dump());
+    return 0;
+  }
+
+  void Shop(const json& object, BalanceTables& t) {
+    const json* v = Member(object, "shop", "");
+    if (!v) return;
+    for (size_t tab = 0; tab < kShopTabNames.size(); ++tab) {
+      const json* cards = Member(*v, kShopTabNames[tab], "shop");
+      if (!cards) continue;
+      std::string list = std::string("shop.") + kShopTabNames[tab];
+      if (!cards->is_array() || cards->empty()) {
+        Fail(list, "expected a list of cards {\"template\", \"price\"}");
+        continue;
+      }
+      for (size_t i = 0; i < cards->size(); ++i) {
+        std::string where = list + "[" + std::to_string(i) + "]";
+        const json& row = (*cards)[i];
+        BalanceTables::ShopItem item;
+        if (const json* name = Member(row, "template", where)) {
+          if (!name->is_string() || name->get<std::string>().empty()) Fail(where + ".template", "expected a template name");
+          else item.assetName = name->get<std::string>();
+        }
+        if (const json* n = Member(row, "price", where)) Count(*n, where + ".price", item.price);
+        item.unique = static_cast<BalanceTables::Laboratory>(OneOf(row, "unique", where, kLaboratoryNames, 1));
+        item.needs = static_cast<BalanceTables::Laboratory>(OneOf(row, "needs", where, kLaboratoryNames, 1));
+        if (row.contains("research")) {
+          int r = OneOf(row, "research", where, kResearchNames, 0);
+          if (row["research"] == kResearchNames[static_cast<size_t>(r)]) item.research = static_cast<UpgradeType>(r);
+        }
+        t.shop[tab].push_back(item);
+      }
+    }
+  }
+
   void Research(const json& object, BalanceTables& t) {
     const json* v = Member(object, "research", "");
     if (!v) return;
@@ -117,6 +164,7 @@ std::optional<BalanceTables> BalanceTables::FromJson(const json& j, std::vector<
   }
   Reader read(errors);
   BalanceTables t;
+  read.Shop(j, t);
   read.Names(j, "repairPrices", t.repairPrices);
   read.Names(j, "upgradePrices", t.upgradePrices);
   if (const json* v = read.Member(j, "nuclearPrice", "")) read.Count(*v, "nuclearPrice", t.nuclearPrice);

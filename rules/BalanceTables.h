@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "actors/UpgradeType.h"
+
 struct BalanceTables {
   // A price that may depend on the actor's level: levels 1 and 2 have their own value, every
   // other level the last one.
@@ -31,6 +33,22 @@ struct BalanceTables {
     int firstKinds = 0;            // zombie kinds 1 to n can come in the first wave
   };
 
+  // The shop's catalogue: one list of cards per tab, in card order.
+  enum class ShopTab : int { Building = 0, Soldier = 1, Machine = 2 };
+  static constexpr int kShopTabs = 3;
+  // The research buildings a card can depend on.
+  enum class Laboratory : int { None, NuclearLab, EngineeringBay, Biotechnology, Starport, Factory };
+  struct ShopItem {
+    std::string assetName;  // the template in the "sactors" pack
+    int price = 0;          // soldiers: the base price, before what living soldiers add
+    // One of a kind: the card counts it ("1/1", "0/1") and is locked while it stands.
+    Laboratory unique = Laboratory::None;
+    // Locked until this building stands and this research is complete.
+    Laboratory needs = Laboratory::None;
+    std::optional<UpgradeType> research;
+  };
+
+  std::array<std::vector<ShopItem>, kShopTabs> shop;
   std::vector<NamedPrice> repairPrices;
   std::vector<NamedPrice> upgradePrices;
   int nuclearPrice = 0;

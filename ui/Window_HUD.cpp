@@ -18,6 +18,7 @@
 #include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
+#include "ui/Window_ActorInfo.h"
 
 namespace {
 
@@ -294,7 +295,9 @@ void Window_HUD::FollowRow() {
 // ---- commands ---------------------------------------------------------------------------
 
 void Window_HUD::OnInfo() {
-  if (selectedActor.get()) GUIController::Instance()->OpenWindow(WindowKey::ActorInfo);
+  GameActor* actor = selectedActor.get();
+  if (!actor) return;
+  if (auto* info = GUIController::Instance()->OpenWindow<Window_ActorInfo>(WindowKey::ActorInfo)) info->SetActor(actor, 0, false);
 }
 
 void Window_HUD::OnUpgrade() {

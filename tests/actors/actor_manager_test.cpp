@@ -217,7 +217,8 @@ TEST_F(ActorManagerTest, BaseActorsAreRegisteredDownTheTree) {
   EXPECT_TRUE(Tile(50, 50).Find(cc));
   EXPECT_TRUE(Tile(54, 50).Find(depot));
   EXPECT_EQ(mgr->PooledCount("base"), 2u);
-  EXPECT_TRUE(mgr->repairAll.empty());  // base buildings are not in the repair set
+  // The base's iron buildings, the Command Center first, are repaired with everything else.
+  EXPECT_EQ(mgr->repairAll, (std::vector<GameActor*>{cc, depot}));
 
   // When a saved game is loading, only the base stays.
   mgr->DestoryAll();

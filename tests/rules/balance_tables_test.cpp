@@ -40,6 +40,11 @@ TEST(BalanceTables, EveryFaultIsRefusedNamingItsEntry) {
       {"/upgradePrices/0/other", nullptr, "\"upgradePrices[0].other\": expected a whole number"},
       {"/waves/breakLength", 0, "\"waves.breakLength\": must be above 0"},
       {"/waves/firstKinds", 50, "\"waves.firstKinds\": expected 1 to 49"},
+      {"/shop/Building/0/price", -1, "\"shop.Building[0].price\": expected a whole number"},
+      {"/shop/Machine/2/research", "MachineShip", "\"shop.Machine[2].research\": expected one of NuclearPower,"},
+      {"/shop/Machine/1/needs", "Airport", "\"shop.Machine[1].needs\": expected one of NuclearLab,"},
+      {"/shop/Soldier", nlohmann::json::array(), "\"shop.Soldier\": expected a list of cards"},
+      {"/shop/Building/3/template", "", "\"shop.Building[3].template\": expected a template name"},
   };
   for (const Case& c : cases) {
     nlohmann::json j = Source();

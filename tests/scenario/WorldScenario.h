@@ -21,12 +21,16 @@
 class WorldScenario : public EngineTest {
  protected:
   void SetUp() override {
+    Prepare();
+    Enter("");
+  }
+  // The engine with the real packs and the game's components, before anything is booted.
+  void Prepare() {
     EngineTest::SetUp();
     engine::Debug::SetEcho(false, false);
     engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
     RegisterGameComponents();
     engine::Random::InitState(1);
-    Enter("");
   }
   // Boots into the lobby and enters the world: a new game for "", else the named save.
   void Enter(const std::string& loadName) {

@@ -6,6 +6,10 @@
 #include <utility>
 
 #include "actors/CommandCenter.h"
+#include "core/GameEngine.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/Input.h"
+#include "engine/InputScript.h"
 #include "engine/Camera.h"
 #include "engine/CameraMath.h"
 #include "engine/ui/RectTransform.h"
@@ -270,4 +274,96 @@ TEST_F(Placement, TheNuclearAimFollowsTheScreenCentreAndFiresForItsPrice) {
   hud->OnConfirm();
   EXPECT_EQ(p->Energy.value(), GameDatas::NuclearPrice() - 1);
   EXPECT_FALSE(hud->IsNeclearAim());
+}
+
+namespace {
+
+// A world entered by hand, so that input can reach it while it loads.
+class LoadingInput : public WorldScenario {
+ protected:
+  void SetUp() override {
+    Prepare();
+    std::string error;
+    ASSERT_TRUE(GameBoot::ToLobby(1.0f / 30.0f, error)) << error;
+  }
+  void TearDown() override {
+    engine::Input::Reset();
+    WorldScenario::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_F(LoadingInput, PressesMadeWhileTheWorldLoadsChangeNothingInIt) {
+  PlayerInfo::Instance()->StartGame("");
+  // The button goes down on the loading screen, over where the Command Center will be, and
+  // the keys of the commands with it; it comes up once the world runs.
+  GameEngine* host = GameEngine::Instance();
+  int frames = 0;
+  for (; !host->SceneReady() && frames < 18000; ++frames) {
+    engine::Input::BeginFrame();
+    engine::Input::SetMousePosition({640, 360});
+    engine::Input::SetMouseButton(0, frames > 0);
+    engine::Input::SetKey(engine::KeyCode::D, frames % 2 == 0);
+    rt().Step(1.0f / 30.0f);
+  }
+  ASSERT_TRUE(host->SceneReady());
+  for (int i = 0; i < 6; ++i) {
+    engine::Input::BeginFrame();
+    engine::Input::SetMouseButton(0, i < 3);
+    engine::Input::SetKey(engine::KeyCode::D, false);
+    rt().Step(1.0f / 30.0f);
+  }
+  auto* hud = GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD);
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(hud->SelectedActor(), nullptr);
+  EXPECT_EQ(hud->ReservedActor(), nullptr);
+  EXPECT_FALSE(hud->IsNeclearAim());
+  EXPECT_EQ(GUIController::Instance()->OpenKeysInDrawingOrder(),
+            (std::vector<WindowKey>{WindowKey::InGame, WindowKey::HUD, WindowKey::HUDBar}));
+  // The next press, made in the world, selects as usual.
+  for (int i = 0; i < 4; ++i) {
+    engine::Input::BeginFrame();
+    engine::Input::SetMouseButton(0, i < 2);
+    rt().Step(1.0f / 30.0f);
+  }
+  EXPECT_NE(hud->SelectedActor(), nullptr);
+}
+
+TEST_F(Placement, TheInputStateDragsTheReservedActorTileByTileWithoutPuttingItOnTheGrid) {
+  ASSERT_TRUE(Reserve("S_Wall", 100, ResourcesType::Metal, {54, 46}));
+  GameActor* wall = hud->ReservedActor();
+  Tile from = TileOf(wall);
+  engine::Camera* camera = engine::Camera::main();
+  // A point on the ground, shifted within its tile so that whole tiles are counted safely.
+  auto screen = [&](Tile t, float shift) {
+    engine::Vector3 p = engine::WorldToScreenPoint(*camera, At(t) + engine::Vector3(shift, 0.05f, 0));
+    return nlohmann::json{p.x, p.y};
+  };
+  Tile to{from.first + 2, from.second};
+  nlohmann::json events = nlohmann::json::array();
+  auto at = [&](int frame, nlohmann::json e) {
+    e["frame"] = rt().frameCount() + frame;
+    events.push_back(e);
+  };
+  // The drag begins a few pixels from the press and counts tiles from there.
+  at(1, {{"mouse", screen(from, 0)}, {"button", 0}, {"down", true}});
+  at(3, {{"mouse", screen(from, 0.15f)}});
+  at(5, {{"mouse", screen({from.first + 1, from.second}, 0.3f)}});
+  at(7, {{"mouse", screen(to, 0.3f)}});
+  at(9, {{"button", 0}, {"down", false}});
+  std::string error;
+  auto script = engine::InputScript::FromJson(events, error);
+  ASSERT_TRUE(script) << error;
+  engine::HeadlessOptions options;
+  options.frames = 10;
+  options.input = &*script;
+  engine::HeadlessBackend::Run(options);
+  EXPECT_EQ(hud->ReservedActor(), wall);
+  EXPECT_EQ(TileOf(wall), to);
+  EXPECT_TRUE(wall->IsReserveActor);
+  EXPECT_EQ(hud->SelectedActor(), nullptr);  // the press selected nothing
+  EXPECT_TRUE(world->GetTileInfo(to.first, to.second)->actors.empty());
+  hud->OnConfirm();
+  EXPECT_EQ(world->GetTileInfo(to.first, to.second)->actors.front(), wall);
 }

@@ -129,6 +129,8 @@ TEST_F(GuiControllerTest, ChildrenAreFoundByPathWhateverTheLetterCase) {
 }
 
 TEST_F(GuiControllerTest, EveryRegisteredWindowTemplateLoadsAndFindsItsWidgets) {
+  // The shop's cards name actor templates, which the world loads before its windows.
+  ASSERT_TRUE(engine::AssetPacks::LoadPackNow("sactors"));
   for (int i = 0; i < kWindowKeyCount; ++i) {
     auto key = static_cast<WindowKey>(i);
     if (*WindowCatalog::TemplateOf(key) == '\0') continue;

@@ -93,6 +93,13 @@ std::vector<Icon> ActorIcons() {
   for (Machine m : {Machine{"Goliath", SpriteArt::Goliath, {48, 84}, 80}, Machine{"Tank", SpriteArt::Tank, {48, 70}, 92},
                     Machine{"Drone", SpriteArt::Drone, {48, 92}, 120}, Machine{"Battleship", SpriteArt::Battleship, {46, 96}, 78}})
     list.push_back({m.name, kMachineFrame, [m](Painter& p) { DrawSprite(p, m.art, 0, 1, m.ground, m.scale); }});
+  // The flame unit: a tracked hull with its burst of fire ahead of it.
+  list.push_back({"Flammer", kMachineFrame, [](Painter& p) {
+                    DrawSprite(p, SpriteArt::Tank, 0, 1, {40, 74}, 80);
+                    p.Glow({74, 40}, 22, Rgba{1.0f, 0.55f, 0.1f, 0.7f}, 1.5f);
+                    p.Star({74, 40}, 9, 17, 8, 0.3f, Rgba{1.0f, 0.45f, 0.08f, 0.95f});
+                    p.Star({74, 40}, 7, 9, 4, 0, Rgba{1.0f, 0.88f, 0.3f, 1});
+                  }});
 
   struct Soldier {
     const char* name;
