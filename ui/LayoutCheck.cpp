@@ -44,6 +44,9 @@ const engine::Transform* OwningControl(const engine::Transform* node) {
   return nullptr;
 }
 
+// Panels that stand by an actor in the world and go off the screen with it.
+bool FollowsTheWorld(const std::string& path) { return path.starts_with("HUD/InitiationReserve"); }
+
 bool CoversScreen(const engine::Rect& r, engine::Vector2 screen) {
   return r.width >= screen.x - kSlack && r.height >= screen.y - kSlack;
 }
@@ -72,8 +75,8 @@ class Collector {
     bool backdrop = CoversScreen(rect, screen);
     if ((control || label) && !backdrop) {
       elements.push_back({here, &node, rect, control ? Kind::Control : Kind::Label, window});
-      if (rect.x < -kSlack || rect.y < -kSlack || rect.x + rect.width > screen.x + kSlack ||
-          rect.y + rect.height > screen.y + kSlack)
+      if (!FollowsTheWorld(here) && (rect.x < -kSlack || rect.y < -kSlack || rect.x + rect.width > screen.x + kSlack ||
+          rect.y + rect.height > screen.y + kSlack))
         faults.push_back(here + ": reaches off the screen");
     }
     if (label) CheckFits(here, *text, rect);

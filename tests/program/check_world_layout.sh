@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The world's screens at 1280x720, 1920x1080 and 800x600, in a real (offscreen) window with
 # the real fonts: the bar alone, a damaged wall, the Command Center, a soldier and a row of
-# them selected, and the menu open. The game reports the layout's faults in its summary
+# them selected, the menu open, and a bought wall being placed. The game reports the layout's faults in its summary
 # (buttons or texts reaching into each other, a text wider than its box, anything off the
 # screen); every one fails the check. The screenshots stay in OUT for a look.
 # Usage: check_world_layout.sh PROGRAM OUT
@@ -33,6 +33,8 @@ screens = {
     "soldier": tap(5, 56, 58),
     "row": tap(5, 56, 58) + key(10, "E"),
     "menu": [{"frame": 5, "click": "InGame/Settings"}],
+    "placing_a_wall": [{"frame": 5, "click": "InGame/Shop"},
+                       {"frame": 8, "click": "Shop/Panel_Shop/Scroll View/Building/ShopItem1"}],
 }
 sizes = ["1280x720", "1920x1080", "800x600"]
 os.makedirs(os.path.join(out, "input"), exist_ok=True)
