@@ -29,15 +29,16 @@ float Soldier::ReloadDelay(int atLevel) const { return GameDatas::LevelPower(atL
 void Soldier::Init(int newLevel, int exp) {
   GamePawn::Init(newLevel, exp);
   PlayerInfo* player = PlayerInfo::Instance();
-  player->Population.value(player->Population.value() + 1);
+  // The price first: windows that follow the population read it.
   player->Additionalcost += cost;
+  player->Population.value(player->Population.value() + 1);
   shootingDelay = ReloadDelay(level);
 }
 
 void Soldier::LeavePopulation() {
   PlayerInfo* player = PlayerInfo::Instance();
-  player->Population.value(player->Population.value() - 1);
   player->Additionalcost -= cost;
+  player->Population.value(player->Population.value() - 1);
 }
 
 void Soldier::Hit(int damage) {

@@ -33,8 +33,9 @@ void Warrior::Init(int newLevel, int exp) {
   hpBar = false;
   exitTimer = 0;
   PlayerInfo* player = PlayerInfo::Instance();
-  player->Population.value(player->Population.value() + 1);
+  // The price first: windows that follow the population read it.
   player->Additionalcost += kCost;
+  player->Population.value(player->Population.value() + 1);
 }
 
 void Warrior::MyUpdate() {
@@ -70,8 +71,8 @@ void Warrior::Hit(int damage) {
   GamePawn::Hit(reduced);
   if (killing) {
     PlayerInfo* player = PlayerInfo::Instance();
-    player->Population.value(player->Population.value() - 1);
     player->Additionalcost -= kCost;
+    player->Population.value(player->Population.value() - 1);
     if (hpBar) actor_links::SubHpBar(this);
     hpBar = false;
   } else if (!hpBar) {

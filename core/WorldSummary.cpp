@@ -8,6 +8,7 @@
 #include "core/GameEngine.h"
 #include "engine/Runtime.h"
 #include "input/GameState.h"
+#include "localization/UpgradeKeys.h"
 #include "rules/PlayerInfo.h"
 #include "rules/ZombieFactory.h"
 #include "ui/GUIController.h"
@@ -101,6 +102,14 @@ nlohmann::json WorldSummary::Report() {
                                                   : nlohmann::json(nullptr)},
       {"placed", Placed(*actors)},
   };
+  // Researches begun or done: {"InfantryWeapons": {"level": 1, "wait": false}}.
+  nlohmann::json research = nlohmann::json::object();
+  for (const ResearchRecord& r : kResearchRecords) {
+    const PlayerInfo::UpgradeInfo& info = player->upgradeInfos[UpgradeIndex(r.type)];
+    if (info.Level.value() > 0 || info.IsWait.value())
+      research[std::string(kResearchKeyNames[UpgradeIndex(r.type)])] = {{"level", info.Level.value()}, {"wait", info.IsWait.value()}};
+  }
+  summary["research"] = research;
   AddSceneFlow(summary);
   summary["layoutFaults"] = LayoutCheck::Faults(LayoutCheck::WorldScreens());
   if (auto* bar = GUIController::Exists() ? GUIController::Instance()->GetWindow<Window_Ingame>(WindowKey::InGame) : nullptr)

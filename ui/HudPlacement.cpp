@@ -100,6 +100,7 @@ bool Window_HUD::ReserveActor(const std::string& bundle, const std::string& asse
       for (int dx = -i; dx <= i; dx += edgeRow ? 1 : 2 * i) {
         if (!world->IsAddActor(actor, bx + dx, bz + dz)) continue;
         SelectActor(nullptr);
+        DropReservation(actor);
         reserveActor = actor;
         actor->TileX = bx + dx;
         actor->TileY = bz + dz;
@@ -115,6 +116,19 @@ bool Window_HUD::ReserveActor(const std::string& bundle, const std::string& asse
   }
   ActorManager::Instance()->DisableActor(object);
   return false;
+}
+
+void Window_HUD::DropReservation(const GameActor* next) {
+  // One thing at a time on the panel: an actor still waiting (not the one a chain has just
+  // placed) goes back to the pool unpaid, and an aim ends.
+  if (GameActor* waiting = reserveActor.get(); waiting && waiting != next && waiting->IsReserveActor)
+    ActorManager::Instance()->DisableActor(waiting->gameObject());
+  if (isNeclearAim) {
+    isNeclearAim = false;
+    StopCoroutine(nuclearUpdate);
+    nuclearUpdate = {};
+    if (nuclear_Aim.get()) nuclear_Aim->SetActive(false);
+  }
 }
 
 engine::Routine Window_HUD::InitiationReserveUpdate() {

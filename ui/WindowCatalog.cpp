@@ -88,6 +88,9 @@ void WindowCatalog::ConnectActorLinks() {
   };
   // The input state selects through the HUD window while a game has one.
   input_links::Current().hud = []() -> InputHud* { return GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD); };
+  links.activeUpgradeInfo = [](UpgradeType type) {
+    if (auto* hud = GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD)) hud->ActiveUpgradeInfo(type);
+  };
   links.selectHudActor = [](GameActor* actor) {
     if (auto* hud = GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD)) hud->SelectActor(actor);
   };

@@ -100,6 +100,7 @@ void Window_HUD::Init(engine::Transform* parent) {
     for (const char* command : {"Row", "Repair", "RepairAll"})
       if (engine::Transform* hint = FindChildByTreePath(&transform(), {"SelectedInfo", "ActorMenu", command, "Sortcut"}))
         hint->gameObject()->SetActive(false);
+  BuildUpgradeSlots();
   Show(selectedInfo, false);
   Show(initiationReserve, false);
 }
@@ -121,6 +122,7 @@ void Window_HUD::CloseWindow() {
 void Window_HUD::OnDestroy() {
   if (listeningMetal && PlayerInfo::Exists()) PlayerInfo::Instance()->Metal.valueChanged.Remove(this);
   listeningMetal = false;
+  ForgetUpgradeSlots();
   for (const auto& marker : {arrows, circle_Observer, circle_Rader, nuclear_Aim})
     if (engine::GameObject* m = marker.get()) engine::Destroy(m);
 }
@@ -135,6 +137,7 @@ bool Window_HUD::Shown(const engine::GameObject* widget) { return widget && widg
 
 void Window_HUD::SelectActor(GameActor* actor) {
   if (GameActor* old = selectedActor.get()) old->Selected(false);
+  HideUpgradeSlots();
   multiSelected.clear();
   for (engine::GameObject* w : {row, rotation, repair, repairAll}) Show(w, false);
   HideMarkers();
@@ -143,6 +146,7 @@ void Window_HUD::SelectActor(GameActor* actor) {
   if (!actor) {
     Show(selectedInfo, false);
     Show(upgrade, false);
+    OnEnergy();
     return;
   }
   repairPrice = GameDatas::RepairPrice(EnglishName(*actor), actor->Level());
@@ -152,6 +156,7 @@ void Window_HUD::SelectActor(GameActor* actor) {
   SetUpUpgrade();
   if (actor->IsSelectRow()) Show(row, SelectionHud::HasRowNeighbour(*actor));
   if (!actor->IsFixed()) PlaceMarkers(*actor);
+  OnEnergy();
 }
 
 // ---- world markers ----------------------------------------------------------------------
@@ -213,6 +218,7 @@ void Window_HUD::MultiSelectedActor() {
   SelectionHud::RowFootprint f = SelectionHud::Footprint(multiSelected);
   PlaceFootprint(f.w, f.h, f.centre);
   SetUpUpgrade();
+  OnEnergy();
 }
 
 void Window_HUD::SetUpUpgrade() {
@@ -337,6 +343,7 @@ void Window_HUD::OnRepairAll() {
 
 void Window_HUD::OnRow() {
   if (!Shown(row)) return;
+  HideUpgradeSlots();
   Show(upgrade, false);
   Show(actorInfo, false);
   Show(row, false);

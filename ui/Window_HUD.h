@@ -4,8 +4,10 @@
 // upgrade and repair (paid in metal, prices white while affordable and red while not),
 // repair of every machine and building from the Command Center, forming and turning a row.
 // The input state selects through it; a selection whose actor dies ends within a frame.
+#include <array>
 #include <string>
 
+#include "actors/UpgradeType.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
@@ -60,6 +62,57 @@ class Window_HUD : public WindowT<Window_HUD>, public InputHud {
   // The metal price of repairing what an actor has lost: its full repair price times the
   // share of hit points missing, truncated.
   static int DamagedPartPrice(const GameActor& actor);
+
+  // ---- research upgrade slots (ui/HudUpgradeSlots.cpp) -------------------------------------
+  // One slot of the actor menu: it mirrors one research record of the player (locked, running
+  // with its timer, level, completed, price) and opens the upgrade window when pressed.
+  struct UpgradeInfo {
+    UpgradeType Type = UpgradeType::NuclearPower;
+    engine::GameObject* Main = nullptr;
+    engine::GameObject* Icon = nullptr;
+    engine::GameObject* IconGS = nullptr;
+    engine::GameObject* Info = nullptr;
+    engine::GameObject* Timer = nullptr;
+    engine::GameObject* energyImg = nullptr;
+    engine::Text* TimerText = nullptr;
+    engine::Text* PriceText = nullptr;
+    engine::Text* LevelText = nullptr;
+    engine::GameObject* Level = nullptr;
+    engine::GameObject* Complete = nullptr;
+    int level = 0;
+    int price = 0;
+
+    void OnClose(bool closed);
+    void OnComplete(bool complete);
+    void OnWait(bool waiting);
+    void OnLevel(int value);
+    void OnMoney(int value);
+    void OnTimer(int seconds);
+    void OnEnergy(int energy);
+  };
+  static constexpr std::size_t kUpgradeSlotCount = static_cast<std::size_t>(UpgradeType::Warrior) + 1;
+
+  // Shows the slot of a research of the selection (laboratories and soldiers call it from
+  // Selected(true)).
+  void ActiveUpgradeInfo(UpgradeType type);
+  // A slot was pressed: opens the upgrade window, or converts a veteran soldier at once.
+  void OnUpgrade(UpgradeInfo& info);
+  // Recolours the prices of the shown slots against the current energy.
+  void OnEnergy();
+  UpgradeInfo& UpgradeSlot(UpgradeType type) { return upgradeInfos[static_cast<std::size_t>(type)]; }
+  // A number of seconds as the slots and the research timers write it: "05", "01:00",
+  // "01:00:00", "01:01:01:01".
+  static std::string TimeText(int seconds);
+
+ private:
+  void BuildUpgradeSlots();
+  void HideUpgradeSlots();
+  void ForgetUpgradeSlots();
+  std::array<UpgradeInfo, kUpgradeSlotCount> upgradeInfos{};
+  bool slotsListening = false;
+
+ public:
+  // ---- end of the research upgrade slots --------------------------------------------------
 
  private:
   // Shows the Upgrade button for the selection when anything in it can be upgraded.
@@ -134,6 +187,8 @@ class Window_HUD : public WindowT<Window_HUD>, public InputHud {
   engine::Routine NuclearUpdate();
   // The panel's bottom centre on a screen point (pixels from the bottom-left).
   void PlacePanel(engine::Vector3 screenPoint);
+  // Gives up what the panel held before a new reservation takes it.
+  void DropReservation(const GameActor* next);
   // Whether the player has the price of the current reservation.
   bool CanPay() const;
   // The next actor of a chain, beside the one just placed; false when there is none.

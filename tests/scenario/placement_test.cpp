@@ -99,6 +99,18 @@ TEST_F(Placement, OnlyAConfirmedActorIsPaidFor) {
   EXPECT_FALSE(PanelShown());
   EXPECT_FALSE(hud->Arrows()->activeSelf());
   EXPECT_EQ(ActorManager::Instance()->PooledCount("sactorsS_SupplyDepot"), pooled + 1);
+  // A second purchase while one waits: the waiting one goes back unpaid, and so does an aim.
+  ASSERT_TRUE(Reserve("S_SupplyDepot", 1000, ResourcesType::Metal, {60, 60}));
+  GameActor* first = hud->ReservedActor();
+  hud->NeclearAim();
+  EXPECT_FALSE(first->gameObject()->activeSelf());
+  ASSERT_TRUE(Reserve("S_SupplyDepot", 1000, ResourcesType::Metal, {60, 60}));
+  GameActor* waiting = hud->ReservedActor();
+  EXPECT_FALSE(hud->IsNeclearAim());
+  EXPECT_FALSE(hud->NuclearAimMarker()->activeSelf());
+  ASSERT_TRUE(Reserve("S_Wall", 100, ResourcesType::Metal, {64, 64}));
+  EXPECT_FALSE(waiting->gameObject()->activeSelf());
+  hud->OnCancle();
 
   // Confirmed: on the grid, level 1, paid; a metal-priced actor other than a wall ends there.
   ASSERT_TRUE(Reserve("S_SupplyDepot", 1000, ResourcesType::Metal, {60, 60}));

@@ -219,3 +219,14 @@ TEST_F(ShopScenario, TabsSwitchTheListAndStayAsLeft) {
   EXPECT_TRUE(list("Machine")->activeSelf());
   shop->OnTab(0);
 }
+
+TEST_F(ShopScenario, SoldierPricesFollowSoldiersArrivingAndFallingWhileTheShopIsOpen) {
+  PlayerInfo* p = PlayerInfo::Instance();
+  int base = Card(ShopTab::Soldier, "S_Infantry").entry.price;
+  GameActor* soldier = Put("S_Infantry", 60, 60);
+  EXPECT_EQ(Card(ShopTab::Soldier, "S_Infantry").Price, base + p->Additionalcost);
+  EXPECT_GT(p->Additionalcost, 0);
+  soldier->Hit(soldier->CurrHP() + 1000);
+  EXPECT_EQ(p->Additionalcost, 0);
+  EXPECT_EQ(Card(ShopTab::Soldier, "S_Infantry").PriceText->text, std::to_string(base));
+}
