@@ -3,7 +3,9 @@
 # the real fonts: the bar alone, a damaged wall, the Command Center, a soldier and a row of
 # them selected, the menu open, and a bought wall being placed. The game reports the layout's faults in its summary
 # (buttons or texts reaching into each other, a text wider than its box, anything off the
-# screen); every one fails the check. The screenshots stay in OUT for a look.
+# screen); every one fails the check. The panel and the menu are checked in five more
+# languages with long words or other scripts, at 1280x720 (everything scales alike).
+# The screenshots stay in OUT for a look.
 # Usage: check_world_layout.sh PROGRAM OUT
 set -u
 bin=$1
@@ -41,11 +43,29 @@ os.makedirs(os.path.join(out, "input"), exist_ok=True)
 with open(os.path.join(out, "input", "scenario.json"), "w") as f:
     json.dump(scenario, f)
 
-def run(screen, size):
+# Rows of the language window, in the order of the languages.
+languages = {"English": 0, "Deutsch": 3, "Japanese": 4, "Russian": 9, "Korean": 10, "Tiengviet": 14}
+
+def data_dir(language):
+    return os.path.join(out, "input", "data_" + language)
+
+def choose(language):
+    # The language is chosen as a player does, and the game keeps it in its data folder.
+    row = "Languages/Window/Scroll View/Viewport/Grid/Language%02d" % languages[language]
+    events = [{"frame": 5, "click": "InGame/Settings"}, {"frame": 8, "click": "Menu/Window/Language/On"},
+              {"frame": 11, "click": row}]
+    script = os.path.join(out, "input", "choose_" + language + ".json")
+    with open(script, "w") as f:
+        json.dump(events, f)
+    r = subprocess.run([bin, "--headless", "--world", "--frames", "15", "--data-dir", data_dir(language),
+                        "--input", script], capture_output=True, text=True)
+    return r.returncode == 0
+
+def run(screen, size, language="English"):
     script = os.path.join(out, "input", screen + ".json")
-    shot = os.path.join(out, f"{screen}_{size}.png")
+    shot = os.path.join(out, f"{screen}_{size}.png" if language == "English" else f"{screen}_{language}.png")
     r = subprocess.run([bin, "--world", "--seed", "1", "--frames", "20", "--window-size", size,
-                        "--data-dir", os.path.join(out, "input", "data"),
+                        "--data-dir", data_dir(language),
                         "--scenario", os.path.join(out, "input", "scenario.json"),
                         "--input", script, "--screenshot", shot], capture_output=True, text=True)
     lines = [l for l in r.stdout.splitlines() if l.startswith("{")]
@@ -56,14 +76,19 @@ def run(screen, size):
 for screen, events in screens.items():
     with open(os.path.join(out, "input", screen + ".json"), "w") as f:
         json.dump(events, f)
-jobs = [(s, z) for s in screens for z in sizes]
+for language in languages:
+    if not choose(language):
+        print(f"FAIL: {language} could not be chosen in the language window")
+        sys.exit(1)
+jobs = [(s, z, "English") for s in screens for z in sizes]
+jobs += [(s, "1280x720", l) for s in ("wall", "menu", "placing_a_wall") for l in languages if l != "English"]
 with ThreadPoolExecutor(max_workers=3) as pool:
     results = list(pool.map(lambda j: run(*j), jobs))
 failed = 0
-for (screen, size), faults in zip(jobs, results):
+for (screen, size, language), faults in zip(jobs, results):
     if faults:
         failed += 1
-        print(f"FAIL: {screen} at {size}:")
+        print(f"FAIL: {screen} at {size} in {language}:")
         for fault in faults:
             print("   ", fault)
 print(f"{len(jobs) - failed} of {len(jobs)} screens laid out soundly (screenshots in {out})")
