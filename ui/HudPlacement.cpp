@@ -11,6 +11,7 @@
 #include "engine/Camera.h"
 #include "engine/CameraMath.h"
 #include "engine/Debug.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Physics.h"
 #include "engine/ui/RectTransform.h"
 #include "rules/GameDatas.h"
@@ -26,6 +27,8 @@ constexpr float kRayDistance = 10000;
 constexpr float kPanelLift = 130;
 constexpr float kClosestZoom = 3.5f;
 constexpr engine::Vector3 kLift{0, 0.01f, 0};
+// The footprint under a reserved actor turns red while its tiles cannot take it.
+const engine::Color kBlocked{1, 0.25f, 0.2f, 0.6f};
 
 // The ground under the centre of the view, or nothing.
 std::optional<engine::Vector3> GroundAtScreenCentre() {
@@ -57,6 +60,16 @@ void Window_HUD::InitPlacement() {
   Bind({"InitiationReserve", "Confirm"}, [this] { OnConfirm(); });
   Bind({"InitiationReserve", "Cancle"}, [this] { OnCancle(); });
   if (engine::GameObject* aim = nuclear_Aim.get()) aim->SetActive(false);
+  if (engine::Material* grid = FootprintMaterial()) freeFootprint = grid->color;
+}
+
+engine::Material* Window_HUD::FootprintMaterial() const {
+  auto* mesh = greenGrid.get() ? greenGrid->GetComponent<engine::MeshRenderer>() : nullptr;
+  return mesh ? mesh->material() : nullptr;
+}
+
+void Window_HUD::TintFootprint(bool free) {
+  if (engine::Material* grid = FootprintMaterial()) grid->color = free ? freeFootprint : kBlocked;
 }
 
 void Window_HUD::StopPlacementRoutines() {
@@ -65,8 +78,6 @@ void Window_HUD::StopPlacementRoutines() {
   nuclearUpdate = {};
   initiationReserveUpdate = {};
 }
-
-bool Window_HUD::PlacementRunning() const { return IsRunning(nuclearUpdate) || IsRunning(initiationReserveUpdate); }
 
 void Window_HUD::PlacePanel(engine::Vector3 screenPoint) {
   if (auto* rect = engine::RectTransform::Of(initiationReserve)) rect->SetScreenPosition({screenPoint.x, screenPoint.y});
@@ -78,10 +89,6 @@ bool Window_HUD::CanPay() const { return Purse(resourcesType).value() >= price; 
 
 bool Window_HUD::ReserveActor(const std::string& bundle, const std::string& asset, int cost, ResourcesType type,
                               engine::Vector3 startPosition) {
-  bundleName = bundle;
-  assetName = asset;
-  price = cost;
-  resourcesType = type;
   WorldManager* world = WorldManager::WorldMgr;
   engine::GameObject* object =
       ActorManager::Instance()->ActiveActor(bundle, asset, startPosition, engine::Quaternion::identity());
@@ -101,6 +108,11 @@ bool Window_HUD::ReserveActor(const std::string& bundle, const std::string& asse
         if (!world->IsAddActor(actor, bx + dx, bz + dz)) continue;
         SelectActor(nullptr);
         DropReservation(actor);
+        // Taken over only now: a refused reservation leaves the one waiting as it was.
+        bundleName = bundle;
+        assetName = asset;
+        price = cost;
+        resourcesType = type;
         reserveActor = actor;
         actor->TileX = bx + dx;
         actor->TileY = bz + dz;
@@ -141,6 +153,9 @@ engine::Routine Window_HUD::InitiationReserveUpdate() {
       float s = kClosestZoom / o + (1 - kClosestZoom / o) * 0.5f;
       if (auto screen = ScreenPoint(p)) PlacePanel(*screen + engine::Vector3(0, actor->HitOffsetY() * kPanelLift * s, 0));
       FollowMarkers(*actor);
+      // Whether a confirm would be taken where the actor stands now.
+      WorldManager* world = WorldManager::WorldMgr;
+      TintFootprint(world && world->IsAddActor(actor, world->TileXOf(p.x), world->TileYOf(p.z)));
     }
     co_await engine::WaitFrame();
   }
@@ -173,6 +188,7 @@ void Window_HUD::OnConfirm() {
   actor->Init(1, 0);
   if (initiationReserve) initiationReserve->SetActive(false);
   HideMarkers();
+  TintFootprint(true);
   StopCoroutine(initiationReserveUpdate);
   initiationReserveUpdate = {};
   Observable<int>& purse = Purse(resourcesType);
@@ -217,6 +233,7 @@ void Window_HUD::OnCancle() {
   isOldStartPosition = false;
   reserveActor = nullptr;
   HideMarkers();
+  TintFootprint(true);
   if (initiationReserve) initiationReserve->SetActive(false);
   StopPlacementRoutines();
   SelectActor(nullptr);

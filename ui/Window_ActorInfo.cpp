@@ -27,48 +27,6 @@ constexpr std::array<const char*, Window_ActorInfo::kBarCount> kBarWidgets = {
     "Command_Bar", "BladeStorm_Bar", "Nemesis_Bar",      "NextBtn",     "BackBtn",
 };
 
-// Fixed figures of particular kinds: which bar, its word and what follows " : ".
-struct KindFigure {
-  const char* name;
-  BarType bar;
-  LocalizeKey word;
-  const char* figure;
-};
-constexpr KindFigure kKindFigures[] = {
-    {"Supply Depot", BarType::Supply, LocalizeKey::Supply, "+10"},
-    {"Energy Storage", BarType::Storage, LocalizeKey::StorageCapacity, "+5000"},
-    {"Metal Storage", BarType::Storage, LocalizeKey::StorageCapacity, "+5000"},
-    {"Tank", BarType::Targets, LocalizeKey::NumberOfTargets, "9"},
-    {"Gunner", BarType::Targets, LocalizeKey::NumberOfTargets, "3"},
-    {"Battleship", BarType::Targets, LocalizeKey::NumberOfTargets, "16"},
-};
-
-// The power plant's production by level 1 to 3.
-constexpr std::array<const char*, 3> kEnergyProduction = {"+4", "+6", "+8"};
-
-// What a fighting kind's attack bar says. A null figure is the kind's own damage per second
-// from its template and the infantry weapons research; `boosted` replaces the figure once the
-// UltraBoost research is complete.
-struct AttackFigure {
-  const char* name;
-  LocalizeKey word;
-  const char* figure;
-  const char* boosted;
-};
-constexpr AttackFigure kAttackFigures[] = {
-    {"TurretT1", LocalizeKey::DamagePerSecond, "100", nullptr},
-    {"TurretT1+", LocalizeKey::DamagePerSecond, "200", nullptr},
-    {"Turret", LocalizeKey::DamagePerSecond, "150", nullptr},
-    {"Drone", LocalizeKey::DamagePerSecond, "400", nullptr},
-    {"Goliath", LocalizeKey::DamagePerSecond, "1000", "2000"},
-    {"Tank", LocalizeKey::DamagePerSecond, "500", nullptr},
-    {"Battleship", LocalizeKey::DamagePerSecond, "8800", nullptr},
-    {"Warrior", LocalizeKey::DamagePerSecond, "500", nullptr},
-    {"Miner", LocalizeKey::ProductionRate, "+2", nullptr},
-    {"Medic", LocalizeKey::Heal, nullptr, nullptr},
-};
-constexpr AttackFigure kOtherAttack{"", LocalizeKey::DamagePerSecond, nullptr, nullptr};
-
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -80,12 +38,6 @@ std::string Labelled(LocalizeKey key, const std::string& figure) { return Word(k
 bool Complete(UpgradeType type) {
   const PlayerInfo::UpgradeInfo* info = PlayerInfo::Instance()->GetUpgradeInfo(type);
   return info && info->IsComplete.value();
-}
-
-const AttackFigure& AttackOf(const std::string& name) {
-  for (const AttackFigure& f : kAttackFigures)
-    if (name == f.name) return f;
-  return kOtherAttack;
 }
 
 std::string BladeStormText() {
@@ -112,6 +64,7 @@ void Window_ActorInfo::Init(engine::Transform* parent) {
   WindowBase::Init(parent);
   text_Tile = ChildComponent<engine::Text>({"Window", "Title", "Text_Title"});
   text_Explanation = ChildComponent<engine::Text>({"Window", "Explanation"});
+  figures = ActorFigures::Load();
   if (engine::GameObject* iconRoot = Child({"Window", "Icons"}))
     for (engine::Transform* child : iconRoot->transform().Children()) {
       child->gameObject()->SetActive(false);
@@ -178,11 +131,11 @@ void Window_ActorInfo::FirstPage(GameActor& actor, const std::string& name) {
   const int level = actor.Level();
   if (pawn && pawn->RaderRange() > 2) ShowBar(BarType::Range, RangeText(pawn->RaderRange()));
   if (pawn) {
-    const AttackFigure& attack = AttackOf(name);
-    std::string figure = attack.boosted && Complete(UpgradeType::UltraBoost) ? attack.boosted
-                         : attack.figure                                     ? attack.figure
-                                                                             : std::to_string(DamagePerSecond(*pawn));
-    ShowBar(BarType::Attack, Labelled(attack.word, figure));
+    const ActorFigures::Attack* attack = figures.AttackOf(name);
+    std::string figure = attack && attack->boosted && Complete(UpgradeType::UltraBoost) ? *attack->boosted
+                         : attack && attack->figure                                   ? *attack->figure
+                                                                                     : std::to_string(DamagePerSecond(*pawn));
+    ShowBar(BarType::Attack, Labelled(attack ? attack->word : LocalizeKey::DamagePerSecond, figure));
   }
   bool infantry = soldier && name != "Miner";
   if (infantry) {
@@ -196,10 +149,10 @@ void Window_ActorInfo::FirstPage(GameActor& actor, const std::string& name) {
     ShowBar(BarType::Armor, Labelled(LocalizeKey::InfantryArmor, std::to_string(armour) + " / 20"),
             static_cast<float>(armour) / 20.0f);
   }
-  for (const KindFigure& f : kKindFigures)
-    if (name == f.name) ShowBar(f.bar, Labelled(f.word, f.figure));
-  if (name == "Energy" && level >= 1 && level <= 3)
-    ShowBar(BarType::ProductionRate, Labelled(LocalizeKey::ProductionRate, kEnergyProduction[static_cast<std::size_t>(level - 1)]));
+  for (const ActorFigures::Kind& f : figures.kinds)
+    if (name == f.name) ShowBar(static_cast<BarType>(f.bar), Labelled(f.word, f.figure));
+  if (name == "Energy" && level >= 1 && static_cast<std::size_t>(level) <= figures.energyProduction.size())
+    ShowBar(BarType::ProductionRate, Labelled(LocalizeKey::ProductionRate, figures.energyProduction[static_cast<std::size_t>(level - 1)]));
   if (name == "Battleship" && Complete(UpgradeType::Nemesis)) {
     ShowBar(BarType::Nemesis, NemesisText());
     ShowBar(BarType::NextBtn, "");

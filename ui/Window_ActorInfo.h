@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "ui/ActorFigures.h"
 #include "ui/WindowBase.h"
 
 class GameActor;
@@ -82,4 +83,5 @@ class Window_ActorInfo : public WindowT<Window_ActorInfo> {
   bool isShop = false;
   std::array<float, kBarCount> templateFill{};
   std::set<std::string> missingIcons;
+  ActorFigures figures;
 };

@@ -18,6 +18,7 @@
 class GameActor;
 
 namespace engine {
+struct Material;
 class Text;
 }
 
@@ -175,10 +176,8 @@ class Window_HUD : public WindowT<Window_HUD>, public InputHud {
   void IsOldSTartPosition(bool value) { isOldStartPosition = value; }
   int ReservePrice() const { return price; }
   ResourcesType ReserveResources() const { return resourcesType; }
-  engine::Vector3 Dirction() const { return dirction; }
   engine::GameObject* NuclearAimMarker() const { return nuclear_Aim.get(); }
   engine::GameObject* ReservePanel() const { return initiationReserve; }
-  bool PlacementRunning() const;
 
  private:
   void InitPlacement();
@@ -187,6 +186,9 @@ class Window_HUD : public WindowT<Window_HUD>, public InputHud {
   engine::Routine NuclearUpdate();
   // The panel's bottom centre on a screen point (pixels from the bottom-left).
   void PlacePanel(engine::Vector3 screenPoint);
+  engine::Material* FootprintMaterial() const;
+  // Green while the reserved actor's tiles can take it, red while not.
+  void TintFootprint(bool free);
   // Gives up what the panel held before a new reservation takes it.
   void DropReservation(const GameActor* next);
   // Whether the player has the price of the current reservation.
@@ -206,4 +208,5 @@ class Window_HUD : public WindowT<Window_HUD>, public InputHud {
   engine::Handle<engine::GameObject> nuclear_Aim;
   engine::RoutineHandle nuclearUpdate;
   engine::RoutineHandle initiationReserveUpdate;
+  engine::Color freeFootprint{1, 1, 1, 1};
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Buying and placing as a scripted player does it, through clicks on the real windows: a wall
 # bought, confirmed and paid for where it was left; a chain of walls that ends with the metal;
-# a soldier for energy; a purchase that cannot be paid; a nuclear strike aimed and fired.
+# soldiers for energy up to the population limit; the same on a phone; a purchase that cannot
+# be paid; a locked card; a nuclear strike aimed and fired.
 set -u
 bin=$1
 fail=0
@@ -46,10 +47,30 @@ script soldier "[$shop, $soldier, $(confirm 18), {\"frame\": 20, \"click\": \"HU
 run --frames 30 --input "$dir/soldier.json"
 check 's["energy"] == 2300 and s["metal"] == 2500 and s["inGameBar"]["population"] == "1 / 20" and [p["template"] for p in s["placed"]] == ["S_Infantry"] and s["placing"] is None' "a soldier bought for energy"
 
+# Nineteen soldiers stand: the twentieth fills the population and no other follows it.
+python3 - "$dir/nineteen.json" <<'PY'
+import json, sys
+json.dump([{"template": "S_Infantry", "tileX": 40 + i % 10, "tileY": 60 + i // 10} for i in range(19)], open(sys.argv[1], "w"))
+PY
+script last "[$shop, $soldier, $(confirm 18)]"
+run --frames 30 --scenario "$dir/nineteen.json" --input "$dir/last.json"
+check 's["inGameBar"]["population"] == "20 / 20" and s["placing"] is None and s["energy"] < 2300' "a chain of soldiers ends at the population limit"
+
+# The same purchase on a phone.
+run --frames 30 --platform Android --input "$dir/confirm.json"
+check "s['metal'] == 2400 and s['placed'][0]['template'] == 'S_Wall'" "a wall bought on a phone"
+
 # A card dearer than the metal is refused with the shop left open and nothing reserved.
 script dear '[{"frame": 10, "click": "InGame/Shop"}, {"frame": 14, "click": "Shop/Panel_Shop/Scroll View/Building/ShopItem5"}]'
 run --frames 30 --input "$dir/dear.json"
 check 's["openWindows"][-1] == "Shop" and s["placing"] is None and s["metal"] == 2500' "a card the player cannot pay"
+
+# A locked card (tanks want a factory and research) buys nothing, yet its info button shows
+# the tank.
+tank='{"frame": 12, "click": "Shop/Panel_Shop/Tabs/Machine"}, {"frame": 14, "click": "Shop/Panel_Shop/Scroll View/Machine/ShopItem3"}'
+script locked "[$shop, $tank, {\"frame\": 16, \"click\": \"Shop/Panel_Shop/Scroll View/Machine/ShopItem3/Paper/Info\"}]"
+run --frames 30 --input "$dir/locked.json"
+check 's["openWindows"][-2:] == ["Shop", "ActorInfo"] and s["placing"] is None' "a locked card and its info button"
 
 # The nuclear strike: a Nuclear Lab stands, zombies wait under the centre of the view.
 python3 - "$dir/nuclear_world.json" <<'PY'

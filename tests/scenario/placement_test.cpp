@@ -10,6 +10,7 @@
 #include "engine/HeadlessBackend.h"
 #include "engine/Input.h"
 #include "engine/InputScript.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Camera.h"
 #include "engine/CameraMath.h"
 #include "engine/ui/RectTransform.h"
@@ -184,19 +185,28 @@ TEST_F(Placement, RefusedPlacementsKeepTheActorAndTheMoney) {
     const char* what;
     // Spoils the placement of the reserved actor on its tile.
     std::function<void(GameActor& reserved)> spoil;
+    bool blocked;  // its footprint shows that the tiles cannot take it
   };
   std::vector<GameActor*> others;
   const Case cases[] = {
       {"another actor took the tile",
-       [&](GameActor& r) { others.push_back(Put("S_Wall", TileOf(&r))); }},
-      {"the metal was spent meanwhile", [&](GameActor&) { p->Metal.value(99); }},
-      {"dragged off the grid", [&](GameActor& r) { r.transform().SetPosition(At({-3, 60})); }},
+       [&](GameActor& r) { others.push_back(Put("S_Wall", TileOf(&r))); }, true},
+      {"the metal was spent meanwhile", [&](GameActor&) { p->Metal.value(99); }, false},
+      {"dragged off the grid", [&](GameActor& r) { r.transform().SetPosition(At({-3, 60})); }, true},
+  };
+  auto footprintRed = [&] {
+    const engine::Material* m = hud->Arrows()->transform().Find("Green")->gameObject()->GetComponent<engine::MeshRenderer>()->material();
+    return m->color.g < 0.5f;
   };
   for (const Case& c : cases) {
     p->Metal.value(100);
     ASSERT_TRUE(Reserve("S_Wall", 100, ResourcesType::Metal, {60, 60})) << c.what;
     GameActor* reserved = hud->ReservedActor();
+    Frame();
+    EXPECT_FALSE(footprintRed()) << c.what;
     c.spoil(*reserved);
+    Frame();
+    EXPECT_EQ(footprintRed(), c.blocked) << c.what;
     int metal = p->Metal.value();
     hud->OnConfirm();
     EXPECT_EQ(hud->ReservedActor(), reserved) << c.what;
@@ -204,6 +214,7 @@ TEST_F(Placement, RefusedPlacementsKeepTheActorAndTheMoney) {
     EXPECT_TRUE(PanelShown()) << c.what;
     EXPECT_EQ(p->Metal.value(), metal) << c.what;
     hud->OnCancle();
+    EXPECT_FALSE(footprintRed()) << c.what;  // a selection later shows it green again
     for (GameActor* o : others) ActorManager::Instance()->DisableActor(o->gameObject());
     others.clear();
   }
@@ -214,6 +225,14 @@ TEST_F(Placement, RefusedPlacementsKeepTheActorAndTheMoney) {
   EXPECT_EQ(hud->ReservedActor(), nullptr);
   EXPECT_EQ(ActorManager::Instance()->PooledCount("sactorsS_Wall"), pooled);  // taken out and given back
   EXPECT_FALSE(PanelShown());
+  // Refused while another waits: the waiting one keeps its price and currency.
+  ASSERT_TRUE(Reserve("S_Wall", 100, ResourcesType::Metal, {60, 60}));
+  GameActor* waiting = hud->ReservedActor();
+  EXPECT_FALSE(hud->ReserveActor("sactors", "S_Infantry", 200, ResourcesType::Energy, {200, 0, 200}));
+  EXPECT_EQ(hud->ReservedActor(), waiting);
+  EXPECT_EQ(hud->ReservePrice(), 100);
+  EXPECT_EQ(hud->ReserveResources(), ResourcesType::Metal);
+  hud->OnCancle();
 }
 
 TEST_F(Placement, ThePanelFloatsOverItsActorCloserAsTheCameraZoomsOut) {
