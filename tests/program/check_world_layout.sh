@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The world's screens at 1280x720, 1920x1080 and 800x600, in a real (offscreen) window with
 # the real fonts: the bar alone, a damaged wall, the Command Center, a soldier and a row of
-# them selected, the menu open, and a bought wall being placed. The game reports the layout's faults in its summary
+# them selected, the menu open, a bought wall being placed, and warriors with their HP bars
+# in a fight (the bars follow the world and are only looked at). The game reports the layout's faults in its summary
 # (buttons or texts reaching into each other, a text wider than its box, anything off the
 # screen); every one fails the check. The panel and the menu are checked in five more
 # languages with long words or other scripts, at 1280x720 (everything scales alike).
@@ -38,10 +39,16 @@ screens = {
     "placing_a_wall": [{"frame": 5, "click": "InGame/Shop"},
                        {"frame": 8, "click": "Shop/Panel_Shop/Scroll View/Building/ShopItem1"}],
 }
+# Screens played on a world of their own.
+fights = [{"template": "S_Warrior", "tileX": 56, "tileY": 56}, {"template": "S_Warrior", "tileX": 55, "tileY": 57},
+          {"template": "S_Zombie_30", "tileX": 57, "tileY": 56}, {"template": "S_Zombie_30", "tileX": 56, "tileY": 58}]
+screens["hp_bars"] = []
+own_world = {"hp_bars": fights}
 sizes = ["1280x720", "1920x1080", "800x600"]
 os.makedirs(os.path.join(out, "input"), exist_ok=True)
-with open(os.path.join(out, "input", "scenario.json"), "w") as f:
-    json.dump(scenario, f)
+for name, actors in [("scenario", scenario)] + list(own_world.items()):
+    with open(os.path.join(out, "input", name + "_world.json"), "w") as f:
+        json.dump(actors, f)
 
 # Rows of the language window, in the order of the languages.
 languages = {"English": 0, "Deutsch": 3, "Japanese": 4, "Russian": 9, "Korean": 10, "Tiengviet": 14}
@@ -64,9 +71,10 @@ def choose(language):
 def run(screen, size, language="English"):
     script = os.path.join(out, "input", screen + ".json")
     shot = os.path.join(out, f"{screen}_{size}.png" if language == "English" else f"{screen}_{language}.png")
-    r = subprocess.run([bin, "--world", "--seed", "1", "--frames", "20", "--window-size", size,
+    frames = "60" if screen == "hp_bars" else "20"  # the warriors are hit by then
+    r = subprocess.run([bin, "--world", "--seed", "1", "--frames", frames, "--window-size", size,
                         "--data-dir", data_dir(language),
-                        "--scenario", os.path.join(out, "input", "scenario.json"),
+                        "--scenario", os.path.join(out, "input", (screen if screen in own_world else "scenario") + "_world.json"),
                         "--input", script, "--screenshot", shot], capture_output=True, text=True)
     lines = [l for l in r.stdout.splitlines() if l.startswith("{")]
     if r.returncode != 0 or not lines:
