@@ -5,10 +5,11 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/LiveList.h"
 
 namespace engine {
 
-class AudioSource : public ComponentT<AudioSource> {
+class AudioSource : public ComponentT<AudioSource>, public LiveList<AudioSource> {
  public:
   AudioSource() { wantsUpdate = true; }
 

@@ -1,16 +1,16 @@
 #include "engine/Camera.h"
 
-#include "engine/Runtime.h"
+#include "engine/GameObject.h"
 
 namespace engine {
 
 Camera* Camera::main() {
   Camera* best = nullptr;
-  for (auto& root : Runtime::Get().Roots()) {
-    std::vector<Camera*> found;
-    root->GetComponentsInChildren(found, false);
-    for (Camera* c : found)
-      if (c->enabled() && (!best || c->depth < best->depth)) best = c;
+  for (Camera* c = First(); c; c = c->NextLive()) {
+    const GameObject* go = c->gameObject();
+    // Cameras of templates, of inactive objects and disabled ones draw nothing.
+    if (!go || !go->activeInHierarchy() || !c->enabled()) continue;
+    if (!best || c->depth < best->depth) best = c;
   }
   return best;
 }

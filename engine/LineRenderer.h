@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/LiveList.h"
 #include "engine/Math.h"
 
 namespace engine {
 
-class LineRenderer : public ComponentT<LineRenderer> {
+class LineRenderer : public ComponentT<LineRenderer>, public LiveList<LineRenderer> {
  public:
   std::vector<Vector3> positions;
   float startWidth = 0.05f;

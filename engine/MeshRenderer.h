@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/LiveList.h"
 #include "engine/Material.h"
 #include "engine/Math.h"
 
 namespace engine {
 
-class MeshRenderer : public ComponentT<MeshRenderer> {
+class MeshRenderer : public ComponentT<MeshRenderer>, public LiveList<MeshRenderer> {
  public:
   enum class Shape { Box = 0, Quad = 1 };
 

@@ -5,11 +5,12 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/LiveList.h"
 #include "engine/Math.h"
 
 namespace engine {
 
-class ParticleSystem : public ComponentT<ParticleSystem> {
+class ParticleSystem : public ComponentT<ParticleSystem>, public LiveList<ParticleSystem> {
  public:
   enum class Shape : std::int32_t { Point = 0, Sphere = 1, Cone = 2, Ring = 3 };
 

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/LiveList.h"
 #include "engine/Math.h"
 #include "engine/Sprite.h"
 
 namespace engine {
 
-class SpriteRenderer : public ComponentT<SpriteRenderer> {
+class SpriteRenderer : public ComponentT<SpriteRenderer>, public LiveList<SpriteRenderer> {
  public:
   const Sprite* sprite = nullptr;  // none draws nothing
   Color color = Color::white();

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/LiveList.h"
 #include "engine/Math.h"
 
 namespace engine {
 
-class TextMesh : public ComponentT<TextMesh> {
+class TextMesh : public ComponentT<TextMesh>, public LiveList<TextMesh> {
  public:
   std::string text;
   Color color = Color::white();

@@ -143,6 +143,31 @@ Vector3 BoxModel::Anchor(const MeshRenderer& mesh) {
   return best;
 }
 
+void BoxModel::ScreenBounds(const CameraView& view, const MeshRenderer& mesh, float& minX, float& minY, float& maxX,
+                            float& maxY) {
+  Vector3 c[8];
+  Corners(mesh, c);
+  minX = minY = 1e30f;
+  maxX = maxY = -1e30f;
+  auto take = [&](const Vector3* pts) {
+    for (int i = 0; i < 8; ++i) {
+      ScreenPoint s = ToSdl(view, pts[i]);
+      minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
+      minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
+    }
+  };
+  take(c);
+  if (mesh.shape != MeshRenderer::Shape::Quad && mesh.look >= 2) {
+    // The roof cap reaches a fifth of the height above the top.
+    Vector3 half = mesh.size * 0.5f;
+    Vector3 cap[8];
+    LocalCorners(mesh.transform(), mesh.center - half, mesh.center + half + Vector3{0, mesh.size.y * 0.2f, 0}, cap);
+    take(cap);
+  }
+  // Edge lines stand out by under a pixel; a little more keeps rounding on the safe side.
+  minX -= 2, minY -= 2, maxX += 2, maxY += 2;
+}
+
 bool BoxModel::IsGroundMarker(const MeshRenderer& mesh) {
   if (mesh.shape != MeshRenderer::Shape::Quad) return false;
   const Transform& t = mesh.transform();

@@ -23,6 +23,9 @@ class BoxModel {
   static Vector3 Anchor(const MeshRenderer& mesh);
   // A quad lying flat near the ground: drawn with the ground, under shadows and models.
   static bool IsGroundMarker(const MeshRenderer& mesh);
+  // The screen rectangle (SDL pixels) that Draw can touch, edges and roof cap included.
+  static void ScreenBounds(const CameraView& view, const MeshRenderer& mesh, float& minX, float& minY, float& maxX,
+                           float& maxY);
 
   static void Draw(GeometryBatch& batch, TextureCache& textures, const CameraView& view, const MeshRenderer& mesh);
   // quality: 1 hard edges, 2 soft edges.

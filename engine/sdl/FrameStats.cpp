@@ -12,15 +12,37 @@ namespace engine {
 bool FrameStats::EndFrame(double frameSeconds) {
   elapsed += frameSeconds;
   ++frames;
+  totalElapsed += frameSeconds;
+  ++totalFrames;
+  for (int i = 0; i < kPhases; ++i) totalPhases[static_cast<size_t>(i)] += phases[static_cast<size_t>(i)] - phasesAtReset[static_cast<size_t>(i)];
+  phasesAtReset = phases;
   if (elapsed < 1.0) return false;
   last.fps = frames / elapsed;
   last.frameMs = elapsed * 1000 / frames;
   for (int i = 0; i < kPhases; ++i) last.phaseMs[static_cast<size_t>(i)] = phases[static_cast<size_t>(i)] * 1000 / frames;
   last.actors = actorCounter ? actorCounter() : -1;
   phases = {};
+  phasesAtReset = {};
   elapsed = 0;
   frames = 0;
   return true;
+}
+
+FrameStats::Figures FrameStats::Totals() const {
+  Figures f;
+  if (totalFrames == 0 || totalElapsed <= 0) return f;
+  const double n = static_cast<double>(totalFrames);
+  f.fps = n / totalElapsed;
+  f.frameMs = totalElapsed * 1000 / n;
+  for (int i = 0; i < kPhases; ++i) f.phaseMs[static_cast<size_t>(i)] = totalPhases[static_cast<size_t>(i)] * 1000 / n;
+  f.actors = actorCounter ? actorCounter() : -1;
+  return f;
+}
+
+void FrameStats::ResetTotals() {
+  totalPhases = {};
+  totalElapsed = 0;
+  totalFrames = 0;
 }
 
 std::string FrameStats::Format(const Figures& f) {

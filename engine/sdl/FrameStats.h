@@ -33,6 +33,9 @@ class FrameStats {
   // have just been published.
   bool EndFrame(double frameSeconds);
   const Figures& Last() const { return last; }
+  // Every frame since the last ResetTotals, as one set of figures (for measured runs).
+  Figures Totals() const;
+  void ResetTotals();
 
   // "60.0 fps  16.7 ms  simulation 2.1 ms  interface 0.4 ms  drawing 9.8 ms  actors 1234"
   static std::string Format(const Figures& f);
@@ -44,6 +47,10 @@ class FrameStats {
   std::array<double, kPhases> phases{};
   double elapsed = 0;
   int frames = 0;
+  std::array<double, kPhases> totalPhases{};
+  std::array<double, kPhases> phasesAtReset{};
+  double totalElapsed = 0;
+  long long totalFrames = 0;
   Figures last;
 };
 

@@ -36,6 +36,7 @@ class GeometryBatch {
   void Line(ScreenPoint a, ScreenPoint b, float halfWidth, SDL_Color ca, SDL_Color cb);
   void Flush();
 
+  SDL_Renderer* Renderer() const { return renderer; }
   int DrawCalls() const { return calls; }
   void ResetStats() { calls = 0; }
 

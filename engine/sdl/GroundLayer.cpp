@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/Debug.h"
 #include "engine/sdl/Patterns.h"
 #include "engine/sdl/TextureCache.h"
 
@@ -33,11 +34,95 @@ void GroundLayer::Upload(TextureCache& textures) {
     }
 }
 
-void GroundLayer::Draw(GeometryBatch& batch, TextureCache& textures, const CameraView& view) {
+GroundLayer::~GroundLayer() {
+  if (cached) SDL_DestroyTexture(cached);
+}
+
+bool GroundLayer::Key::operator==(const Key& o) const {
+  for (int i = 0; i < 6; ++i)
+    if (p[i] != o.p[i]) return false;
+  return width == o.width && height == o.height && background.r == o.background.r && background.g == o.background.g &&
+         background.b == o.background.b && filter == o.filter;
+}
+
+GroundLayer::Key GroundLayer::KeyOf(const CameraView& view, SDL_Color background) {
+  Key k;
+  const Vector3 points[3] = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+  for (int i = 0; i < 3; ++i) {
+    Vector3 s = view.WorldToScreen(points[i]);
+    k.p[i * 2] = s.x;
+    k.p[i * 2 + 1] = s.y;
+  }
+  k.width = view.width;
+  k.height = view.height;
+  k.background = background;
+  k.filter = TextureCache::CurrentScaleMode();
+  return k;
+}
+
+void GroundLayer::Draw(GeometryBatch& batch, TextureCache& textures, const CameraView& view, SDL_Color background) {
   if (!tried) {
     tried = true;
     Upload(textures);
   }
+  if (Refresh(batch, view, background)) {
+    batch.Use(cached, SDL_BLENDMODE_NONE);
+    const float w = static_cast<float>(view.width), h = static_cast<float>(view.height);
+    const ScreenPoint whole[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    batch.Quad(whole, SDL_Color{255, 255, 255, 255});
+    return;
+  }
+  batch.Flush();
+  SDL_SetRenderDrawColor(batch.Renderer(), background.r, background.g, background.b, 255);
+  SDL_RenderClear(batch.Renderer());
+  DrawPieces(batch, view);
+}
+
+// Makes sure the cached picture shows this view; false when there is none to copy.
+bool GroundLayer::Refresh(GeometryBatch& batch, const CameraView& view, SDL_Color background) {
+  if (cacheFailed) return false;
+  SDL_Renderer* renderer = batch.Renderer();
+  Key key = KeyOf(view, background);
+  if (cached && owner == renderer && key == cachedKey) return true;
+  int w = 0, h = 0;
+  if (cached && (owner != renderer || SDL_QueryTexture(cached, nullptr, nullptr, &w, &h) != 0 || w != view.width ||
+                 h != view.height)) {
+    SDL_DestroyTexture(cached);
+    cached = nullptr;
+  }
+  if (!cached) {
+    owner = renderer;
+    cached = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, view.width, view.height);
+    if (!cached) {
+      Debug::LogWarning(std::string("GroundLayer: no picture of the ground to keep (") + SDL_GetError() +
+                        "); it is drawn piece by piece every frame");
+      cacheFailed = true;
+      return false;
+    }
+    // Copied pixel for pixel: nearest keeps it exact.
+    SDL_SetTextureScaleMode(cached, SDL_ScaleModeNearest);
+  }
+  batch.Flush();
+  SDL_Texture* before = SDL_GetRenderTarget(renderer);
+  if (SDL_SetRenderTarget(renderer, cached) != 0) {
+    Debug::LogWarning(std::string("GroundLayer: cannot draw into the ground picture (") + SDL_GetError() +
+                      "); it is drawn piece by piece every frame");
+    SDL_DestroyTexture(cached);
+    cached = nullptr;
+    cacheFailed = true;
+    return false;
+  }
+  SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+  SDL_RenderClear(renderer);
+  DrawPieces(batch, view);
+  batch.Flush();
+  SDL_SetRenderTarget(renderer, before);
+  cachedKey = key;
+  ++redraws;
+  return true;
+}
+
+void GroundLayer::DrawPieces(GeometryBatch& batch, const CameraView& view) {
   const float lo = MapMin(), hi = MapMax();
   const float step = kChunkTiles * kTileSize;
   static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

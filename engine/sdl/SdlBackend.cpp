@@ -152,6 +152,8 @@ bool SdlBackend::ScreenshotWritten() { return B().screenshotWritten; }
 void SdlBackend::SetActorCounter(std::function<int()> counter) { B().stats.SetActorCounter(std::move(counter)); }
 void SdlBackend::ShowStats(bool on) { B().showStats = on; }
 bool SdlBackend::StatsShown() { return B().showStats; }
+FrameStats::Figures SdlBackend::TotalStats() { return B().stats.Totals(); }
+void SdlBackend::ResetTotalStats() { B().stats.ResetTotals(); }
 const std::string& SdlBackend::OpenError() { return B().openError; }
 
 std::string SdlBackend::RendererName() {
@@ -238,7 +240,9 @@ int SdlBackend::Run(const std::function<void(int)>& beforeFrame) {
     Uint64 start = SDL_GetPerformanceCounter();
     rt.Step(clock.Tick());
     b.stats.Add(FrameStats::Phase::Simulation, SecondsSince(start));
-    b.scene.Collect();
+    start = SDL_GetPerformanceCounter();
+    b.scene.Collect();  // what there is to draw and play: part of the drawing's cost
+    b.stats.Add(FrameStats::Phase::Drawing, SecondsSince(start));
     b.audio.Update(b.scene.audio);
     Render();
     if (!b.options.countsFrames || b.options.countsFrames()) ++ran;

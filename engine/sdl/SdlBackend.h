@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/sdl/FrameStats.h"
+
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -57,6 +59,9 @@ class SdlBackend {
   // The performance overlay (F3 toggles it; off at start).
   static void ShowStats(bool on);
   static bool StatsShown();
+  // The frame figures of every frame since ResetTotalStats (benchmarks of the window run).
+  static FrameStats::Figures TotalStats();
+  static void ResetTotalStats();
   // The world's pictures in video memory: "sprite memory: 12.3 MB in 45 textures".
   static std::string SpriteMemoryReport();
 };

@@ -56,6 +56,9 @@ SDL_Texture* TextureCache::Get(const Texture& texture) {
     if (t) {
       SDL_UpdateTexture(t, nullptr, pixels.data(), texture.width() * 4);
       Track(t);
+      bool solid = true;
+      for (size_t i = 3; i < pixels.size() && solid; i += 4) solid = pixels[i] == 255;
+      if (solid) opaque.insert(t);
     }
   }
   if (!t) {

@@ -32,6 +32,9 @@ class TextureCache {
   };
   Picture Find(const std::string& name);
 
+  // True for a sprite page every pixel of which is fully opaque (it needs no blending).
+  bool IsOpaque(SDL_Texture* texture) const { return opaque.count(texture) != 0; }
+
   // What the uploaded pictures take in video memory (4 bytes a pixel), and how many there are.
   long long BytesInUse() const { return bytes; }
   size_t TextureCount() const { return all.size(); }
@@ -45,6 +48,7 @@ class TextureCache {
   SDL_Renderer* renderer;
   std::unordered_map<std::uint64_t, SDL_Texture*> pages;
   std::unordered_set<std::uint64_t> failed;
+  std::unordered_set<SDL_Texture*> opaque;
   SDL_Texture* patterns[static_cast<int>(Pattern::Count)] = {};
   std::unordered_map<std::string, Picture> pictures;
   std::vector<SDL_Texture*> all;

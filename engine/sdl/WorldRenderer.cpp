@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <tuple>
+#include <utility>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -23,6 +26,8 @@ namespace {
 constexpr float kSortingOrderDepth = 0.05f;
 // World texts float over what stands at their feet.
 constexpr float kTextDepthBias = 0.5f;
+// The dark copy under a world text, down and right.
+constexpr float kTextShadowOffset = 1.5f;
 // Fewer pixels than this outside the view still count as on screen (half-visible sprites).
 constexpr float kCullMargin = 2.0f;
 
@@ -36,7 +41,7 @@ Vector3 Flat(Vector3 v) { return Vector3{v.x, 0, v.z}.Normalized(); }
 
 }  // namespace
 
-WorldRenderer::WorldRenderer(SDL_Renderer* renderer) : renderer(renderer), textures(renderer), batch(renderer) {}
+WorldRenderer::WorldRenderer(SDL_Renderer* renderer) : textures(renderer), batch(renderer) {}
 
 ScreenPoint WorldRenderer::ToSdl(Vector3 world) const {
   Vector3 s = view.WorldToScreen(world);
@@ -76,22 +81,47 @@ void WorldRenderer::GatherSprites(const SceneScan& scene, const Camera& camera) 
     q.texture = lastPageTexture;
     const float pw = static_cast<float>(lastPage->width()), ph = static_cast<float>(lastPage->height());
     // Whole source pixels, as a copy of the frame would take them.
-    q.u0 = std::floor(sp->rect.x) / pw;
-    q.v0 = std::floor(sp->rect.y) / ph;
-    q.u1 = (std::floor(sp->rect.x) + std::floor(sp->rect.width)) / pw;
-    q.v1 = (std::floor(sp->rect.y) + std::floor(sp->rect.height)) / ph;
-    if (r.flipX != (scale.x < 0)) std::swap(q.u0, q.u1);
-    q.dst = {left, top, sw, sh};
+    const int fx = static_cast<int>(std::floor(sp->rect.x)), fy = static_cast<int>(std::floor(sp->rect.y));
+    const int fw = static_cast<int>(std::floor(sp->rect.width)), fh = static_cast<int>(std::floor(sp->rect.height));
+    q.wu0 = static_cast<float>(fx) / pw;
+    q.wv0 = static_cast<float>(fy) / ph;
+    q.wu1 = static_cast<float>(fx + fw) / pw;
+    q.wv1 = static_cast<float>(fy + fh) / ph;
+    const bool flipped = r.flipX != (scale.x < 0);
+    if (flipped) std::swap(q.wu0, q.wu1);
+    q.whole = {left, top, sw, sh};
     q.color = GeometryBatch::ToSdl(r.color);
-    items.push_back({s.z - static_cast<float>(r.sortingOrder) * kSortingOrderDepth,
-                     static_cast<std::uint32_t>(spriteQuads.size()), Kind::Sprite});
+    // A page without a see-through pixel, drawn at full strength, covers what lies under it.
+    q.blend = q.color.a == 255 && textures.IsOpaque(lastPageTexture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    // A frame with nothing to show still throws its shadow, so it stays on the list.
+    if (Trim(q, fx, fy, fw, fh, flipped))
+      items.push_back({s.z - static_cast<float>(r.sortingOrder) * kSortingOrderDepth,
+                       static_cast<std::uint32_t>(spriteQuads.size()), Kind::Sprite});
     spriteQuads.push_back(q);
     spriteOf.push_back(static_cast<std::uint32_t>(i));
   }
 }
 
+bool WorldRenderer::Trim(SpriteQuad& q, int fx, int fy, int fw, int fh, bool flipped) {
+  const SpriteTrim::Box& b = trim.Of(*lastPage, fx, fy, fw, fh);
+  if (b.Empty()) return false;
+  const float pw = static_cast<float>(lastPage->width()), ph = static_cast<float>(lastPage->height());
+  const float w = static_cast<float>(fw), h = static_cast<float>(fh);
+  // Fractions of the frame across and down; a flipped frame shows its right side on the left.
+  float a0 = static_cast<float>(b.x0) / w, a1 = static_cast<float>(b.x1) / w;
+  if (flipped) std::tie(a0, a1) = std::make_pair(1 - a1, 1 - a0);
+  const float d0 = static_cast<float>(b.y0) / h, d1 = static_cast<float>(b.y1) / h;
+  q.dst = {q.whole.x + a0 * q.whole.w, q.whole.y + d0 * q.whole.h, (a1 - a0) * q.whole.w, (d1 - d0) * q.whole.h};
+  q.u0 = static_cast<float>(fx + b.x0) / pw;
+  q.u1 = static_cast<float>(fx + b.x1) / pw;
+  if (flipped) std::swap(q.u0, q.u1);
+  q.v0 = static_cast<float>(fy + b.y0) / ph;
+  q.v1 = static_cast<float>(fy + b.y1) / ph;
+  return true;
+}
+
 void WorldRenderer::DrawSprite(const SpriteQuad& q) {
-  batch.Use(q.texture);  // the same page as the sprite before: the batch goes on
+  batch.Use(q.texture, q.blend);  // the same page as the sprite before: the batch goes on
   const SDL_FRect& d = q.dst;
   const ScreenPoint p[4] = {{d.x, d.y}, {d.x + d.w, d.y}, {d.x + d.w, d.y + d.h}, {d.x, d.y + d.h}};
   const SDL_FPoint uv[4] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
@@ -116,7 +146,7 @@ void WorldRenderer::DrawShadows(const SceneScan& scene, int quality) {
     const Transform& t = r.transform();
     Vector3 pos = t.position();
     if (pos.y < -0.05f || pos.y > 3) continue;
-    float width = spriteQuads[q].dst.w / view.PixelsPerUnit();
+    float width = spriteQuads[q].whole.w / view.PixelsPerUnit();
     // Sprite frames leave room around the figure: the blob is about the figure's width.
     float radius = std::clamp(width * (quality >= 2 ? 0.34f : 0.25f), 0.05f, 2.0f);
     // Higher up, the shadow is smaller and fainter.
@@ -132,7 +162,7 @@ void WorldRenderer::DrawShadows(const SceneScan& scene, int quality) {
   }
 }
 
-bool WorldRenderer::LineOnScreen(const LineRenderer& line) const {
+DrawOrder::Bounds WorldRenderer::LineBounds(const LineRenderer& line) const {
   // The box around the points, widened by the line's glow.
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
   for (const Vector3& p : line.positions) {
@@ -140,8 +170,13 @@ bool WorldRenderer::LineOnScreen(const LineRenderer& line) const {
     minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
     minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
   }
-  float pad = std::max(line.startWidth, line.endWidth) * view.PixelsPerUnit() * 1.5f;
-  return OnScreen(minX - pad, minY - pad, maxX + pad, maxY + pad);
+  float pad = std::max(std::fabs(line.startWidth), std::fabs(line.endWidth)) * view.PixelsPerUnit() * 1.5f + 1;
+  return {minX - pad, minY - pad, maxX + pad, maxY + pad};
+}
+
+bool WorldRenderer::LineOnScreen(const LineRenderer& line) const {
+  DrawOrder::Bounds b = LineBounds(line);
+  return OnScreen(b.minX, b.minY, b.maxX, b.maxY);
 }
 
 void WorldRenderer::DrawLine(const LineRenderer& line) {
@@ -178,47 +213,78 @@ void WorldRenderer::DrawLine(const LineRenderer& line) {
   }
 }
 
-void WorldRenderer::DrawText(const TextMesh& text) {
-  if (!textSource || text.text.empty()) return;
+bool WorldRenderer::TextQuad(const TextMesh& text, TextImage& img, ScreenPoint p[4]) {
+  if (!textSource || text.text.empty()) return false;
   const Transform& t = text.transform();
   Vector3 scale = t.lossyScale();
   float lineWorld = text.characterSize * static_cast<float>(text.fontSize) * 0.1f * std::fabs(scale.y);
   int pixelSize = static_cast<int>(std::lround(std::clamp(lineWorld * view.PixelsPerUnit(), 6.0f, 160.0f)));
-  TextImage img = textSource(text.text, pixelSize, text.bold);
-  if (!img.texture || img.width <= 0 || img.height <= 0) return;
+  img = textSource(text.text, pixelSize, text.bold);
+  if (!img.texture || img.width <= 0 || img.height <= 0) return false;
   ScreenPoint c = ToSdl(t.position());
   float w = static_cast<float>(img.width), h = static_cast<float>(img.height);
-  const ScreenPoint p[4] = {{c.x - w / 2, c.y - h / 2}, {c.x + w / 2, c.y - h / 2}, {c.x + w / 2, c.y + h / 2}, {c.x - w / 2, c.y + h / 2}};
-  if (!OnScreen(p[0].x, p[0].y, p[2].x, p[2].y)) return;
+  p[0] = {c.x - w / 2, c.y - h / 2};
+  p[1] = {c.x + w / 2, c.y - h / 2};
+  p[2] = {c.x + w / 2, c.y + h / 2};
+  p[3] = {c.x - w / 2, c.y + h / 2};
+  return OnScreen(p[0].x, p[0].y, p[2].x, p[2].y);
+}
+
+void WorldRenderer::DrawText(const TextMesh& text) {
+  TextImage img;
+  ScreenPoint p[4];
+  if (!TextQuad(text, img, p)) return;
   // A dark copy just below and right keeps the number readable on any ground.
   batch.Use(img.texture);
   Color shadow{0, 0, 0, text.color.a * 0.7f};
-  const ScreenPoint s[4] = {{p[0].x + 1.5f, p[0].y + 1.5f}, {p[1].x + 1.5f, p[1].y + 1.5f}, {p[2].x + 1.5f, p[2].y + 1.5f}, {p[3].x + 1.5f, p[3].y + 1.5f}};
+  const ScreenPoint s[4] = {{p[0].x + kTextShadowOffset, p[0].y + kTextShadowOffset},
+                            {p[1].x + kTextShadowOffset, p[1].y + kTextShadowOffset},
+                            {p[2].x + kTextShadowOffset, p[2].y + kTextShadowOffset},
+                            {p[3].x + kTextShadowOffset, p[3].y + kTextShadowOffset}};
   batch.Quad(s, GeometryBatch::ToSdl(shadow));
   batch.Quad(p, GeometryBatch::ToSdl(text.color));
 }
 
-void WorldRenderer::DrawParticles(const ParticleSystem& system) {
+// Where each sampled particle lands on the screen and how far its glow reaches.
+template <class Visit>
+void WorldRenderer::EachParticle(const ParticleSystem& system, Visit&& visit) {
   particleScratch.clear();
   ParticleSampler::Sample(system, particleScratch);
-  if (particleScratch.empty()) return;
-  SDL_Texture* glow = textures.Get(Pattern::Glow);
-  if (!glow) return;
   const Transform& t = system.transform();
   Vector3 o = t.TransformPoint({}), ex = t.TransformPoint(Vector3::right()) - o;
   Vector3 ey = t.TransformPoint(Vector3::up()) - o, ez = t.TransformPoint(Vector3::forward()) - o;
   float sizeScale = (ex.Magnitude() + ey.Magnitude() + ez.Magnitude()) / 3;
   const float ppu = view.PixelsPerUnit();
-  batch.Use(glow, system.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   for (const Particle& p : particleScratch) {
     Vector3 w = o + ex * p.position.x + ey * p.position.y + ez * p.position.z;
     ScreenPoint c = ToSdl(w);
     float r = std::max(p.size * sizeScale * ppu * 0.5f, 0.75f);
     if (!OnScreen(c.x - r, c.y - r, c.x + r, c.y + r) || p.color.a <= 0.004f) continue;
+    visit(p, c, r);
+  }
+}
+
+DrawOrder::Bounds WorldRenderer::ParticleBounds(const ParticleSystem& system) {
+  DrawOrder::Bounds b{1e30f, 1e30f, -1e30f, -1e30f};
+  EachParticle(system, [&b](const Particle&, ScreenPoint c, float r) {
+    b.minX = std::min(b.minX, c.x - r), b.minY = std::min(b.minY, c.y - r);
+    b.maxX = std::max(b.maxX, c.x + r), b.maxY = std::max(b.maxY, c.y + r);
+  });
+  if (b.minX > b.maxX) return {0, 0, 0, 0};  // nothing shows
+  return {b.minX - 1, b.minY - 1, b.maxX + 1, b.maxY + 1};
+}
+
+void WorldRenderer::DrawParticles(const ParticleSystem& system) {
+  SDL_Texture* glow = textures.Get(Pattern::Glow);
+  if (!glow) return;
+  bool started = false;  // a system with nothing to show leaves the batch going
+  EachParticle(system, [&](const Particle& p, ScreenPoint c, float r) {
+    if (!started) batch.Use(glow, system.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    started = true;
     const ScreenPoint q[4] = {{c.x - r, c.y - r}, {c.x + r, c.y - r}, {c.x + r, c.y + r}, {c.x - r, c.y + r}};
     batch.Quad(q, GeometryBatch::ToSdl(p.color));
     ++stats.particles;
-  }
+  });
 }
 
 void WorldRenderer::Draw(const SceneScan& scene, const Camera& camera, int width, int height) {
@@ -228,12 +294,11 @@ void WorldRenderer::Draw(const SceneScan& scene, const Camera& camera, int width
   view = CameraView::Of(camera, width, height);
   batch.SetViewport(width, height);
   const Color bg = camera.backgroundColor;
-  SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(std::clamp(bg.r, 0.0f, 1.0f) * 255),
-                         static_cast<Uint8>(std::clamp(bg.g, 0.0f, 1.0f) * 255),
-                         static_cast<Uint8>(std::clamp(bg.b, 0.0f, 1.0f) * 255), 255);
-  SDL_RenderClear(renderer);
-
-  ground.Draw(batch, textures, view);
+  const SDL_Color background{static_cast<Uint8>(std::clamp(bg.r, 0.0f, 1.0f) * 255),
+                             static_cast<Uint8>(std::clamp(bg.g, 0.0f, 1.0f) * 255),
+                             static_cast<Uint8>(std::clamp(bg.b, 0.0f, 1.0f) * 255), 255};
+  // The ground covers the whole output, so nothing needs clearing first.
+  ground.Draw(batch, textures, view, background);
   for (const MeshRenderer* m : scene.meshes)
     if (Visible(camera, *m) && BoxModel::IsGroundMarker(*m)) BoxModel::Draw(batch, textures, view, *m);
 
@@ -267,31 +332,80 @@ void WorldRenderer::Draw(const SceneScan& scene, const Camera& camera, int width
     if (a.kind != b.kind) return a.kind < b.kind;
     return a.index < b.index;
   });
+  PlanOrder(scene);
+  drawnSprites.clear();
+  for (const Item& it : ordered) DrawItem(scene, it);
+  batch.Flush();
+  stats.drawCalls = batch.DrawCalls();
+  stats.groundRedraws = ground.Redraws();
+}
+
+void WorldRenderer::PlanOrder(const SceneScan& scene) {
+  order.Begin(view.width, view.height);
   for (const Item& it : items) {
     switch (it.kind) {
-      case Kind::Sprite:
-        DrawSprite(spriteQuads[it.index]);
-        ++stats.sprites;
+      case Kind::Sprite: {
+        const SpriteQuad& q = spriteQuads[it.index];
+        // Runs are told apart by page and blending.
+        std::uint64_t run = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(q.texture)) << 1 |
+                            (q.blend == SDL_BLENDMODE_NONE ? 1u : 0u);
+        order.Add(run, {q.dst.x, q.dst.y, q.dst.x + q.dst.w, q.dst.y + q.dst.h});
         break;
-      case Kind::Mesh:
-        BoxModel::Draw(batch, textures, view, *scene.meshes[it.index]);
-        ++stats.meshes;
+      }
+      case Kind::Mesh: {
+        DrawOrder::Bounds b{};
+        BoxModel::ScreenBounds(view, *scene.meshes[it.index], b.minX, b.minY, b.maxX, b.maxY);
+        order.Add(0, b);
         break;
+      }
       case Kind::Line:
-        DrawLine(*scene.lines[it.index]);
-        ++stats.lines;
+        order.Add(0, LineBounds(*scene.lines[it.index]));
         break;
-      case Kind::Text:
-        DrawText(*scene.texts[it.index]);
-        ++stats.texts;
+      case Kind::Text: {
+        // Texts are cached by the text source, so asking for the picture twice costs a lookup.
+        TextImage img;
+        ScreenPoint p[4];
+        if (TextQuad(*scene.texts[it.index], img, p))
+          order.Add(0, {p[0].x - 1, p[0].y - 1, p[2].x + kTextShadowOffset + 1, p[2].y + kTextShadowOffset + 1});
+        else
+          order.Add(0, {0, 0, 0, 0});  // draws nothing
         break;
+      }
       case Kind::Particles:
-        DrawParticles(*scene.particles[it.index]);
+        // Sampling is cheap next to drawing and gives the same particles again when drawn.
+        order.Add(0, ParticleBounds(*scene.particles[it.index]));
         break;
     }
   }
-  batch.Flush();
-  stats.drawCalls = batch.DrawCalls();
+  ordered.clear();
+  for (std::uint32_t i : order.Order()) ordered.push_back(items[i]);
+}
+
+void WorldRenderer::DrawItem(const SceneScan& scene, const Item& it) {
+  switch (it.kind) {
+    case Kind::Sprite: {
+      const SpriteQuad& q = spriteQuads[it.index];
+      DrawSprite(q);
+      drawnSprites.push_back({q.texture, q.whole, q.wu0, q.wv0, q.wu1, q.wv1});
+      ++stats.sprites;
+      break;
+    }
+    case Kind::Mesh:
+      BoxModel::Draw(batch, textures, view, *scene.meshes[it.index]);
+      ++stats.meshes;
+      break;
+    case Kind::Line:
+      DrawLine(*scene.lines[it.index]);
+      ++stats.lines;
+      break;
+    case Kind::Text:
+      DrawText(*scene.texts[it.index]);
+      ++stats.texts;
+      break;
+    case Kind::Particles:
+      DrawParticles(*scene.particles[it.index]);
+      break;
+  }
 }
 
 }  // namespace engine

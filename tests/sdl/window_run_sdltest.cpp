@@ -119,4 +119,24 @@ TEST(FrameStats, AveragesEachSecondAndNamesEveryPart) {
   EXPECT_NEAR(stats.Last().phaseMs[0], 0, 1e-9);
 }
 
+TEST(FrameStats, TotalsCoverEveryFrameSinceTheirReset) {
+  engine::FrameStats stats;
+  stats.Add(engine::FrameStats::Phase::Drawing, 0.5);
+  stats.EndFrame(0.9);
+  stats.ResetTotals();  // the frame before is not counted
+  for (int i = 0; i < 60; ++i) {  // across the second's publication
+    stats.Add(engine::FrameStats::Phase::Simulation, 0.002);
+    stats.Add(engine::FrameStats::Phase::Drawing, 0.010);
+    stats.EndFrame(0.020);
+  }
+  engine::FrameStats::Figures f = stats.Totals();
+  EXPECT_NEAR(f.fps, 50, 0.01);
+  EXPECT_NEAR(f.frameMs, 20, 0.01);
+  EXPECT_NEAR(f.phaseMs[0], 2, 0.01);
+  EXPECT_NEAR(f.phaseMs[1], 0, 1e-9);
+  EXPECT_NEAR(f.phaseMs[2], 10, 0.01);
+  stats.ResetTotals();
+  EXPECT_EQ(stats.Totals().fps, 0);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/MeshRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/TextMesh.h"
 #include "sdl/SdlFixture.h"
 
 using engine::Vector3;
@@ -255,6 +256,114 @@ TEST_F(WorldRendererTest, FilteringIsSmoothOnlyWithAnisotropicFiltering) {
   };
   EXPECT_GT(mixed(true), 300);
   EXPECT_EQ(mixed(false), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldRendererTest, TheGroundIsDrawnAfreshOnlyWhenTheCameraMoves) {
+  engine::Camera* cam = MakeCamera(5);
+  Render();
+  const std::vector<std::uint8_t> first = pixels;
+  EXPECT_EQ(world->LastStats().groundRedraws, 1);
+  Render();
+  EXPECT_EQ(world->LastStats().groundRedraws, 1);
+  EXPECT_EQ(pixels, first);
+  cam->transform().localPosition += Vector3{0.5f, 0, 0};
+  Render();
+  EXPECT_EQ(world->LastStats().groundRedraws, 2);
+  EXPECT_NE(pixels, first);
+  cam->orthographicSize = 4;  // zooming is a new picture too
+  Render();
+  EXPECT_EQ(world->LastStats().groundRedraws, 3);
+  cam->transform().localPosition -= Vector3{0.5f, 0, 0};
+  cam->orthographicSize = 5;
+  Render();
+  EXPECT_EQ(world->LastStats().groundRedraws, 4);
+  EXPECT_EQ(pixels, first);
+}
+
+TEST_F(WorldRendererTest, SpritesOfOnePageGoOutTogetherYetNearerOnesStillCover) {
+  engine::QualitySettings::SetShadows(0);
+  MakeCamera(5);
+  // Figures in the middle of frames with room around them, as the unit sheets have.
+  auto figure = [](Rgba c) {
+    return MakeTexture(40, 80, [c](int x, int y) { return x >= 10 && x < 30 && y >= 20 ? c : Rgba{0, 0, 0, 0}; });
+  };
+  auto red = figure({230, 20, 20, 255}), blue = figure({20, 20, 230, 255});
+  engine::Sprite r = WholeSprite(red), b = WholeSprite(blue);
+  // A row across the view alternating red and blue, far enough apart not to touch.
+  for (int i = -3; i <= 3; ++i) AddSprite("Row", {i * 0.9f, 0, i * 0.9f}, i % 2 ? &r : &b);
+  // A blue one just in front of a red one, covering all but its top.
+  Vector3 redPos{0.9f, 0, 0.9f}, nearPos{0.8f, 0, 1.0f};
+  AddSprite("Near", nearPos, &b);
+  Render();
+  Render();  // the ground picture is made in the first frame
+  // The ground, then one call for each page.
+  EXPECT_EQ(world->LastStats().drawCalls, 3);
+  EXPECT_EQ(world->LastStats().sprites, 8);
+  Rgba over = AtWorld(nearPos, 0, -12);
+  EXPECT_GT(over.b, 200);
+  EXPECT_LT(over.r, 40);
+  EXPECT_GT(AtWorld(redPos, 0, -20).r, 200);  // the part of the red one left uncovered
+  // The room around a figure shows the ground, as it did when whole frames were drawn.
+  Rgba margin = AtWorld(redPos, -6, -10);
+  EXPECT_LT(margin.r, 200);
+  EXPECT_LT(margin.b, 200);
+}
+
+TEST_F(WorldRendererTest, AWorldTextKeepsApartOnlyWhatItTouches) {
+  engine::QualitySettings::SetShadows(0);
+  MakeCamera(5);
+  SDL_Texture* white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 30, 40);
+  std::vector<std::uint32_t> px(30 * 40, 0xFFFFFFFFu);
+  SDL_UpdateTexture(white, nullptr, px.data(), 30 * 4);
+  world->SetTextSource([white](const std::string&, int, bool) { return engine::WorldRenderer::TextImage{white, 30, 40}; });
+  auto red = MakeTexture(40, 80, [](int, int) { return Rgba{230, 20, 20, 255}; });
+  engine::Sprite r = WholeSprite(red);
+  // Far left and far back, then the text in the middle of the view, then near and far right.
+  const Vector3 across{1, 0, 1}, away{0.7f, 0, -0.7f};
+  Vector3 farLeft = across * -2.5f + away, nearRight = across * 2.5f - away;
+  AddSprite("Far", farLeft, &r);
+  auto* label = engine::GameObject::Create("Label")->AddComponent<engine::TextMesh>();
+  label->text = "12";
+  AddSprite("Near", nearRight, &r);
+  Render();
+  Render();
+  // The ground, both sprites in one call, the text and its shadow in one.
+  EXPECT_EQ(world->LastStats().drawCalls, 3);
+  EXPECT_GT(AtWorld(farLeft, 0, -10).r, 200);
+  EXPECT_GT(AtWorld(nearRight, 0, -10).r, 200);
+  EXPECT_GT(AtWorld({0, 0, 0}).Sum(), 700);  // the white text
+  // A sprite well in front of the text, reaching up over it, is still drawn over it.
+  const Vector3 front = Vector3{0, 0, 0} - away * 1.2f;
+  AddSprite("OverText", front, &r);
+  Render();
+  Rgba over = AtWorld(front, 0, -15);
+  EXPECT_GT(over.r, 200);
+  EXPECT_LT(over.g, 60);
+  SDL_DestroyTexture(white);
+}
+
+TEST_F(WorldRendererTest, ABurstOfParticlesKeepsApartOnlyWhatItTouches) {
+  engine::QualitySettings::SetShadows(0);
+  MakeCamera(5);
+  auto red = MakeTexture(40, 80, [](int, int) { return Rgba{230, 20, 20, 255}; });
+  engine::Sprite r = WholeSprite(red);
+  const Vector3 across{1, 0, 1}, away{0.7f, 0, -0.7f};
+  AddSprite("Far", across * -2.5f + away, &r);
+  auto* burst = engine::GameObject::Create("Explosion")->AddComponent<engine::ParticleSystem>();
+  burst->burstCount = 20;
+  burst->startSize = 0.3f;
+  burst->startSpeed = 0.2f;
+  AddSprite("Near", across * 2.5f - away, &r);
+  Frames(2);
+  Render();
+  Render();
+  ASSERT_GT(world->LastStats().particles, 10);
+  // The ground, both sprites in one call, then the burst.
+  EXPECT_EQ(world->LastStats().drawCalls, 3);
 }
 
 }  // namespace
