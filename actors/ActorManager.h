@@ -39,6 +39,9 @@ class ActorManager : public engine::ComponentT<ActorManager, Singleton<ActorMana
   static int SpriteUpdateCountFor(int updated);
   // Objects waiting in the pool under a key ("base" lists the base actors).
   std::size_t PooledCount(const std::string& key) const;
+  // Room in the pool of a key for n actors waiting at once, so that a battle in which that
+  // many lie dead together grows no buffer.
+  void ReservePool(const std::string& key, std::size_t n) { actors[key].reserve(n); }
   // Whether a template is held for the key.
   bool HasTemplate(const std::string& key) const { return actorInstances.count(key) != 0; }
 

@@ -18,6 +18,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "localization/LanguageKey.h"
+#include "world/TileActorList.h"
 
 class EffectEvent;
 class GameBuff;
@@ -120,6 +121,8 @@ class GameActor : public engine::ComponentT<GameActor> {
   bool IsReserveActor = false;
   // Every tile the actor covers is subscribed; raised when the actor leaves its tiles.
   GameActorEvent Comeout;
+  // Its places in the lists of the tiles it covers, kept by the tiles.
+  TileSlots tileSlots;
 
  protected:
   friend void ::RegisterActorsComponents(engine::ComponentRegistry& registry);

@@ -46,6 +46,7 @@ void GamePawn::Init(int newLevel, int exp) {
   // A pawn from the pool must not keep pointing at the targets of its previous life.
   aim = nullptr;
   ClearTargets();
+  quietSearch = {};
 }
 
 void GamePawn::Stop() {
@@ -85,11 +86,8 @@ void GamePawn::FightStep(float turnDt, float dt, float searchInterval) {
     case States::Idle:
       findTime -= dt;
       if (findTime <= 0) {
-        GameActor* found = WorldManager::WorldMgr
-                               ? WorldManager::WorldMgr->FindActor(TileX, TileY, ::ActorType::Enemy, raderRange)
-                               : nullptr;
-        aim = found;
-        if (found && found->CurrHP() >= 1) currState = States::Aim;
+        aim = SearchEnemy();
+        if (GameActor* found = aim.get(); found && found->CurrHP() >= 1) currState = States::Aim;
         findTime += searchInterval;
       }
       break;
@@ -107,6 +105,18 @@ void GamePawn::FightStep(float turnDt, float dt, float searchInterval) {
     default:
       break;
   }
+}
+
+GameActor* GamePawn::SearchEnemy() {
+  WorldManager* world = WorldManager::WorldMgr;
+  if (!world) return nullptr;
+  // The ring scan reads the tiles of rings 0 .. raderRange - 1.
+  int reach = raderRange - 1;
+  std::uint64_t stamp = world->ChangeStamp(TileX, TileY, reach);
+  if (quietSearch.Holds(TileX, TileY, reach, stamp)) return nullptr;
+  GameActor* found = world->FindActor(TileX, TileY, ::ActorType::Enemy, raderRange);
+  quietSearch = found ? QuietSearch{} : QuietSearch{TileX, TileY, reach, stamp};
+  return found;
 }
 
 void GamePawn::AttackAimed(GameActor& target) {

@@ -91,6 +91,8 @@ class GamePawn : public engine::ComponentT<GamePawn, GameActor> {
   // worth), reloads, searches every searchInterval seconds while idle and attacks the aimed
   // target once loaded.
   void FightStep(float turnDt, float dt, float searchInterval);
+  // The first enemy on the ground within the radar's rings, nearest first.
+  GameActor* SearchEnemy();
   // The attack on the aimed, living target: the "Attack" action on it alone.
   virtual void AttackAimed(GameActor& target);
   // Advances the sprite animation by this frame; its events call back into the pawn.
@@ -100,6 +102,18 @@ class GamePawn : public engine::ComponentT<GamePawn, GameActor> {
   void StartAction(const std::string& animName, std::span<GameActor* const> targets, bool battle);
   void SetTargets(std::span<GameActor* const> list);
   void ClearTargets();
+
+  // A search that found nothing reads only the grid within some reach of the pawn's tile; as
+  // long as the grid's change stamp there stays the same, asking again would find nothing
+  // again, so a waiting crowd does not redo its searches.
+  struct QuietSearch {
+    int x = 0, y = 0, reach = -1;
+    std::uint64_t stamp = 0;
+    bool Holds(int atX, int atY, int atReach, std::uint64_t now) const {
+      return reach == atReach && x == atX && y == atY && stamp == now;
+    }
+  };
+  QuietSearch quietSearch;
 
   // ---- template data ---------------------------------------------------------------
   engine::GameObject* muzzle = nullptr;  // where shots leave; optional

@@ -52,9 +52,7 @@ void GameTurret::MyUpdate() {
 
   switch (currState) {
     case States::Idle: {
-      GameActor* found = WorldManager::WorldMgr
-                             ? WorldManager::WorldMgr->FindActor(TileX, TileY, ::ActorType::Enemy, raderRange)
-                             : nullptr;
+      GameActor* found = SearchEnemy();
       aim = found;
       if (found && found->CurrHP() >= 1) currState = States::Aim;
       break;

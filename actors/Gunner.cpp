@@ -10,8 +10,7 @@ void Gunner::MyUpdate() {
   if (!dt) return;
   switch (currState) {
     case States::Idle:
-      IdleSearch(*dt, kSearchInterval,
-                 [this](WorldManager& world) { return world.FindActor(TileX, TileY, ::ActorType::Enemy, raderRange); });
+      IdleSearch(*dt, kSearchInterval, [this](WorldManager&) { return SearchEnemy(); });
       break;
     case States::Aim:
       if (KeepAim() && isLoad) {

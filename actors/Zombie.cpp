@@ -31,6 +31,7 @@ void Zombie::MyUpdate() {
       float stepSq = step.SqrMagnitude();
       if (stepSq >= offset.SqrMagnitude() || stepSq == 0) {
         transform().SetPosition(targetPoint);
+        std::uint64_t stamp = SearchStamp();
         if (GameActor* neighbor = FindNeighbor()) {
           if (!AttackNeighbor(neighbor)) {
             // A kind without that attack faces its neighbour and waits as an idle zombie
@@ -45,6 +46,7 @@ void Zombie::MyUpdate() {
           currState = States::Idle;
           PlayAnimation("Idle");
           findTime = kIdleSearchInterval;
+          quietSearch = {TileX, TileY, kSearchReach, stamp};
         }
       } else {
         transform().SetPosition(position + heading * (speed * frameTime));
@@ -54,12 +56,17 @@ void Zombie::MyUpdate() {
     case States::Idle:
       findTime -= dt;
       if (findTime <= 0) {
-        if (GameActor* neighbor = FindNeighbor()) {
+        // Nothing near it has changed since it last found neither a neighbour nor a tile.
+        std::uint64_t stamp = SearchStamp();
+        if (quietSearch.Holds(TileX, TileY, kSearchReach, stamp)) {
+        } else if (GameActor* neighbor = FindNeighbor()) {
           AttackNeighbor(neighbor);
         } else if (FindNextTile()) {
           currState = States::Run;
           FaceToward(targetPoint, 0);
           PlayAnimation("Run");
+        } else {
+          quietSearch = {TileX, TileY, kSearchReach, stamp};
         }
         findTime += kIdleSearchInterval;
       }
@@ -108,6 +115,13 @@ bool Zombie::AttackNeighbor(GameActor* neighbor) {
   GameActor* one[1] = {neighbor};
   Action(animName, one);
   return FindEffectEvent(animName) != nullptr;
+}
+
+std::uint64_t Zombie::SearchStamp() const {
+  WorldManager* world = WorldManager::WorldMgr;
+  if (!world) return 0;
+  const WorldManager::TileInfo* centre = world->GetTileInfo(world->OffsetX(), world->OffsetY());
+  return world->ChangeStamp(TileX, TileY, kSearchReach) + (centre ? centre->Changes() : 0);
 }
 
 bool Zombie::FindNextTile() {

@@ -43,6 +43,10 @@ class Zombie : public engine::ComponentT<Zombie, GamePawn> {
   // The next tile toward a watched player actor, else down the rings toward the Command
   // Center; the grid moves the zombie's registration and writes the tile's centre.
   bool FindNextTile();
+  // What the searches above read: the tiles up to kSearchReach from the zombie's own (the
+  // way around a blocked ring looks two tiles sideways and one beyond) and the centre tile.
+  std::uint64_t SearchStamp() const;
+  static constexpr int kSearchReach = 3;
 
   bool isAirAttack = false;  // can attack and chase flying units; template value
   engine::Handle<GameActor> mainTarget;

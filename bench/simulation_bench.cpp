@@ -1,5 +1,7 @@
 // Whole simulation frames (effects, actors, spawner, sound) in three settings:
-//   march:  zombies spread over the whole map, every one walking on the base;
+//   march:  zombies spread over the whole map, every one walking on the base (on a ground of
+//           200 x 200 tiles, where 20,000 have room to walk; the waves' spawn points stay
+//           where the edges of the game's 100 x 100 map lie);
 //   battle: a thousand player units in a square around the base against a zombie horde, with
 //           shots, hits, deaths and fallen zombies handed out again from the pool every second;
 //   defend: zombies coming in from the map's edges on a ring of two dozen defenders.
@@ -30,6 +32,7 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "presentation/EffectManager.h"
 #include "world/WorldManager.h"
 
 namespace {
@@ -41,6 +44,12 @@ constexpr int kWarmFrames = 240;
 constexpr int kWindowFrames = 150;
 constexpr int kZombieKinds = 49;  // every kind the waves send
 constexpr int kWarmPerKind = 12;
+// The side of the marching crowd's ground, in tiles.
+constexpr int kMarchSide = 200;
+// Room in each kind's pool for that many fallen zombies at once.
+constexpr size_t kPoolRoom = 512;
+// Room in the engine's schedules for a crowd's per-frame updates and delayed removals.
+constexpr size_t kScheduleRoom = 1 << 16;
 // The player's foot soldier that holds the line in the battle and the defence.
 constexpr const char* kPlayerUnit = "S_Infantry";
 // RINGHOLD_TRACE_ALLOCATIONS=1 prints where the timed frames' allocations come from.
@@ -54,24 +63,27 @@ struct Case {
   const char* name;
   Setting setting;
   int zombies;
+  int mapSide = 100;  // tiles along each side of the grid
 };
 
-engine::Vector3 TileCentre(int x, int y) { return {(x - 50) * 0.5f, 0, (y - 50) * 0.5f}; }
+WorldManager& Grid() { return *WorldManager::WorldMgr; }
+engine::Vector3 TileCentre(int x, int y) { return Grid().GetCenterPosition(x, y); }
+int Ring(int x, int y) { return std::max(std::abs(x - Grid().OffsetX()), std::abs(y - Grid().OffsetY())); }
 
 // A tile on the edge of the map.
 engine::Vector3 EdgePosition(int i) {
-  int side = i % 4;
-  int along = engine::Random::Range(0, 100);
-  int x = side == 0 ? 0 : side == 1 ? 99 : along;
-  int y = side == 2 ? 0 : side == 3 ? 99 : along;
+  int side = i % 4, last = Grid().TileXCount() - 1;
+  int along = engine::Random::Range(0, Grid().TileXCount());
+  int x = side == 0 ? 0 : side == 1 ? last : along;
+  int y = side == 2 ? 0 : side == 3 ? last : along;
   return TileCentre(x, y);
 }
 
 // Any tile at least `clear` rings away from the Command Center.
 engine::Vector3 SpreadPosition(int clear) {
   while (true) {
-    int x = engine::Random::Range(0, 100), y = engine::Random::Range(0, 100);
-    if (std::max(std::abs(x - 50), std::abs(y - 50)) >= clear) return TileCentre(x, y);
+    int x = engine::Random::Range(0, Grid().TileXCount()), y = engine::Random::Range(0, Grid().TileYCount());
+    if (Ring(x, y) >= clear) return TileCentre(x, y);
   }
 }
 
@@ -103,10 +115,11 @@ const std::string& ZombieKind(int i) { return ZombieKindOf(i).asset; }
 // starting base leaves free.
 void PlaceUnits(int count, int firstRing) {
   nlohmann::json units = nlohmann::json::array();
+  const int cx = Grid().OffsetX(), cy = Grid().OffsetY();
   for (int ring = firstRing; static_cast<int>(units.size()) < count; ++ring)
-    for (int y = 50 - ring; y <= 50 + ring && static_cast<int>(units.size()) < count; ++y)
-      for (int x = 50 - ring; x <= 50 + ring && static_cast<int>(units.size()) < count; ++x)
-        if (std::max(std::abs(x - 50), std::abs(y - 50)) == ring && !WorldManager::WorldMgr->GetTileInfo(x, y)->IsBlock())
+    for (int y = cy - ring; y <= cy + ring && static_cast<int>(units.size()) < count; ++y)
+      for (int x = cx - ring; x <= cx + ring && static_cast<int>(units.size()) < count; ++x)
+        if (Ring(x, y) == ring && !Grid().GetTileInfo(x, y)->IsBlock())
           units.push_back({{"template", kPlayerUnit}, {"tileX", x}, {"tileY", y}});
   std::string error;
   if (!ScenarioFile::PlaceScenario(units, error)) std::fprintf(stderr, "units not placed: %s\n", error.c_str());
@@ -139,12 +152,20 @@ struct Activity {
 };
 
 // Fallen zombies come back at the edges once they are back in their pool, so the horde keeps
-// its size from the pool alone.
+// its size from the pool alone. A few of each kind stay for the wave spawner.
+constexpr size_t kSpawnerReserve = 6;
 void Reinforce() {
   ActorManager* pool = ActorManager::Instance();
   for (int k = 0; k < kZombieKinds; ++k)
-    for (size_t waiting = pool->PooledCount(ZombieKindOf(k).poolKey); waiting > 0; --waiting)
+    for (size_t waiting = pool->PooledCount(ZombieKindOf(k).poolKey); waiting > kSpawnerReserve; --waiting)
       Spawn(ZombieKind(k), EdgePosition(k));
+}
+
+// Effects in a fight that is still growing: every kind of effect gets idle instances for
+// twice as many as are playing now, as a game that has fought this hard before holds them.
+void WarmEffects() {
+  EffectManager* effects = EffectManager::Instance();
+  for (const std::string& key : effects->Keys()) effects->Prewarm(key, effects->LiveCount(key) * 2 + 8);
 }
 
 struct Repetition {
@@ -160,6 +181,9 @@ double bytesPerZombie = 0;
 
 void SetUp(const Case& c) {
   EnterNewBenchWorld(7);
+  // The marching crowd walks on a ground of 200 x 200 tiles: on the game's 100 x 100 map
+  // 20,000 zombies fill every tile twice over, and a zombie steps only onto a free tile.
+  if (c.mapSide != Grid().TileXCount()) Grid().ResizeGrid(c.mapSide, c.mapSide);
   if (c.setting == Setting::Battle) PlaceUnits(1000, 3);
   if (c.setting == Setting::Defend) PlaceUnits(24, 6);
   long long bytesBefore = heap_counter::BytesInUse();
@@ -173,8 +197,14 @@ void SetUp(const Case& c) {
   bytesPerZombie = static_cast<double>(heap_counter::BytesInUse() - bytesBefore) / c.zombies;
   // Warm pools, as a game that has been going for a while has them: a few of every kind died
   // earlier and wait in their pools to be handed out again (the wave spawner takes from them).
+  // All are made before any is given back, or each would take the one given back before.
+  std::vector<GameActor*> fallen;
   for (int k = 0; k < kZombieKinds * kWarmPerKind; ++k)
-    if (GameActor* z = Spawn(ZombieKind(k), EdgePosition(k))) ActorManager::Instance()->DisableActor(z->gameObject());
+    if (GameActor* z = Spawn(ZombieKind(k), EdgePosition(k))) fallen.push_back(z);
+  for (GameActor* z : fallen) ActorManager::Instance()->DisableActor(z->gameObject());
+  for (int k = 0; k < kZombieKinds; ++k) ActorManager::Instance()->ReservePool(ZombieKindOf(k).poolKey, kPoolRoom);
+  ActorManager::Instance()->ReservePool(std::string("sactors") + kPlayerUnit, kPoolRoom);
+  engine::Runtime::Get().ReserveSchedules(kScheduleRoom, kScheduleRoom);
 }
 
 Repetition Run(const Case& c) {
@@ -191,6 +221,7 @@ Repetition Run(const Case& c) {
       rt.Step(kDt);
       if (c.setting == Setting::Battle && i % 30 == 29) Reinforce();
     }
+    WarmEffects();
     for (int frame = 0; frame < kWindowFrames && ns < kMinTimedSeconds * 1e9; ++frame) {
       activity.Snapshot();
       long long allocBefore = heap_counter::Allocations();
@@ -224,14 +255,15 @@ int main() {
   engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
   RegisterGameComponents();
   const Case cases[] = {
-      {"march", Setting::March, 1000},   {"march", Setting::March, 5000},   {"march", Setting::March, 20000},
+      {"march", Setting::March, 1000, kMarchSide},       {"march", Setting::March, 5000, kMarchSide},
+      {"march", Setting::March, 20000, kMarchSide},
       {"battle", Setting::Battle, 4000}, {"battle", Setting::Battle, 16000}, {"defend", Setting::Defend, 1000},
       {"defend", Setting::Defend, 5000}, {"defend", Setting::Defend, 20000},
   };
   std::printf("%d repetitions per case, each timing at least %.1f s of whole frames\n", kRepetitions, kMinTimedSeconds);
-  std::printf("%-7s %7s %7s %9s %9s %28s %13s %8s\n", "case", "zombies", "frames", "active", "ms/frame",
+  std::printf("%-7s %7s %5s %7s %9s %9s %28s %13s %8s\n", "case", "zombies", "map", "frames", "active", "ms/frame",
               "ns/active actor/frame", "allocs/frame", "bytes/");
-  std::printf("%-7s %7s %7s %9s %9s %28s %13s %8s\n", "", "", "", "share", "median", "min / median / max", "max", "zombie");
+  std::printf("%-7s %7s %5s %7s %9s %9s %28s %13s %8s\n", "", "", "side", "", "share", "median", "min / median / max", "max", "zombie");
   struct Row {
     const Case* c;
     double median;
@@ -252,7 +284,8 @@ int main() {
     }
     double median = Median(cost);
     rows.push_back({&c, median});
-    std::printf("%-7s %7d %7d %8.1f%% %9.2f %10.1f / %6.1f / %6.1f %13.2f %8.0f\n", c.name, c.zombies, frames / kRepetitions,
+    std::printf("%-7s %7d %5d %7d %8.1f%% %9.2f %10.1f / %6.1f / %6.1f %13.2f %8.0f\n", c.name, c.zombies, c.mapSide,
+                frames / kRepetitions,
                 Median(share) * 100, Median(frameMs), *std::min_element(cost.begin(), cost.end()), median,
                 *std::max_element(cost.begin(), cost.end()), worstAllocations, bytesPerZombie);
     std::fflush(stdout);

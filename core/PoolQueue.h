@@ -17,13 +17,15 @@ class PoolQueue {
     if (head == items.size()) clear();  // drained: start again at the front of the buffer
   }
   void push_back(T value) {
-    // Taken-from slots at the front are reclaimed once they are most of the buffer.
-    if (head > 0 && head * 2 >= items.size() && items.size() == items.capacity()) {
+    // Taken-from slots at the front are reclaimed before the buffer would have to grow.
+    if (head > 0 && items.size() == items.capacity()) {
       items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(head));
       head = 0;
     }
     items.push_back(std::move(value));
   }
+  // Room for n waiting objects without taking more memory.
+  void reserve(std::size_t n) { items.reserve(head + n); }
   void clear() {
     items.clear();
     head = 0;

@@ -191,6 +191,11 @@ void Runtime::AddInvoke(Component* host, std::function<void()> fn, float seconds
   ++host->invokeCount;
 }
 
+void Runtime::ReserveSchedules(size_t updates, size_t delayedCalls) {
+  updateList.reserve(updates);
+  invokes.reserve(delayedCalls);
+}
+
 void Runtime::CancelInvokes(Component* host) {
   if (host->invokeCount == 0) return;
   for (auto& inv : invokes)

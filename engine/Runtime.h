@@ -58,6 +58,9 @@ class Runtime {
   bool IsRunning(RoutineHandle handle) const;
   size_t RoutineCount() const { return routines.size(); }
   void AddInvoke(Component* host, std::function<void()> fn, float seconds);
+  // Room for that many components with a per-frame update and delayed calls waiting at once,
+  // so that a scene growing to that size takes no memory for its schedules.
+  void ReserveSchedules(size_t updates, size_t delayedCalls);
   void CancelInvokes(Component* host);
 
  private:

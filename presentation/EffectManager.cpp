@@ -105,6 +105,36 @@ void EffectManager::DisableEffect(const std::string& key, engine::GameObject* in
   }
 }
 
+bool EffectManager::Prewarm(const std::string& key, size_t idle) {
+  if (!effectInstances.count(key)) return false;
+  PoolQueue<engine::Handle<GameEffect>>& pool = effects[key];
+  pool.reserve(idle * 2);
+  while (pool.size() < idle) {
+    GameEffect* effect = MakeInstance(key);
+    if (!effect) return false;
+    // Made once as a taken instance would be, so that its first real use finds it ready.
+    effect->Init(key, nullptr);
+    effect->PrepareLooks();
+    effect->isPooled = true;
+    pool.push_back(effect);
+  }
+  return true;
+}
+
+std::vector<std::string> EffectManager::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, source] : effectInstances) keys.push_back(key);
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+size_t EffectManager::LiveCount(const std::string& key) const {
+  size_t live = 0;
+  for (const auto& handle : activeEffects)
+    if (GameEffect* effect = handle.get(); effect && !effect->isPooled && effect->Key() == key) ++live;
+  return live;
+}
+
 void EffectManager::UpdateEffects() {
   // By index: effects made during the walk (impacts of arriving shots) are updated too.
   for (size_t i = 0; i < activeEffects.size(); ++i) {

@@ -46,6 +46,15 @@ class EffectManager : public engine::ComponentT<EffectManager, Singleton<EffectM
   // Loads every unknown key "<pack>_<asset>" from pack "effects/<pack>", then waits a frame.
   engine::Routine AddEffects(std::vector<std::string> particleKeys);
 
+  // Makes idle instances of key until its pool holds at least `idle` of them, so that a fight
+  // that grows to that many at once takes every one from the pool. False when key has no
+  // template.
+  bool Prewarm(const std::string& key, size_t idle);
+  // Every key an instance has been made for.
+  std::vector<std::string> Keys() const;
+  // Instances of key now switched on.
+  size_t LiveCount(const std::string& key) const;
+
   // ---- views for tools and tests -----------------------------------------------------
   size_t ActiveCount() const { return activeEffects.size() - holes; }
   size_t PoolSize(const std::string& key) const;

@@ -57,12 +57,16 @@ void GameEffect::DeleteEffect() {
   EffectManager::Instance()->DisableEffect(key, gameObject());
 }
 
+void GameEffect::PrepareLooks() {
+  if (looksFor == gameObject()) return;
+  looksFor = gameObject();
+  looks.clear();
+  gameObject()->GetComponentsInChildren(looks, true);
+  for (SpriteFrames* look : looks) look->Resolve();
+}
+
 void GameEffect::StepLooks(float deltaTime) {
-  if (looksFor != gameObject()) {
-    looksFor = gameObject();
-    looks.clear();
-    gameObject()->GetComponentsInChildren(looks, true);
-  }
+  PrepareLooks();
   for (SpriteFrames* look : looks)
     if (look->gameObject()->activeInHierarchy() && look->enabled()) look->Step(deltaTime);
 }

@@ -32,6 +32,8 @@ class GameEffect : public engine::ComponentT<GameEffect> {
   virtual void DeleteEffect();
   // Once per live frame, before MyUpdate: the picture runs on this effect and its children.
   void StepLooks(float deltaTime);
+  // Finds the pictures of this effect and its children, ahead of its first use.
+  void PrepareLooks();
 
   bool IsKeepEffect = false;  // no lifetime; keeps its offset to the follow target
   float LifeTime = 0;         // seconds; 0 lives until released

@@ -19,6 +19,9 @@ class SpriteFrames : public engine::ComponentT<SpriteFrames> {
   void Step(float deltaTime);
   // Back to the first picture.
   void Restart();
+  // Finds the pictures and the renderer of this instance (a copy may carry its source's);
+  // done on its creation, or earlier for an instance made ahead of its first use.
+  bool Resolve();
 
   int FrameIndex() const { return frameIndex; }  // -1 once a one-shot run has ended
   size_t FrameCount() const { return frames.size(); }
@@ -38,8 +41,6 @@ class SpriteFrames : public engine::ComponentT<SpriteFrames> {
   void OnEnable() override;
 
  private:
-  // Finds the pictures and the renderer of this instance (a copy may carry its source's).
-  bool Resolve();
   void Show(int index);
 
   std::vector<const engine::Sprite*> frames;

@@ -28,12 +28,13 @@ void TileInfo::Count(GameActor* actor, bool air, int change) {
 void TileInfo::Goin(GameActor* actor) {
   if (!actor) return;
   actor->Comeout.Add(this, &TileInfo::OnComeout);
+  Touch();
   if (actor->IsAir()) {
-    airActors.push_back(actor);
+    airActors.Add(actor, actor->tileSlots);
     Count(actor, true, 1);
     return;
   }
-  actors.push_back(actor);
+  actors.Add(actor, actor->tileSlots);
   Count(actor, false, 1);
   // Observers may change what they watch while being told; the list is read afresh.
   for (size_t i = 0; i < observers.size(); ++i) observers[i]->EnterObserver(actor);
@@ -41,12 +42,13 @@ void TileInfo::Goin(GameActor* actor) {
 
 void TileInfo::Comeout(GameActor* actor) {
   if (!actor) return;
+  Touch();
   if (actor->IsAir()) {
-    if (EraseFirst(airActors, actor)) Count(actor, true, -1);
+    if (airActors.Remove(actor, actor->tileSlots)) Count(actor, true, -1);
     actor->Comeout.Remove(this, &TileInfo::OnComeout);
     return;
   }
-  if (EraseFirst(actors, actor)) Count(actor, false, -1);
+  if (actors.Remove(actor, actor->tileSlots)) Count(actor, false, -1);
   actor->Comeout.Remove(this, &TileInfo::OnComeout);
   for (size_t i = 0; i < observers.size(); ++i) observers[i]->ExitObserver(actor);
 }
@@ -54,18 +56,19 @@ void TileInfo::Comeout(GameActor* actor) {
 void TileInfo::AddObserver(GameActor* actor) {
   if (!actor) return;
   observers.push_back(actor);
-  for (size_t i = 0; i < actors.size(); ++i) actor->EnterObserver(actors[i]);
+  for (GameActor* a : actors) actor->EnterObserver(a);
 }
 
 void TileInfo::RemoveObserver(GameActor* actor) {
   if (!actor || !EraseFirst(observers, actor)) return;
-  for (size_t i = 0; i < actors.size(); ++i) actor->ExitObserver(actors[i]);
+  for (GameActor* a : actors) actor->ExitObserver(a);
 }
 
 void TileInfo::AddZombieObserver(GameActor* actor) {
   if (!actor) return;
   int key = std::max(std::abs(actor->TileX - TileX), std::abs(actor->TileY - TileY));
   zombieObservers[key].push_back(actor);
+  Touch();
 }
 
 void TileInfo::RemoveZombieObserver(GameActor* actor) {
@@ -73,20 +76,21 @@ void TileInfo::RemoveZombieObserver(GameActor* actor) {
   int key = std::max(std::abs(actor->TileX - TileX), std::abs(actor->TileY - TileY));
   // A key that was never filed gets an empty list, as if it had been emptied.
   EraseFirst(zombieObservers[key], actor);
+  Touch();
 }
 
 bool TileInfo::Find(GameActor* actor) const {
-  if (std::find(actors.begin(), actors.end(), actor) != actors.end()) return true;
-  return std::find(airActors.begin(), airActors.end(), actor) != airActors.end();
+  return actor && (actors.Contains(actor) || airActors.Contains(actor));
 }
 
 void TileInfo::Release() {
   for (GameActor* a : actors) a->Comeout.Remove(this, &TileInfo::OnComeout);
   for (GameActor* a : airActors) a->Comeout.Remove(this, &TileInfo::OnComeout);
-  actors.clear();
-  airActors.clear();
+  actors.Clear();
+  airActors.Clear();
   groundCounts.fill(0);
   airCounts.fill(0);
   observers.clear();
   zombieObservers.clear();
+  Touch();
 }

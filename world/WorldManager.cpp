@@ -46,6 +46,8 @@ void WorldManager::BuildGrid() {
   offsetX = tileXCount / 2;
   offsetY = tileYCount / 2;
   tileInfos.assign(static_cast<size_t>(tileXCount) * static_cast<size_t>(tileYCount), TileInfo{});
+  blockColumns = (tileXCount + kBlockSide - 1) / kBlockSide;
+  blockChanges.assign(static_cast<size_t>(blockColumns) * static_cast<size_t>((tileYCount + kBlockSide - 1) / kBlockSide), 0);
   static constexpr int kNeighborX[8] = {0, -1, 1, 0, -1, 1, -1, 1};
   static constexpr int kNeighborY[8] = {-1, 0, 0, 1, -1, -1, 1, 1};
   for (int y = 0; y < tileYCount; ++y) {
@@ -55,13 +57,28 @@ void WorldManager::BuildGrid() {
       tile.centerPosition = GetCenterPosition(x, y);
       tile.TileX = x;
       tile.TileY = y;
+      tile.blockChanges = &blockChanges[static_cast<size_t>((y / kBlockSide) * blockColumns + x / kBlockSide)];
       tile.NeighborNodes.reserve(8);
       // Room for a small crowd, so that marching zombies do not grow lists frame by frame.
-      tile.actors.reserve(4);
+      tile.actors.reserve(8);
       for (int k = 0; k < 8; ++k)
         if (TileInfo* n = GetTileInfo(x + kNeighborX[k], y + kNeighborY[k])) tile.NeighborNodes.push_back(n);
     }
   }
+}
+
+void WorldManager::ResizeGrid(int xCount, int yCount) {
+  std::vector<GameActor*> standing;
+  for (TileInfo& tile : tileInfos)
+    for (const TileActorList* list : {&tile.actors, &tile.airActors})
+      for (GameActor* a : *list)
+        if (std::find(standing.begin(), standing.end(), a) == standing.end()) standing.push_back(a);
+  for (GameActor* a : standing) RemoveActor(a);
+  tileXCount = xCount;
+  tileYCount = yCount;
+  BuildGrid();
+  for (GameActor* a : standing)
+    if (!AddActor(a, true)) engine::Debug::LogError("WorldManager.ResizeGrid: " + a->gameObject()->name + " is off the new grid");
 }
 
 WorldManager::TileInfo* WorldManager::GetTileInfo(int x, int y) {
@@ -76,6 +93,18 @@ const WorldManager::TileInfo* WorldManager::GetTileInfo(int x, int y) const {
 int WorldManager::TileXOf(float worldX) const { return offsetX + TruncateToward0(2.0f * worldX); }
 int WorldManager::TileYOf(float worldZ) const { return offsetY + TruncateToward0(2.0f * worldZ); }
 
+std::uint64_t WorldManager::ChangeStamp(int x, int y, int reach) const {
+  if (reach < 0) return 0;
+  long long colFirst = std::max(0LL, static_cast<long long>(x) - reach), colLast = std::min<long long>(tileXCount - 1, static_cast<long long>(x) + reach);
+  long long rowFirst = std::max(0LL, static_cast<long long>(y) - reach), rowLast = std::min<long long>(tileYCount - 1, static_cast<long long>(y) + reach);
+  // Counts only grow, so their sum stays the same exactly when none of them changed.
+  std::uint64_t sum = 0;
+  for (long long by = rowFirst / kBlockSide; by <= rowLast / kBlockSide; ++by)
+    for (long long bx = colFirst / kBlockSide; bx <= colLast / kBlockSide; ++bx)
+      sum += blockChanges[static_cast<size_t>(by * blockColumns + bx)];
+  return sum;
+}
+
 engine::Vector3 WorldManager::GetCenterPosition(int x, int y) const {
   return {static_cast<float>(x - offsetX) * 0.5f, 0.0f, static_cast<float>(y - offsetY) * 0.5f};
 }
@@ -86,8 +115,8 @@ bool WorldManager::IsAddActor(GameActor* actor, int x, int y) {
     for (int col = x + actor->SizeMinX(); col <= x + actor->SizeMaxX(); ++col) {
       TileInfo* tile = GetTileInfo(col, row);
       if (!tile) return false;
-      const std::vector<GameActor*>& holders = actor->IsAir() ? tile->airActors : tile->actors;
-      if (!holders.empty() && std::find(holders.begin(), holders.end(), actor) == holders.end()) return false;
+      const TileActorList& holders = actor->IsAir() ? tile->airActors : tile->actors;
+      if (!holders.empty() && !holders.Contains(actor)) return false;
     }
   }
   return true;

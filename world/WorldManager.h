@@ -9,6 +9,7 @@
 //
 // Every order and tie-break here decides which actor is chosen, and is part of the game.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "core/Tuple.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "world/TileActorList.h"
 #include "world/WorldComponents.h"
 
 class GameActor;
@@ -27,8 +29,8 @@ class WorldManager : public engine::ComponentT<WorldManager> {
   class TileInfo {
    public:
     // The air and ground actors whose footprint covers the tile, in order of arrival.
-    std::vector<GameActor*> airActors;
-    std::vector<GameActor*> actors;
+    TileActorList airActors;
+    TileActorList actors;
     // Non-enemy actors whose zombie-watch square covers the tile, by Chebyshev distance
     // from their anchor tile to this one.
     std::map<int, std::vector<GameActor*>> zombieObservers;
@@ -63,6 +65,8 @@ class WorldManager : public engine::ComponentT<WorldManager> {
     void RemoveZombieObserver(GameActor* actor);
     // In the ground list, or failing that in the air list.
     bool Find(GameActor* actor) const;
+    // Grows whenever the tile's actors or zombie-watch lists change.
+    std::uint64_t Changes() const { return changes; }
 
    private:
     friend class WorldManager;
@@ -70,6 +74,13 @@ class WorldManager : public engine::ComponentT<WorldManager> {
     std::array<int, kSides> groundCounts{};
     std::array<int, kSides> airCounts{};
     void Count(GameActor* actor, bool air, int change);
+    // Something a search reads has changed on this tile.
+    void Touch() {
+      ++changes;
+      if (blockChanges) ++*blockChanges;
+    }
+    std::uint64_t changes = 0;
+    std::uint64_t* blockChanges = nullptr;  // the change count of the block the tile lies in
     static void OnComeout(void* tile, GameActor* actor);
     // The grid is going away: every actor forgets this tile without being told it left.
     void Release();
@@ -93,6 +104,12 @@ class WorldManager : public engine::ComponentT<WorldManager> {
   // The column and row of a world position (integer part of twice x and z, toward zero).
   int TileXOf(float worldX) const;
   int TileYOf(float worldZ) const;
+
+  // A grid of another size under the same world: every actor on the grid leaves it, the
+  // tiles are built anew and the actors come back at their world positions (the centre of
+  // the world stays the centre tile). The game never calls it; benchmarks use it for a
+  // larger ground than the scene's.
+  void ResizeGrid(int xCount, int yCount);
 
   // ---- occupancy ------------------------------------------------------------------
   engine::Vector3 GetCenterPosition(int x, int y) const;
@@ -133,6 +150,12 @@ class WorldManager : public engine::ComponentT<WorldManager> {
   // Up to `range` sideways moves along the ring, then inward to pathLevel.
   std::optional<PathCandidate> FindPathLevel(TileInfo* tile, int pathLevel, int range);
 
+  // ---- change stamps ----------------------------------------------------------------
+  // A count that grows whenever the actors or zombie-watch lists of a tile within `reach`
+  // tiles of (x, y) change (kept per block of tiles, so it may also grow for a change a
+  // little farther off). A search that found nothing finds nothing again while it stays.
+  std::uint64_t ChangeStamp(int x, int y, int reach) const;
+
  protected:
   friend void ::RegisterWorldComponents(engine::ComponentRegistry& registry);
 
@@ -161,6 +184,10 @@ class WorldManager : public engine::ComponentT<WorldManager> {
 
   int offsetX = 0;
   int offsetY = 0;
+  // Change counts of square blocks of kBlockSide tiles, row by row.
+  static constexpr int kBlockSide = 8;
+  int blockColumns = 0;
+  std::vector<std::uint64_t> blockChanges;
   // tileYCount rows of tileXCount columns; tile (x, y) at y * tileXCount + x.
   std::vector<TileInfo> tileInfos;
 };

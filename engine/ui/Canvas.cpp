@@ -45,7 +45,10 @@ void Canvas::RootCanvases(std::vector<Canvas*>& out) {
   out.clear();
   for (Canvas* c : enabledCanvases)
     if (c->IsRootCanvas()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // Insertion sort: stable like std::stable_sort, but without its scratch buffer taken from
+  // the heap on every frame; there are only a few root canvases.
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t k = i; k > 0 && out[k]->sortingOrder < out[k - 1]->sortingOrder; --k) std::swap(out[k], out[k - 1]);
 }
 
 Canvas* Canvas::Of(const GameObject* object) {

@@ -34,22 +34,21 @@ const TextLayoutResult& Text::LayoutFor(const Rect& rect, float scale) const {
     // The largest size that fits; the smallest when none does.
     int lo = resizeTextMinSize, hi = resizeTextMaxSize;
     s.px = Px(lo, scale);
-    TextLayoutResult best = TextLayout::Layout(text, s, metrics);
+    TextLayout::Layout(text, s, metrics, c.result);
     while (lo < hi) {
       int mid = (lo + hi + 1) / 2;
       s.px = Px(mid, scale);
-      TextLayoutResult r = TextLayout::Layout(text, s, metrics);
-      if (fits(r)) {
+      TextLayout::Layout(text, s, metrics, c.trial);
+      if (fits(c.trial)) {
         lo = mid;
-        best = std::move(r);
+        std::swap(c.result, c.trial);  // both keep their storage for the next change
       } else {
         hi = mid - 1;
       }
     }
     s.px = Px(lo, scale);
-    c.result = std::move(best);
   } else {
-    c.result = TextLayout::Layout(text, s, metrics);
+    TextLayout::Layout(text, s, metrics, c.result);
   }
   c.valid = true;
   c.generation = FontMetrics::Generation();

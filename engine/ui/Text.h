@@ -67,6 +67,7 @@ class Text : public ComponentT<Text, Graphic> {
     bool bestFit = false;
     int minSize = 0, maxSize = 0;
     TextLayoutResult result;
+    TextLayoutResult trial;  // a size tried for the best fit
   };
   mutable Cache cache;
 };

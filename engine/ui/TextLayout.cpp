@@ -36,30 +36,38 @@ bool NoBreakBefore(char32_t cp) {
   }
 }
 
-// Pieces of a paragraph between which a line may break; a piece keeps its trailing spaces.
-std::vector<std::string_view> Pieces(std::string_view p) {
-  std::vector<std::string_view> out;
-  size_t start = 0;
+// Walks the pieces of a paragraph between which a line may break; a piece keeps its trailing
+// spaces. One piece at a time, so that laying out a text takes nothing from the heap.
+struct PieceWalker {
+  std::string_view p;
+  size_t start = 0, i = 0;
   char32_t prev = 0;
   bool prevSpace = false;
-  for (size_t i = 0; i < p.size();) {
-    size_t len = 0;
-    char32_t cp = utf8::Decode(p, i, len);
-    bool space = cp == ' ' || cp == '\t' || cp == 0x3000;
-    bool wide = TextLayout::IsWideBreakable(cp);
-    bool breakHere = i > start && !space && !NoBreakBefore(cp) &&
-                     (prevSpace || wide || TextLayout::IsWideBreakable(prev));
-    if (breakHere) {
-      out.push_back(p.substr(start, i - start));
-      start = i;
+
+  bool Next(std::string_view& piece) {
+    while (i < p.size()) {
+      size_t len = 0;
+      char32_t cp = utf8::Decode(p, i, len);
+      bool space = cp == ' ' || cp == '\t' || cp == 0x3000;
+      bool wide = TextLayout::IsWideBreakable(cp);
+      bool breakHere = i > start && !space && !NoBreakBefore(cp) &&
+                       (prevSpace || wide || TextLayout::IsWideBreakable(prev));
+      if (breakHere) {
+        // The next piece starts with this code point; it is read again then.
+        piece = p.substr(start, i - start);
+        start = i;
+        return true;
+      }
+      prev = cp;
+      prevSpace = space;
+      i += len ? len : 1;
     }
-    prev = cp;
-    prevSpace = space;
-    i += len ? len : 1;
+    if (start >= p.size()) return false;
+    piece = p.substr(start);
+    start = p.size();
+    return true;
   }
-  if (start < p.size()) out.push_back(p.substr(start));
-  return out;
-}
+};
 
 std::string_view TrimEnd(std::string_view s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -71,13 +79,17 @@ struct Breaker {
   const TextLayoutSettings& settings;
   FontMetrics& metrics;
   std::vector<TextLine>& lines;
+  size_t used = 0;  // lines written; those beyond are storage kept from an earlier layout
 
   float Width(std::string_view s) const {
     return metrics.TextWidth(settings.font, settings.px, settings.style, s);
   }
   void Emit(std::string_view s) {
     std::string_view t = TrimEnd(s);
-    lines.push_back({std::string(t), t.empty() ? 0.0f : Width(t)});
+    if (used == lines.size()) lines.emplace_back();
+    TextLine& line = lines[used++];
+    line.text.assign(t);
+    line.width = t.empty() ? 0.0f : Width(t);
   }
   // A piece wider than a whole line goes character by character.
   void SplitLong(std::string_view piece, std::string& line) {
@@ -99,7 +111,8 @@ struct Breaker {
       return;
     }
     std::string line;
-    for (std::string_view piece : Pieces(p)) {
+    PieceWalker pieces{p};
+    for (std::string_view piece; pieces.Next(piece);) {
       std::string candidate = line + std::string(piece);
       if (Width(TrimEnd(candidate)) <= settings.wrapWidth) {
         line = std::move(candidate);
@@ -120,12 +133,18 @@ struct Breaker {
 
 TextLayoutResult TextLayout::Layout(std::string_view text, const TextLayoutSettings& settings, FontMetrics& metrics) {
   TextLayoutResult r;
+  Layout(text, settings, metrics, r);
+  return r;
+}
+
+void TextLayout::Layout(std::string_view text, const TextLayoutSettings& settings, FontMetrics& metrics,
+                        TextLayoutResult& r) {
   r.lineHeight = metrics.LineHeight(settings.font, settings.px);
   r.ascent = metrics.Ascent(settings.font, settings.px);
-  if (text.empty()) return r;
+  r.width = 0;
   Breaker breaker{settings, metrics, r.lines};
   size_t start = 0;
-  while (start <= text.size()) {
+  while (!text.empty() && start <= text.size()) {
     size_t nl = text.find('\n', start);
     std::string_view p = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
     if (!p.empty() && p.back() == '\r') p.remove_suffix(1);
@@ -133,10 +152,10 @@ TextLayoutResult TextLayout::Layout(std::string_view text, const TextLayoutSetti
     if (nl == std::string_view::npos) break;
     start = nl + 1;
   }
+  r.lines.resize(breaker.used);
   for (const TextLine& l : r.lines) r.width = std::max(r.width, l.width);
   size_t n = r.lines.size();
   r.height = n == 0 ? 0 : r.lineHeight * (1 + static_cast<float>(n - 1) * settings.lineSpacing);
-  return r;
 }
 
 }  // namespace engine

@@ -34,6 +34,10 @@ struct TextLayoutResult {
 class TextLayout {
  public:
   static TextLayoutResult Layout(std::string_view text, const TextLayoutSettings& settings, FontMetrics& metrics);
+  // The same into a result that is reused: its lines keep their storage, so laying out a
+  // counter that changes every frame allocates nothing once it has been laid out before.
+  static void Layout(std::string_view text, const TextLayoutSettings& settings, FontMetrics& metrics,
+                     TextLayoutResult& into);
   // True for code points that may be broken before and after (Han, kana, Hangul,
   // full-width forms): text in those scripts wraps without spaces.
   static bool IsWideBreakable(char32_t cp);

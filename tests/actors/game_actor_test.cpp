@@ -61,7 +61,7 @@ TEST_F(GameActorTest, InitPutsThePooledActorOnTheGrid) {
   // With compulsion: an occupied tile does not refuse it.
   ProbeActor* b = Make("b", 45, 55);
   b->Init(1, 0);
-  EXPECT_EQ(Names(Tile(45, 55).actors), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(Names(Tile(45, 55).actors.ToVector()), (std::vector<std::string>{"a", "b"}));
 
   a->Stop();
   EXPECT_TRUE(a->IsReserveActor);

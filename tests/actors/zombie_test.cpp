@@ -165,4 +165,50 @@ TEST_F(ZombieTest, WithNothingToReachItWaitsAndSearchesEveryHalfSecond) {
   (void)wall;
 }
 
+TEST_F(ZombieTest, BoxedInZombieMovesOrAttacksAtTheFirstSearchAfterItsNeighboursChange) {
+  // Its neighbours are zombies that are never updated: it can neither step nor attack, and
+  // waits. What frees a tile or comes next to it is seen at its very next search.
+  CommandCenter();
+  Zombie* zombie = Zomb(At(50, 60), {{"speed", 0}});
+  std::vector<Zombie*> box;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (dx || dy) box.push_back(Zomb(At(50 + dx, 60 + dy), {{"speed", 0}}));
+  for (int i = 0; i < 12; ++i) Tick(zombie, kDt);  // two searches that find nothing
+  ASSERT_EQ(zombie->CurrState(), States::Idle);
+  ASSERT_EQ(zombie->TileY, 60);
+
+  struct Case {
+    const char* what;
+    int x, y;
+    bool wall;  // a player actor takes the freed tile
+  } cases[] = {{"an inward tile frees up", 50, 59, false}, {"a wall takes a freed tile", 49, 61, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Zombie* leaving = nullptr;
+    for (Zombie* z : box)
+      if (z->TileX == c.x && z->TileY == c.y) leaving = z;
+    ASSERT_NE(leaving, nullptr);
+    world().RemoveActor(leaving);
+    GameActor* wall = c.wall ? Block(At(c.x, c.y)) : nullptr;
+    float before = zombie->FindTime();
+    Tick(zombie, before);  // exactly the next search
+    if (c.wall) {
+      EXPECT_EQ(zombie->Targets(), std::vector<GameActor*>{wall});
+      EXPECT_EQ(zombie->TileY, 60);
+    } else {
+      EXPECT_EQ(zombie->CurrState(), States::Run);
+      EXPECT_EQ(zombie->TileX, c.x);
+      EXPECT_EQ(zombie->TileY, c.y);
+      // Back into the box for the next case.
+      zombie->transform().SetPosition(At(50, 60));
+      world().AddActor(zombie, true);
+      leaving->transform().SetPosition(At(c.x, c.y));
+      world().AddActor(leaving, true);
+      for (int i = 0; i < 12; ++i) Tick(zombie, kDt);
+      ASSERT_EQ(zombie->CurrState(), States::Idle);
+    }
+  }
+}
+
 }  // namespace

@@ -46,6 +46,25 @@ TEST(UiTextLayout, BreaksAtSpacesLineBreaksAndInsideWideScripts) {
   for (const Case& c : cases) EXPECT_EQ(Lines(c.text, c.width), c.want) << c.what;
 }
 
+TEST(UiTextLayout, LayingOutAgainIntoTheSameResultKeepsNothingOfTheOldText) {
+  FixedMetrics m;
+  engine::TextLayoutSettings s;
+  s.px = 10;
+  s.wrapWidth = 100;
+  engine::TextLayoutResult r;
+  const std::vector<std::pair<std::string, V>> texts = {
+      {"hello world again", {"hello", "world", "again"}}, {"999 / 20", {"999 / 20"}}, {"", {}}, {"a b\nc", {"a b", "c"}}};
+  for (const auto& [text, want] : texts) {
+    engine::TextLayout::Layout(text, s, m, r);
+    V got;
+    for (auto& l : r.lines) got.push_back(l.text);
+    EXPECT_EQ(got, want) << text;
+    engine::TextLayoutResult fresh = engine::TextLayout::Layout(text, s, m);
+    EXPECT_FLOAT_EQ(r.width, fresh.width) << text;
+    EXPECT_FLOAT_EQ(r.height, fresh.height) << text;
+  }
+}
+
 TEST(UiTextLayout, MeasuresLinesAndHeight) {
   FixedMetrics m;
   engine::TextLayoutSettings s;

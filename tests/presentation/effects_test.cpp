@@ -68,6 +68,28 @@ TEST_F(EffectsTest, PoolGrowsOnDemandAndHandsOutTheOldestIdleFirst) {
   EXPECT_EQ(mgr->PoolSize("Spark"), 1u);
 }
 
+TEST_F(EffectsTest, PrewarmedInstancesWaitSwitchedOffAndAreHandedOutFirst) {
+  engine::GameObject* live = mgr->ActiveEffect("Spark", nullptr, {0, 0, 0});
+  ASSERT_TRUE(mgr->Prewarm("Spark", 3));
+  EXPECT_EQ(mgr->PoolSize("Spark"), 3u);
+  EXPECT_EQ(mgr->LiveCount("Spark"), 1u);
+  EXPECT_TRUE(mgr->Prewarm("Spark", 2));  // already that many: nothing more is made
+  EXPECT_EQ(mgr->PoolSize("Spark"), 3u);
+  EXPECT_FALSE(mgr->Prewarm("NoSuchEffect", 2));
+  EXPECT_EQ(mgr->Keys(), (std::vector<std::string>{"Spark"}));
+  size_t made = mgr->ActiveCount();
+  std::vector<engine::GameObject*> taken;
+  for (int i = 0; i < 3; ++i) taken.push_back(mgr->ActiveEffect("Spark", nullptr, {0, 0, 0}));
+  for (engine::GameObject* o : taken) {
+    ASSERT_NE(o, nullptr);
+    EXPECT_NE(o, live);
+    EXPECT_TRUE(o->activeSelf());
+  }
+  EXPECT_EQ(mgr->PoolSize("Spark"), 0u);
+  EXPECT_EQ(mgr->ActiveCount(), made);  // every one was waiting already
+  EXPECT_EQ(mgr->LiveCount("Spark"), 4u);
+}
+
 TEST_F(EffectsTest, FollowingModesPlaceTheTemplateOffsetAtTheReference) {
   engine::GameObject* ref = Reference();
   engine::Quaternion turned = engine::Quaternion::Euler(0, 90, 0);

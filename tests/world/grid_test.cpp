@@ -62,14 +62,14 @@ TEST_F(GridTest, GroundActorsBlockGroundActorsOnly) {
   ProbeActor* second = Make("second", 40, 40);
   EXPECT_FALSE(world->IsAddActor(second, 40, 40));
   EXPECT_FALSE(world->AddActor(second, false));
-  EXPECT_EQ(Names(Tile(40, 40).actors), (std::vector<std::string>{"first"}));
+  EXPECT_EQ(Names(Tile(40, 40).actors.ToVector()), (std::vector<std::string>{"first"}));
   EXPECT_TRUE(second->Comeout.Empty());
   EXPECT_EQ(Watchers(40, 40, 0)->size(), 1u);  // only the first one watches
 
   // Standing again on its own tiles is allowed.
   EXPECT_TRUE(world->IsAddActor(first, 40, 40));
   EXPECT_TRUE(world->AddActor(first, false));
-  EXPECT_EQ(Names(Tile(40, 40).actors), (std::vector<std::string>{"first"}));
+  EXPECT_EQ(Names(Tile(40, 40).actors.ToVector()), (std::vector<std::string>{"first"}));
   EXPECT_EQ(first->Comeout.Count(), 1u);
   EXPECT_EQ(Watchers(40, 40, 0)->size(), 1u);
 
@@ -86,7 +86,7 @@ TEST_F(GridTest, GroundActorsBlockGroundActorsOnly) {
 
   // With compulsion only the edges refuse.
   EXPECT_TRUE(world->AddActor(second, true));
-  EXPECT_EQ(Names(Tile(40, 40).actors), (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(Names(Tile(40, 40).actors.ToVector()), (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(GridTest, FootprintsAndTheGridEdge) {
@@ -240,4 +240,70 @@ TEST_F(GridTest, AnActorObjectDestroyedOnTheGridLeavesIt) {
   rt().DestroyImmediate(object);
   EXPECT_TRUE(Tile(50, 50).actors.empty());
   EXPECT_TRUE(Watchers(50, 50, 0)->empty());
+}
+
+TEST_F(GridTest, ChangeStampGrowsWithEveryChangeWithinReach) {
+  // Entering, leaving, and a watch square moving over a tile all count; the stamp of a
+  // place far from every change stays as it was.
+  std::uint64_t near = world->ChangeStamp(20, 20, 3), far = world->ChangeStamp(80, 80, 3);
+  auto grew = [&](const char* what) {
+    std::uint64_t now = world->ChangeStamp(20, 20, 3);
+    EXPECT_GT(now, near) << what;
+    near = now;
+  };
+  ProbeActor* z = Zombie("z", 23, 17);
+  grew("a zombie entering a corner of the square");
+  world->RemoveActor(z);
+  grew("the zombie leaving");
+  ProbeActor* soldier = Place("soldier", 27, 20);  // its watch square reaches (22, 20)
+  grew("a watch square laid over the square");
+  soldier->transform().SetPosition(world->GetCenterPosition(28, 20));
+  ASSERT_TRUE(world->AddActor(soldier, false));
+  grew("the watch square moving");
+  EXPECT_EQ(world->ChangeStamp(80, 80, 3), far);
+  EXPECT_EQ(world->ChangeStamp(20, 20, -1), 0u);
+}
+
+TEST_F(GridTest, ResizedGridKeepsEveryActorAtItsWorldPosition) {
+  ProbeActor* soldier = Place("soldier", 50, 50);
+  ProbeActor* z = Zombie("z", 40, 55);
+  world->ResizeGrid(200, 160);
+  EXPECT_EQ(world->OffsetX(), 100);
+  EXPECT_EQ(world->OffsetY(), 80);
+  EXPECT_EQ(Tile(100, 80).PathLevel, 0);
+  EXPECT_EQ(soldier->TileX, 100);
+  EXPECT_EQ(soldier->TileY, 80);
+  EXPECT_EQ(z->TileX, 90);
+  EXPECT_EQ(z->TileY, 85);
+  EXPECT_TRUE(Tile(90, 85).Find(z));
+  // The watch square is filed around the new anchor.
+  ASSERT_NE(Watchers(95, 80, 5), nullptr);
+  EXPECT_EQ(Names(*Watchers(95, 80, 5)), (std::vector<std::string>{"soldier"}));
+  world->RemoveActor(soldier);
+  EXPECT_TRUE(Watchers(95, 80, 5)->empty());
+}
+
+TEST_F(GridTest, ACrowdedTileKeepsItsOrderOfArrivalAsActorsLeaveAndArrive) {
+  // Leaving leaves a gap that walks skip; gaps are closed up as newcomers need the room.
+  std::vector<ProbeActor*> crowd;
+  for (int i = 0; i < 12; ++i) crowd.push_back(Zombie("z" + std::to_string(i), 30, 30));
+  std::vector<std::string> want;
+  for (int i = 0; i < 12; ++i)
+    if (i % 3 != 1) want.push_back("z" + std::to_string(i));
+  for (int i = 1; i < 12; i += 3) world->RemoveActor(crowd[static_cast<size_t>(i)]);
+  EXPECT_EQ(Names(Tile(30, 30).actors.ToVector()), want);
+  EXPECT_EQ(Tile(30, 30).actors.size(), want.size());
+  EXPECT_EQ(NameOf(Tile(30, 30).actors[2]), "z3");
+  // Many more leave and come back: the order is the order of the last arrivals.
+  for (int round = 0; round < 5; ++round)
+    for (int i = 0; i < 12; i += 2) {
+      world->RemoveActor(crowd[static_cast<size_t>(i)]);
+      ASSERT_TRUE(world->AddActor(crowd[static_cast<size_t>(i)], true));
+    }
+  want = {"z3", "z5", "z9", "z11", "z0", "z2", "z4", "z6", "z8", "z10"};
+  EXPECT_EQ(Names(Tile(30, 30).actors.ToVector()), want);
+  for (ProbeActor* z : crowd) EXPECT_EQ(Tile(30, 30).Find(z), z->gameObject()->name != "z1" && z->gameObject()->name != "z7");
+  for (ProbeActor* z : crowd) world->RemoveActor(z);
+  EXPECT_TRUE(Tile(30, 30).actors.empty());
+  EXPECT_FALSE(Tile(30, 30).IsBlock());
 }

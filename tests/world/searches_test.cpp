@@ -92,7 +92,7 @@ TEST_F(SearchTest, AttackRangeHitsEveryLivingEnemyOnEachTile) {
   EXPECT_EQ(second->CurrHP(), 80);
   EXPECT_EQ(ring1->CurrHP(), 100);
   EXPECT_EQ(flyer->CurrHP(), 100);
-  EXPECT_EQ(Names(Tile(50, 50).actors), (std::vector<std::string>{"second"}));
+  EXPECT_EQ(Names(Tile(50, 50).actors.ToVector()), (std::vector<std::string>{"second"}));
 
   // Range 2: no fall-off; a two-tile actor is hit once per tile; friends and flyers are spared.
   world->AttackRange({0, 0, 0}, 2, ActorType::Enemy, 20);
