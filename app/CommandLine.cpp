@@ -76,6 +76,7 @@ const char* CommandLine::Usage() {
          "  --input FILE         scripted input for headless runs\n"
          "  --state-hash         add the hash of the whole game state to the headless summary\n"
          "  --fullscreen         start in desktop fullscreen\n"
+         "  --window-size WxH    the window's size in pixels (default 1280x720)\n"
          "  --renderer software  use SDL's software renderer\n"
          "  --stats              print frame rate and time per part once a second (F3 shows it)\n"
          "  --screenshot PATH    write the last frame as PNG (with --frames)\n";
@@ -107,7 +108,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       *s->second = true;
       continue;
     }
-    bool known = texts.count(arg) || arg == "--frames" || arg == "--dt" || arg == "--seed";
+    bool known = texts.count(arg) || arg == "--frames" || arg == "--dt" || arg == "--seed" ||
+                 arg == "--window-size";
     if (!known && arg.rfind("-", 0) != 0)
       return error = "unexpected argument \"" + arg + "\" (every option is a flag, such as --scenario FILE)", std::nullopt;
     if (!known) return error = "unknown flag: " + std::string(argv[i]), std::nullopt;
@@ -126,6 +128,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       float dt = 0;
       if (!ParseFloat(value, dt) || !(dt > 0) || dt > 10) return error = "bad value for --dt: " + value, std::nullopt;
       cl.dt = dt;
+    } else if (arg == "--window-size") {
+      size_t x = value.find('x');
+      long long w = 0, h = 0;
+      if (x == std::string::npos || !ParseInt(value.substr(0, x), w) || !ParseInt(value.substr(x + 1), h) ||
+          w < 320 || w > 7680 || h < 240 || h > 4320)
+        return error = "bad value for --window-size: " + value + " (WIDTHxHEIGHT, from 320x240 to 7680x4320)", std::nullopt;
+      cl.windowWidth = static_cast<int>(w);
+      cl.windowHeight = static_cast<int>(h);
     } else if (arg == "--seed") {
       long long n = 0;
       if (!ParseInt(value, n) || n < 0) return error = "bad value for --seed: " + value, std::nullopt;

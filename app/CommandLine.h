@@ -30,6 +30,8 @@ struct CommandLine {
   std::string renderer;      // "software" forces SDL's software renderer
   std::string screenshot;    // write the last frame as PNG
   std::string inputScript;   // scripted input for headless runs
+  int windowWidth = 1280;    // the window's size, and the screen a headless run lays out for
+  int windowHeight = 720;
 
   // Nothing, with the message in error, when an argument is wrong.
   static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);

@@ -15,6 +15,7 @@
 #include "engine/HeadlessBackend.h"
 #include "engine/InputScript.h"
 #include "engine/Runtime.h"
+#include "engine/Screen.h"
 #include "rules/GameSaveSystem.h"
 #include "ui/ClickTargets.h"
 
@@ -40,6 +41,7 @@ int HeadlessRun::Run(const CommandLine& cl) {
   std::optional<engine::InputScript>& script = files.input;
   if (script) script->clickTarget = ClickTargets::Centre;
   bool world = cl.world || !cl.load.empty();
+  engine::Screen::SetSize(cl.windowWidth, cl.windowHeight);
   float dt = cl.dt > 0 ? cl.dt : engine::HeadlessOptions{}.dt;
   // With a world asked for, frames and script frames count from the end of its loading.
   int loadingFrames = 0;
@@ -73,6 +75,7 @@ int HeadlessRun::Run(const CommandLine& cl) {
 
   nlohmann::json summary = world ? WorldSummary::Report() : EngineSummary();
   if (cl.stateHash) summary["stateHash"] = WorldState::Hash();
+  if (script && !script->Located().empty()) summary["located"] = script->Located();
   int status = 0;
   if (!cl.save.empty()) {
     GameSaveSystem::LoadList();

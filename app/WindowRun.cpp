@@ -13,6 +13,7 @@
 #include "core/GameEngine.h"
 #include "core/Launcher.h"
 #include "core/ScenarioFile.h"
+#include "core/WorldSummary.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/InputScript.h"
@@ -50,6 +51,8 @@ bool WindowRun::CanOpenWindow() {
 std::optional<engine::SdlOptions> WindowRun::Options(const CommandLine& cl) {
   engine::SdlOptions options;
   options.fullscreen = cl.fullscreen;
+  options.width = cl.windowWidth;
+  options.height = cl.windowHeight;
   options.softwareRenderer = cl.renderer == "software";
   options.frames = cl.frames;
   options.dt = cl.dt;
@@ -112,6 +115,14 @@ int WindowRun::Run(const CommandLine& cl) {
   if (script && !script->Failure().empty()) {
     std::fprintf(stderr, "ringhold: input script: %s\n", script->Failure().c_str());
     if (status == 0) status = 1;
+  }
+  // The same summary line as a headless game's, so that a game played in a real window can
+  // be checked afterwards.
+  if (worldPlaced && GameEngine::Instance()->CurrSceneKey() == SCENE_KEY::World) {
+    nlohmann::json summary = WorldSummary::Report();
+    if (script && !script->Located().empty()) summary["located"] = script->Located();
+    std::printf("%s\n", summary.dump().c_str());
+    std::fflush(stdout);
   }
   bool screenshotMissing = !cl.screenshot.empty() && !engine::SdlBackend::ScreenshotWritten();
   std::fprintf(stderr, "ringhold: %s\n", engine::SdlBackend::SpriteMemoryReport().c_str());

@@ -9,6 +9,7 @@
 #include "actors/GameActor.h"
 #include "core/GameController.h"
 #include "engine/AssetPacks.h"
+#include "engine/Debug.h"
 #include "world/WorldManager.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr long long kFarTile = 1000000;
 constexpr double kFarWorld = 500000;
 
 const std::set<std::string>& KnownFields() {
-  static const std::set<std::string> fields = {"template", "tileX", "tileY", "worldX", "worldZ", "level"};
+  static const std::set<std::string> fields = {"template", "tileX", "tileY", "worldX", "worldZ", "level", "hp"};
   return fields;
 }
 
@@ -74,6 +75,8 @@ bool ReadEntry(const nlohmann::json& a, ScenarioFile::Entry& e, std::string& err
   e.level = 1;
   if (a.contains("level") && !WholeNumber(a["level"], 1, 1000, e.level))
     return error = "has \"level\": " + a["level"].dump() + ", wanted a whole number from 1", false;
+  if (a.contains("hp") && !WholeNumber(a["hp"], 1, 1000000000, e.hp))
+    return error = "has \"hp\": " + a["hp"].dump() + ", wanted a whole number from 1", false;
   return true;
 }
 
@@ -162,6 +165,12 @@ bool ScenarioFile::Place(const std::vector<Entry>& entries, std::string& error) 
     GameActor* actor = object ? object->GetComponent<GameActor>() : nullptr;
     if (!actor) return error = "actor " + std::to_string(i) + " (" + entries[i].templateName + ") cannot be made", false;
     actor->Init(entries[i].level, 0);
+    // Full hit points depend on the level, known only now: more than full is held to full.
+    if (entries[i].hp > actor->HP())
+      engine::Debug::LogWarning("scenario actor " + std::to_string(i) + " (" + entries[i].templateName + ") has \"hp\": " +
+                                std::to_string(entries[i].hp) + ", more than its full " + std::to_string(actor->HP()) +
+                                "; it starts at full");
+    if (entries[i].hp > 0) actor->CurrHP(std::min(entries[i].hp, actor->HP()));
     world->AddActor(actor, true);
   }
   return true;

@@ -8,7 +8,8 @@
 // An entry stands on a tile (column "tileX", row "tileY") or at a world position on the
 // ground ("worldX", "worldZ"; tile (50, 50) is the world origin, a tile is 0.5 wide). Its
 // level, 1 unless given, must be one its template has a look for; its footprint must lie on
-// the grid on tiles nothing else holds; the base has one Command Center only.
+// the grid on tiles nothing else holds; the base has one Command Center only. "hp" starts
+// it damaged, with that many hit points (1 up to its full hit points).
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ class ScenarioFile {
     float worldX = 0;
     float worldZ = 0;
     int level = 1;
+    int hp = 0;  // hit points to start with (a damaged actor); 0 for full
   };
 
   // The entries of a scenario, checked for their form (fields, types, ranges) only. Nothing,

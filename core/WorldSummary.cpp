@@ -12,6 +12,7 @@
 #include "rules/PlayerInfo.h"
 #include "rules/ZombieFactory.h"
 #include "ui/GUIController.h"
+#include "ui/LayoutCheck.h"
 #include "ui/Window_Ingame.h"
 
 namespace {
@@ -24,6 +25,22 @@ nlohmann::json TemplateName(const GameActor* actor) {
   std::string name = actor->gameObject()->name;
   if (name.ends_with("(Clone)")) name.resize(name.size() - 7);
   return name;
+}
+
+// The tiles of the selection, the row in its order or the one selected actor, so that
+// scripted games can see what they moved.
+nlohmann::json SelectedTiles(const InputHud* hud) {
+  nlohmann::json tiles = nlohmann::json::array();
+  if (!hud) return tiles;
+  std::vector<GameActor*> shown = hud->multiSelected;
+  if (shown.empty() && hud->SelectedActor()) shown.push_back(hud->SelectedActor());
+  for (const GameActor* a : shown) tiles.push_back({a->TileX, a->TileY});
+  return tiles;
+}
+
+nlohmann::json SelectedHp(const GameActor* actor) {
+  if (!actor) return nullptr;
+  return {actor->CurrHP(), actor->HP()};
 }
 
 // The player's actors taken from the pool and standing on the grid (bought, scripted or
@@ -79,6 +96,8 @@ nlohmann::json WorldSummary::Report() {
       {"metal", player->Metal.value()},
       {"selected", TemplateName(hud ? hud->SelectedActor() : nullptr)},
       {"placing", TemplateName(hud ? hud->ReservedActor() : nullptr)},
+      {"selectedTiles", SelectedTiles(hud)},
+      {"selectedHp", SelectedHp(hud ? hud->SelectedActor() : nullptr)},
       {"placingTile", hud && hud->ReservedActor() ? nlohmann::json{hud->ReservedActor()->TileX, hud->ReservedActor()->TileY}
                                                   : nlohmann::json(nullptr)},
       {"placed", Placed(*actors)},
@@ -92,6 +111,7 @@ nlohmann::json WorldSummary::Report() {
   }
   summary["research"] = research;
   AddSceneFlow(summary);
+  summary["layoutFaults"] = LayoutCheck::Faults(LayoutCheck::WorldScreens());
   if (auto* bar = GUIController::Exists() ? GUIController::Instance()->GetWindow<Window_Ingame>(WindowKey::InGame) : nullptr)
     summary["inGameBar"] = bar->ShownTexts();
   return summary;

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/CameraMath.h"
 #include "engine/Input.h"
 
 namespace engine {
@@ -35,7 +37,7 @@ std::optional<TouchPhase> PhaseByName(const std::string& name) {
 }
 
 bool KnownField(const std::string& name) {
-  static const char* const fields[] = {"frame", "mouse", "button", "down", "key", "scroll", "text", "touches", "click"};
+  static const char* const fields[] = {"frame", "mouse", "ground", "button", "down", "key", "scroll", "text", "touches", "click", "locate"};
   for (const char* f : fields)
     if (name == f) return true;
   return false;
@@ -45,6 +47,16 @@ bool ReadVec2(const nlohmann::json& j, Vector2& out) {
   if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
   out = {j[0].get<float>(), j[1].get<float>()};
   return true;
+}
+
+// Where a point of the ground [x, z] is on the screen through the main camera now: a script
+// aims at things on the map wherever the camera stands, not at pixels.
+Vector2 GroundOnScreen(const nlohmann::json& point) {
+  Vector2 v;
+  const Camera* camera = Camera::main();
+  if (!camera || !ReadVec2(point, v)) return Input::mousePosition();
+  Vector3 at = WorldToScreenPoint(*camera, {v.x, 0, v.y});
+  return {at.x, at.y};
 }
 
 }  // namespace
@@ -61,10 +73,17 @@ std::optional<InputScript> InputScript::FromJson(const nlohmann::json& list, std
     for (const auto& [field, value] : e.items())
       if (!KnownField(field)) return error = where + "unknown field \"" + field + "\"", std::nullopt;
     if (e.contains("mouse") && !ReadVec2(e["mouse"], v)) return error = where + "\"mouse\" is [x, y]", std::nullopt;
+    if (e.contains("ground") && !ReadVec2(e["ground"], v))
+      return error = where + "\"ground\" is a point of the ground [x, z]", std::nullopt;
+    if (e.contains("mouse") && e.contains("ground"))
+      return error = where + "gives both \"mouse\" and \"ground\"; give one", std::nullopt;
     if (e.contains("key") && (!e["key"].is_string() || !KeyByName(e["key"].get<std::string>())))
       return error = where + "unknown key " + e["key"].dump(), std::nullopt;
     if (e.contains("click") && (!e["click"].is_string() || e["click"].get<std::string>().empty()))
       return error = where + "\"click\" is a widget path such as \"Lobby/Play\"", std::nullopt;
+    if (e.contains("locate") && !(e["locate"].is_string() && !e["locate"].get<std::string>().empty()) &&
+        !ReadVec2(e["locate"], v))
+      return error = where + "\"locate\" is a widget path or a point of the ground [x, z]", std::nullopt;
     if (e.contains("button") && !(e["button"].is_number_integer() && e["button"].get<long long>() >= 0 &&
                                   e["button"].get<long long>() <= 2))
       return error = where + "\"button\" is 0, 1 or 2, not " + e["button"].dump(), std::nullopt;
@@ -77,11 +96,13 @@ std::optional<InputScript> InputScript::FromJson(const nlohmann::json& list, std
     if (e.contains("touches")) {
       if (!e["touches"].is_array()) return error = where + "\"touches\" is a list", std::nullopt;
       for (const auto& t : e["touches"])
-        if (!t.is_object() || !ReadVec2(t.value("position", nlohmann::json()), v) ||
+        if (!t.is_object() ||
+            !(ReadVec2(t.value("position", nlohmann::json()), v) != ReadVec2(t.value("ground", nlohmann::json()), v)) ||
             !(t.value("id", nlohmann::json(0)).is_number_integer()) ||
             !t.value("phase", nlohmann::json("Began")).is_string() ||
             !PhaseByName(t.value("phase", std::string("Began"))))
-          return error = where + "a touch is {\"id\": n, \"position\": [x, y], \"phase\": \"Began\"}", std::nullopt;
+          return error = where + "a touch is {\"id\": n, \"position\": [x, y] or \"ground\": [x, z], \"phase\": \"Began\"}",
+                 std::nullopt;
     }
     if (e["frame"].get<long long>() < 0 || e["frame"].get<long long>() > 1000000000)
       return error = where + "\"frame\" is out of range: " + e["frame"].dump(), std::nullopt;
@@ -107,6 +128,7 @@ void InputScript::Feed(int frame) const {
     const nlohmann::json& e = it->second;
     Vector2 v;
     if (e.contains("mouse") && ReadVec2(e["mouse"], v)) Input::SetMousePosition(v);
+    if (e.contains("ground")) Input::SetMousePosition(GroundOnScreen(e["ground"]));
     if (e.contains("button")) Input::SetMouseButton(e["button"].get<int>(), e.value("down", true));
     if (e.contains("key")) Input::SetKey(*KeyByName(e["key"].get<std::string>()), e.value("down", true));
     if (e.contains("scroll")) Input::AddScroll(e["scroll"].get<float>());
@@ -124,18 +146,32 @@ void InputScript::Feed(int frame) const {
       Input::SetMouseButton(0, true);
       Input::SetMouseButton(0, false);
     }
+    if (e.contains("locate")) Locate(frame, e["locate"]);
     if (e.contains("touches")) {
       std::vector<Touch> touches;
       for (const auto& t : e["touches"]) {
         Touch touch;
         touch.fingerId = t.value("id", 0);
-        ReadVec2(t["position"], touch.position);
+        if (!ReadVec2(t.value("position", nlohmann::json()), touch.position)) touch.position = GroundOnScreen(t["ground"]);
         touch.phase = *PhaseByName(t.value("phase", std::string("Began")));
         touches.push_back(touch);
       }
       Input::SetTouches(std::move(touches));
     }
   }
+}
+
+void InputScript::Locate(int frame, const nlohmann::json& what) const {
+  std::optional<Vector2> at;
+  Vector2 v;
+  if (what.is_string()) {
+    if (clickTarget) at = clickTarget(what.get<std::string>());
+  } else if (ReadVec2(what, v) && Camera::main()) {
+    at = GroundOnScreen(what);
+  }
+  nlohmann::json where = nullptr;
+  if (at) where = {at->x, at->y};
+  located.push_back({{"frame", frame}, {"locate", what}, {"at", where}});
 }
 
 }  // namespace engine

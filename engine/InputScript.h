@@ -3,9 +3,14 @@
 //   [{"frame": 10, "mouse": [640, 360]}, {"frame": 10, "button": 0, "down": true},
 //    {"frame": 12, "key": "E", "down": true}, {"frame": 20, "scroll": 1},
 //    {"frame": 30, "touches": [{"id": 0, "position": [100, 200], "phase": "Began"}]},
-//    {"frame": 31, "text": "My save"}, {"frame": 40, "click": "Lobby/Play"}]
+//    {"frame": 31, "text": "My save"}, {"frame": 40, "click": "Lobby/Play"},
+//    {"frame": 50, "ground": [1.0, 0.5]}, {"frame": 51, "locate": "InGame/Shop"}]
 // A click presses and releases the primary button at the centre of a widget named by a path
-// that the game resolves; a click on nothing ends the run as failed.
+// that the game resolves; a click on nothing ends the run as failed. "ground" moves the mouse
+// to where a point of the ground (world x, z) is on the screen through the main camera then.
+// "locate" notes where a widget path or a ground point [x, z] is on the screen at that frame
+// (pixels, bottom-left; null when the widget is not shown), for tools that drive a real
+// window from outside. A touch may give "ground" in place of "position" too.
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,10 +35,15 @@ class InputScript {
   std::function<std::optional<Vector2>(const std::string&)> clickTarget;
   // Why the run failed (a click on a widget that is not there), or empty.
   const std::string& Failure() const { return failure; }
+  // What the "locate" events found, in order: {"frame", "locate", "at": [x, y] or null}.
+  const nlohmann::json& Located() const { return located; }
 
  private:
   std::vector<std::pair<int, nlohmann::json>> events;  // sorted by frame, stable
+  void Locate(int frame, const nlohmann::json& what) const;
+
   mutable std::string failure;
+  mutable nlohmann::json located = nlohmann::json::array();
 };
 
 }  // namespace engine

@@ -212,7 +212,9 @@ bool SdlBackend::Open(const SdlOptions& options) {
     if (line) img = {line->fill, line->width, line->height};
     return img;
   });
-  b.input.SetMouseIsFinger(Application::IsPhone());
+  // With SDL turning the mouse into touch events itself (the SDL_MOUSE_TOUCH_EVENTS hint), the
+  // game must not make a second finger of it.
+  b.input.SetMouseIsFinger(Application::IsPhone() && !SDL_GetHintBoolean(SDL_HINT_MOUSE_TOUCH_EVENTS, SDL_FALSE));
   UpdateSizes();
   SDL_StartTextInput();
   if (options.audio) b.audio.Open();

@@ -116,6 +116,10 @@ TEST(ScriptedInput, AnEventOfTheWrongShapeIsRefusedBeforeItIsFed) {
       {R"({"frame": 1, "touches": [{"id": "a", "position": [1, 1]}]})", "a touch"},
       {R"({"frame": -4, "key": "E"})", "\"frame\""},
       {R"({"frame": 1, "keys": "E"})", "unknown field \"keys\""},
+      {R"({"frame": 1, "ground": [1, 2, 3]})", "\"ground\""},
+      {R"({"frame": 1, "ground": [1, 2], "mouse": [1, 2]})", "give one"},
+      {R"({"frame": 1, "locate": 5})", "\"locate\""},
+      {R"({"frame": 1, "touches": [{"id": 0, "position": [1, 1], "ground": [1, 1]}]})", "a touch"},
   };
   for (auto& [event, reason] : bad) {
     std::string error;

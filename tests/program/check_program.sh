@@ -24,7 +24,7 @@ check "version" 0 "$bin" --version
 bad_flags=("--bogus" "--frames" "--frames -3" "--dt zero" "--seed x" "--renderer vulkan" "--headless=1"
   "stray" "--platform Windows" "--headless --scenario x.json" "--headless --save Game"
   "--headless --world --save ../escape" "--screenshot a.png" "--headless --screenshot a.png --frames 3"
-  "--gallery --world")
+  "--gallery --world" "--window-size 800" "--window-size 10x10" "--window-size 800xbig")
 for bad in "${bad_flags[@]}"; do
   # shellcheck disable=SC2086
   check "bad flag $bad" 2 "$bin" $bad

@@ -29,6 +29,17 @@ TEST_F(WorldScenario, ScenarioEntriesStandOnTheirTileOrWorldPosition) {
   EXPECT_TRUE(WorldManager::WorldMgr->GetTileInfo(48, 54)->IsBlock());
 }
 
+TEST_F(WorldScenario, AScenarioEntryMayStartDamagedButNeverAboveFullHitPoints) {
+  // A level-2 wall has more hit points than the level-1 template says.
+  nlohmann::json list = {{{"template", "S_Wall"}, {"tileX", 62}, {"tileY", 47}, {"hp", 1234}},
+                         {{"template", "S_Wall"}, {"tileX", 63}, {"tileY", 47}, {"level", 2}, {"hp", 100000}}};
+  std::string error;
+  size_t before = ActorCount();
+  ASSERT_TRUE(ScenarioFile::PlaceScenario(list, error)) << error;
+  EXPECT_EQ(ActorManager::Instance()->activeActors[before]->CurrHP(), 1234);
+  EXPECT_EQ(Last()->CurrHP(), Last()->HP());
+}
+
 TEST_F(WorldScenario, ABadScenarioEntryIsRefusedWithItsReasonAndNothingIsPlaced) {
   const nlohmann::json good = {{"template", "S_Infantry"}, {"tileX", 60}, {"tileY", 60}};
   struct Case {
@@ -51,7 +62,9 @@ TEST_F(WorldScenario, ABadScenarioEntryIsRefusedWithItsReasonAndNothingIsPlaced)
       {{{"template", "S_Infantry"}, {"x", 52}, {"z", 50}}, "\"tileX\"/\"tileY\" or a world position"},
       {{{"template", "S_Infantry"}, {"tileX", 61}}, "\"tileY\""},
       {{{"template", "S_Infantry"}, {"tileX", 61}, {"tileY", 60}, {"worldX", 1}, {"worldZ", 1}}, "both"},
-      {{{"template", "S_Infantry"}, {"tileX", 61}, {"tileY", 60}, {"hp", 5}}, "unknown field \"hp\""},
+      {{{"template", "S_Infantry"}, {"tileX", 61}, {"tileY", 60}, {"hitPoints", 5}}, "unknown field \"hitPoints\""},
+      {{{"template", "S_Infantry"}, {"tileX", 61}, {"tileY", 60}, {"hp", 0}}, "\"hp\": 0"},
+      {{{"template", "S_Infantry"}, {"tileX", 61}, {"tileY", 60}, {"hp", "half"}}, "\"hp\": \"half\""},
       {{{"template", "S_Nothing"}, {"tileX", 61}, {"tileY", 60}}, "no template"},
       {{{"tileX", 61}, {"tileY", 60}}, "\"template\""},
       {"S_Infantry", "not an object"},

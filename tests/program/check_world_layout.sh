@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The world's screens at 1280x720, 1920x1080 and 800x600, in a real (offscreen) window with
+# the real fonts: the bar alone, a damaged wall, the Command Center, a soldier and a row of
+# them selected, the menu open, a bought wall being placed, and warriors with their HP bars
+# in a fight (the bars follow the world and are only looked at). The game reports the layout's faults in its summary
+# (buttons or texts reaching into each other, a text wider than its box, anything off the
+# screen); every one fails the check. The panel and the menu are checked in five more
+# languages with long words or other scripts, at 1280x720 (everything scales alike).
+# The screenshots stay in OUT for a look.
+# Usage: check_world_layout.sh PROGRAM OUT
+set -u
+bin=$1
+out=$2
+mkdir -p "$out"
+rm -f "$out"/*.png
+export RINGHOLD_BIN=$bin RINGHOLD_OUT=$out
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy python3 - <<'PY'
+import json, os, subprocess, sys
+from concurrent.futures import ThreadPoolExecutor
+
+bin, out = os.environ["RINGHOLD_BIN"], os.environ["RINGHOLD_OUT"]
+
+def tap(frame, tx, ty):
+    at = [(tx - 50) * 0.5, (ty - 50) * 0.5]
+    return [{"frame": frame, "ground": at, "button": 0, "down": True}, {"frame": frame + 2, "button": 0, "down": False}]
+
+def key(frame, name):
+    return [{"frame": frame, "key": name, "down": True}, {"frame": frame + 1, "key": name, "down": False}]
+
+scenario = [{"template": "S_Wall", "tileX": 54, "tileY": 56, "hp": 1234}] + \
+           [{"template": "S_Infantry", "tileX": x, "tileY": 58} for x in range(56, 60)]
+screens = {
+    "bar": [],
+    "wall": tap(5, 54, 56),
+    "command_center": tap(5, 50, 50),
+    "soldier": tap(5, 56, 58),
+    "row": tap(5, 56, 58) + key(10, "E"),
+    "menu": [{"frame": 5, "click": "InGame/Settings"}],
+    "placing_a_wall": [{"frame": 5, "click": "InGame/Shop"},
+                       {"frame": 8, "click": "Shop/Panel_Shop/Scroll View/Building/ShopItem1"}],
+}
+# Screens played on a world of their own.
+fights = [{"template": "S_Warrior", "tileX": 56, "tileY": 56}, {"template": "S_Warrior", "tileX": 55, "tileY": 57},
+          {"template": "S_Zombie_30", "tileX": 57, "tileY": 56}, {"template": "S_Zombie_30", "tileX": 56, "tileY": 58}]
+screens["hp_bars"] = []
+own_world = {"hp_bars": fights}
+sizes = ["1280x720", "1920x1080", "800x600"]
+os.makedirs(os.path.join(out, "input"), exist_ok=True)
+for name, actors in [("scenario", scenario)] + list(own_world.items()):
+    with open(os.path.join(out, "input", name + "_world.json"), "w") as f:
+        json.dump(actors, f)
+
+# Rows of the language window, in the order of the languages.
+languages = {"English": 0, "Deutsch": 3, "Japanese": 4, "Russian": 9, "Korean": 10, "Tiengviet": 14}
+
+def data_dir(language):
+    return os.path.join(out, "input", "data_" + language)
+
+def choose(language):
+    # The language is chosen as a player does, and the game keeps it in its data folder.
+    row = "Languages/Window/Scroll View/Viewport/Grid/Language%02d" % languages[language]
+    events = [{"frame": 5, "click": "InGame/Settings"}, {"frame": 8, "click": "Menu/Window/Language/On"},
+              {"frame": 11, "click": row}]
+    script = os.path.join(out, "input", "choose_" + language + ".json")
+    with open(script, "w") as f:
+        json.dump(events, f)
+    r = subprocess.run([bin, "--headless", "--world", "--frames", "15", "--data-dir", data_dir(language),
+                        "--input", script], capture_output=True, text=True)
+    return r.returncode == 0
+
+def run(screen, size, language="English"):
+    script = os.path.join(out, "input", screen + ".json")
+    shot = os.path.join(out, f"{screen}_{size}.png" if language == "English" else f"{screen}_{language}.png")
+    frames = "60" if screen == "hp_bars" else "20"  # the warriors are hit by then
+    r = subprocess.run([bin, "--world", "--seed", "1", "--frames", frames, "--window-size", size,
+                        "--data-dir", data_dir(language),
+                        "--scenario", os.path.join(out, "input", (screen if screen in own_world else "scenario") + "_world.json"),
+                        "--input", script, "--screenshot", shot], capture_output=True, text=True)
+    lines = [l for l in r.stdout.splitlines() if l.startswith("{")]
+    if r.returncode != 0 or not lines:
+        return [f"exit {r.returncode}: {r.stderr.strip()[-500:]}"]
+    return json.loads(lines[-1])["layoutFaults"]
+
+for screen, events in screens.items():
+    with open(os.path.join(out, "input", screen + ".json"), "w") as f:
+        json.dump(events, f)
+for language in languages:
+    if not choose(language):
+        print(f"FAIL: {language} could not be chosen in the language window")
+        sys.exit(1)
+jobs = [(s, z, "English") for s in screens for z in sizes]
+jobs += [(s, "1280x720", l) for s in ("wall", "menu", "placing_a_wall") for l in languages if l != "English"]
+with ThreadPoolExecutor(max_workers=3) as pool:
+    results = list(pool.map(lambda j: run(*j), jobs))
+failed = 0
+for (screen, size, language), faults in zip(jobs, results):
+    if faults:
+        failed += 1
+        print(f"FAIL: {screen} at {size} in {language}:")
+        for fault in faults:
+            print("   ", fault)
+print(f"{len(jobs) - failed} of {len(jobs)} screens laid out soundly (screenshots in {out})")
+sys.exit(1 if failed else 0)
+PY
