@@ -53,8 +53,9 @@ bool CommandLine::ReadFiles(Files& files) const {
     std::fprintf(stderr, "ringhold: %s\n", error.c_str());
     return false;
   }
-  // The save itself says what is wrong with it (the file and the reason, in one line).
-  return load.empty() || GameSaveSystem::LoadGame(load).has_value();
+  // The save itself says what is wrong with it (the file and the reason, in one line). Its
+  // values are checked when the world loads it: the balance tables are not read yet here.
+  return load.empty() || GameSaveSystem::ReadGame(load).has_value();
 }
 
 const char* CommandLine::Usage() {

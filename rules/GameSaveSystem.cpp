@@ -264,6 +264,12 @@ bool GameSaveSystem::SaveGame(const std::string& name) {
 }
 
 std::optional<GameSaveSystem::SaveData> GameSaveSystem::LoadGame(const std::string& name) {
+  std::optional<SaveData> data = ReadGame(name);
+  if (data) SaveCheck::CheckData(name, *data);
+  return data;
+}
+
+std::optional<GameSaveSystem::SaveData> GameSaveSystem::ReadGame(const std::string& name) {
   if (!IsAcceptedName(name)) {
     engine::Debug::LogError("GameSaveSystem.LoadGame: refused the name \"" + name + "\"");
     return std::nullopt;
@@ -275,9 +281,7 @@ std::optional<GameSaveSystem::SaveData> GameSaveSystem::LoadGame(const std::stri
   if (bytes) data = Format().ReadSaveData(*bytes, error);
   if (!data) {
     engine::Debug::LogError("GameSaveSystem.LoadGame: the saved game \"" + name + "\" cannot be loaded: " + error);
-    return data;
   }
-  SaveCheck::CheckData(name, *data);
   return data;
 }
 

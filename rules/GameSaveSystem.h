@@ -115,6 +115,9 @@ class GameSaveSystem {
   // The saved game, or nothing (logged) when it is missing or cannot be read. Its values are
   // checked (SaveCheck::CheckData): those out of range come back clamped, logged.
   static std::optional<SaveData> LoadGame(const std::string& name);
+  // The saved game as its file holds it, unchecked: whether it can be read at all, asked
+  // before the balance tables its values are checked against are loaded.
+  static std::optional<SaveData> ReadGame(const std::string& name);
   static bool DeleteGame(const std::string& name);
 
   // Names that cannot be saved under: empty, "." or "..", a path separator ('/' or '\'),
