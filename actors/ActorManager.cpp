@@ -178,3 +178,10 @@ void ActorManager::OnDestroy() {
   actors.clear();
   actorInstances.clear();
 }
+
+int ActorManager::LiveCount() const {
+  int live = 0;
+  for (GameActor* a : activeActors)
+    if (a && a->gameObject()->activeInHierarchy()) ++live;
+  return live;
+}

@@ -48,6 +48,8 @@ class ActorManager : public engine::ComponentT<ActorManager, Singleton<ActorMana
   // Every actor made since the scene was entered, live or pooled, plus the base actors, in
   // the order made or registered. Nothing is removed before the scene is left.
   std::vector<GameActor*> activeActors;
+  // The actors taking part now: active ones, pooled ones left out.
+  int LiveCount() const;
   // Actors made by the pool that the repair-all command repairs: the player's iron actors
   // other than soldiers.
   std::vector<GameActor*> repairAll;

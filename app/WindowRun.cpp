@@ -31,14 +31,7 @@ bool Set(const char* name) {
   return v && *v;
 }
 
-// The actors taking part now: active ones, pooled ones left out.
-int LiveActors() {
-  if (!ActorManager::Exists()) return 0;
-  int live = 0;
-  for (GameActor* a : ActorManager::Instance()->activeActors)
-    if (a && a->gameObject()->activeInHierarchy()) ++live;
-  return live;
-}
+int LiveActors() { return ActorManager::Exists() ? ActorManager::Instance()->LiveCount() : 0; }
 
 }  // namespace
 

@@ -276,13 +276,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 // ---- The real window ----
 
-int LiveActors() {
-  if (!ActorManager::Exists()) return 0;
-  int live = 0;
-  for (GameActor* a : ActorManager::Instance()->activeActors)
-    if (a && a->gameObject()->activeInHierarchy()) ++live;
-  return live;
-}
+int LiveActors() { return ActorManager::Exists() ? ActorManager::Instance()->LiveCount() : 0; }
 
 // The game's frame loop for `timed` frames after `warm` ones; the figures of the timed frames.
 engine::FrameStats::Figures RunWindow(int warm, int timed) {

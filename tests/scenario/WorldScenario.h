@@ -11,12 +11,14 @@
 #include "core/ComponentTypes.h"
 #include "core/GameBoot.h"
 #include "core/GameController.h"
+#include "core/ScenarioFile.h"
 #include "engine/Application.h"
 #include "engine/AssetPacks.h"
 #include "engine/Random.h"
 #include "rules/PlayerInfo.h"
 #include "rules/ZombieFactory.h"
 #include "support/EngineTest.h"
+#include <nlohmann/json.hpp>
 
 class WorldScenario : public EngineTest {
  protected:
@@ -54,6 +56,18 @@ class WorldScenario : public EngineTest {
       if (a->ActorType() == ActorType::Enemy && a->CurrHP() > 0 && a->gameObject()->activeSelf()) out.push_back(a);
     return out;
   }
+  // Places one actor of `name` (a "sactors" template) on tile (x, y) at `level` through the
+  // scenario file's rules, and returns it (null, with a failure, when it could not be placed).
+  static GameActor* PlaceOn(const std::string& name, int x, int y, int level = 1) {
+    nlohmann::json list = nlohmann::json::array({{{"template", name}, {"tileX", x}, {"tileY", y}, {"level", level}}});
+    std::string error;
+    EXPECT_TRUE(ScenarioFile::PlaceScenario(list, error)) << error;
+    for (GameActor* a : ActorManager::Instance()->activeActors)
+      if (a->gameObject()->activeInHierarchy() && a->key == "sactors" + name && a->TileX == x && a->TileY == y) return a;
+    ADD_FAILURE() << name << " was not placed on (" << x << ", " << y << ")";
+    return nullptr;
+  }
+
   // The ring of a tile around the centre tile (50, 50): 0 at the centre.
   static int Ring(const GameActor* a) { return std::max(std::abs(a->TileX - 50), std::abs(a->TileY - 50)); }
 

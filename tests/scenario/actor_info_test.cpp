@@ -28,13 +28,7 @@ class ActorInfo : public WorldScenario {
   GameActor* Place(const std::string& name, int level = 1) {
     int x = 10 + 4 * (placed % 20), y = 10 + 4 * (placed / 20);
     ++placed;
-    nlohmann::json list = nlohmann::json::array({{{"template", name}, {"tileX", x}, {"tileY", y}, {"level", level}}});
-    std::string error;
-    EXPECT_TRUE(ScenarioFile::PlaceScenario(list, error)) << error;
-    for (GameActor* a : ActorManager::Instance()->activeActors)
-      if (a->gameObject()->activeInHierarchy() && a->key == "sactors" + name && a->TileX == x && a->TileY == y) return a;
-    ADD_FAILURE() << name;
-    return nullptr;
+    return PlaceOn(name, x, y, level);
   }
   bool Shown(Bar bar) const { return info->Bar(bar).Object->activeSelf(); }
   std::string Text(Bar bar) const { return info->Bar(bar).Text->text; }

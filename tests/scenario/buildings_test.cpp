@@ -22,14 +22,7 @@ class Buildings : public WorldScenario {
   // Places one actor through the scenario list and returns it.
   template <typename T = GameActor>
   static T* Place(const std::string& name, int tileX, int tileY, int level = 1) {
-    nlohmann::json list = nlohmann::json::array({{{"template", name}, {"tileX", tileX}, {"tileY", tileY}, {"level", level}}});
-    std::string error;
-    EXPECT_TRUE(ScenarioFile::PlaceScenario(list, error)) << error;
-    for (GameActor* a : ActorManager::Instance()->activeActors)
-      if (a->gameObject()->activeInHierarchy() && a->key == "sactors" + name && a->TileX == tileX && a->TileY == tileY)
-        return dynamic_cast<T*>(a);
-    ADD_FAILURE() << name << " not found at " << tileX << "," << tileY;
-    return nullptr;
+    return dynamic_cast<T*>(PlaceOn(name, tileX, tileY, level));
   }
   static void Kill(GameActor* a) { a->Hit(a->CurrHP()); }
   static PlayerInfo& Player() { return *PlayerInfo::Instance(); }

@@ -32,16 +32,7 @@ class ResearchSlots : public WorldScenario {
     hud = GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD);
     ASSERT_NE(hud, nullptr);
   }
-  GameActor* Place(const std::string& name, int level = 1) {
-    int x = 20 + 6 * placed++;
-    nlohmann::json list = nlohmann::json::array({{{"template", name}, {"tileX", x}, {"tileY", 30}, {"level", level}}});
-    std::string error;
-    EXPECT_TRUE(ScenarioFile::PlaceScenario(list, error)) << error;
-    for (GameActor* a : ActorManager::Instance()->activeActors)
-      if (a->gameObject()->activeInHierarchy() && a->key == "sactors" + name && a->TileX == x) return a;
-    ADD_FAILURE() << name;
-    return nullptr;
-  }
+  GameActor* Place(const std::string& name, int level = 1) { return PlaceOn(name, 20 + 6 * placed++, 30, level); }
   static bool Shown(const engine::GameObject* o) { return o && o->activeSelf(); }
   Window_HUD::UpgradeInfo& Slot(UpgradeType t) { return hud->UpgradeSlot(t); }
   static PlayerInfo::UpgradeInfo& Record(UpgradeType t) { return *PlayerInfo::Instance()->GetUpgradeInfo(t); }

@@ -24,13 +24,7 @@ class Research : public WorldScenario {
   }
   template <typename T>
   static T* Place(const std::string& name, int tileX = 40, int tileY = 40) {
-    nlohmann::json list = nlohmann::json::array({{{"template", name}, {"tileX", tileX}, {"tileY", tileY}}});
-    std::string error;
-    EXPECT_TRUE(ScenarioFile::PlaceScenario(list, error)) << error;
-    for (GameActor* a : ActorManager::Instance()->activeActors)
-      if (a->gameObject()->activeInHierarchy() && a->key == "sactors" + name && a->TileX == tileX) return dynamic_cast<T*>(a);
-    ADD_FAILURE() << name;
-    return nullptr;
+    return dynamic_cast<T*>(PlaceOn(name, tileX, tileY));
   }
   static PlayerInfo::UpgradeInfo& Info(UpgradeType type) { return *PlayerInfo::Instance()->GetUpgradeInfo(type); }
   void Run(double seconds) { RunUntil(GameTime() + seconds, 0.25f); }

@@ -21,16 +21,7 @@ class UpgradeInfoWindow : public WorldScenario {
     win = GUIController::Instance()->OpenWindow<Window_UpgradeInfo>(WindowKey::UpgradeInfo);
     ASSERT_NE(win, nullptr);
   }
-  GameActor* Place(const std::string& name, int level = 1) {
-    int x = 20 + 6 * placed++;
-    nlohmann::json list = nlohmann::json::array({{{"template", name}, {"tileX", x}, {"tileY", 30}, {"level", level}}});
-    std::string error;
-    EXPECT_TRUE(ScenarioFile::PlaceScenario(list, error)) << error;
-    for (GameActor* a : ActorManager::Instance()->activeActors)
-      if (a->gameObject()->activeInHierarchy() && a->key == "sactors" + name && a->TileX == x) return a;
-    ADD_FAILURE() << name;
-    return nullptr;
-  }
+  GameActor* Place(const std::string& name, int level = 1) { return PlaceOn(name, 20 + 6 * placed++, 30, level); }
   engine::GameObject* W(const std::string& path) const { return win->transform().Find("Window/" + path)->gameObject(); }
   bool Shown(const std::string& path) const { return W(path)->activeSelf(); }
   float Fill(const std::string& path) const { return W(path)->GetComponent<engine::Image>()->fillAmount; }
