@@ -5,6 +5,7 @@
 #include "actors/GameActor.h"
 #include "engine/AssetPacks.h"
 #include "engine/Debug.h"
+#include "engine/Prefetch.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "rules/PlayerInfo.h"
@@ -119,11 +120,25 @@ int ActorManager::SpriteUpdateCountFor(int updated) {
   return 1;
 }
 
+void ActorManager::PrefetchAhead(size_t i) const {
+  // A large crowd lies far apart in memory: the actors a few steps ahead are fetched in three
+  // stages, each following pointers the stage before brought in, so that an actor's turn
+  // finds its lines in the cache instead of waiting on memory for each one.
+  const size_t n = activeActors.size();
+  if (i + kFetchFar < n)
+    if (const GameActor* a = activeActors[i + kFetchFar]) engine::PrefetchLines(a, GameActor::kFrameBytes);
+  if (i + kFetchMid < n)
+    if (const GameActor* a = activeActors[i + kFetchMid]) a->PrefetchParts();
+  if (i + kFetchNear < n)
+    if (const GameActor* a = activeActors[i + kFetchNear]) a->PrefetchAnimation();
+}
+
 void ActorManager::ActorUpdates() {
   int updated = 0;
   inPass = true;
   // The length is read anew each step: actors handed out during the pass are updated in it.
   for (size_t i = 0; i < activeActors.size(); ++i) {
+    PrefetchAhead(i);
     GameActor* actor = activeActors[i];
     if (!actor || !actor->gameObject()->activeInHierarchy()) continue;
     actor->MyUpdate();

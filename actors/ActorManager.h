@@ -59,6 +59,9 @@ class ActorManager : public engine::ComponentT<ActorManager, Singleton<ActorMana
 
  private:
   friend class GameActor;
+  // How far ahead of the pass each stage of fetching the actors' memory runs.
+  static constexpr size_t kFetchFar = 40, kFetchMid = 24, kFetchNear = 10;
+  void PrefetchAhead(size_t i) const;
   // An actor's scene object is going away for good: no list may keep it.
   void Forget(GameActor* actor);
 

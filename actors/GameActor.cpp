@@ -10,6 +10,7 @@
 #include "actors/GameBuff.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/Prefetch.h"
 #include "engine/Transform.h"
 #include "localization/LocalizeString.h"
 #include "presentation/EffectEvent.h"
@@ -240,4 +241,13 @@ EffectEvent* GameActor::FindEffectEvent(const std::string& name) const {
 const std::vector<OverlapBuff>* GameActor::Buffs(::BuffType type) const {
   auto it = nonOverlapBuffs.find(type);
   return it == nonOverlapBuffs.end() ? nullptr : &it->second;
+}
+
+void GameActor::PrefetchParts() const {
+  engine::PrefetchLines(gameObject(), sizeof(engine::GameObject));
+  if (sAnimator) engine::PrefetchLines(sAnimator, sizeof(SAnimationController));
+}
+
+void GameActor::PrefetchAnimation() const {
+  if (sAnimator) sAnimator->PrefetchPlaying();
 }

@@ -107,6 +107,12 @@ class GameActor : public engine::ComponentT<GameActor> {
   int LevelExp() const { return levelExp; }
   bool IsSelected() const { return isSelected; }
   SAnimationController* SAnimator() const { return sAnimator; }
+  // Bytes from the start of an actor that its frame reads (the largest actor's own fields).
+  static constexpr std::size_t kFrameBytes = 768;
+  // Asks the cache for the scene object and animation controller, then for the animation
+  // playing: hints that change nothing.
+  void PrefetchParts() const;
+  void PrefetchAnimation() const;
   engine::SpriteRenderer* SRenderer() const { return sRenderer; }
   engine::Animator* ModelAnimator() const { return animator; }
   // The effect events of the actor by name, as indexed by Init.

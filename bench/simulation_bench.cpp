@@ -54,8 +54,42 @@ constexpr size_t kScheduleRoom = 1 << 16;
 constexpr const char* kPlayerUnit = "S_Infantry";
 // RINGHOLD_TRACE_ALLOCATIONS=1 prints where the timed frames' allocations come from.
 const bool tracing = std::getenv("RINGHOLD_TRACE_ALLOCATIONS") != nullptr;
-// A setting's name in RINGHOLD_BENCH_CASE runs that one alone.
+// A setting's name in RINGHOLD_BENCH_CASE runs that one alone; RINGHOLD_BENCH_ZOMBIES one size.
 const char* const onlyCase = std::getenv("RINGHOLD_BENCH_CASE");
+const char* const onlySize = std::getenv("RINGHOLD_BENCH_ZOMBIES");
+// RINGHOLD_PERF_CTL=CTL,ACK names the control and acknowledgement fifos of
+// `perf record --control fifo:CTL,ACK -D -1`: the profile then holds the timed frames alone,
+// not the setting up and counting around them.
+struct PerfControl {
+  std::FILE* control = nullptr;
+  std::FILE* ack = nullptr;
+  PerfControl() {
+    const char* spec = std::getenv("RINGHOLD_PERF_CTL");
+    if (!spec) return;
+    std::string paths = spec;
+    size_t comma = paths.find(',');
+    if (comma == std::string::npos) {
+      std::fprintf(stderr, "RINGHOLD_PERF_CTL: expected CTL,ACK fifo paths, got \"%s\"\n", spec);
+      std::exit(2);
+    }
+    control = std::fopen(paths.substr(0, comma).c_str(), "w");
+    ack = std::fopen(paths.substr(comma + 1).c_str(), "r");
+    if (!control || !ack) {
+      std::fprintf(stderr, "RINGHOLD_PERF_CTL: cannot open the fifos \"%s\"\n", spec);
+      std::exit(2);
+    }
+  }
+  // Waits for perf to confirm, so that the switch lands exactly between frames.
+  void Profile(bool on) {
+    if (!control) return;
+    std::fputs(on ? "enable\n" : "disable\n", control);
+    std::fflush(control);
+    char reply[16];
+    if (!std::fgets(reply, sizeof reply, ack)) control = nullptr;
+  }
+};
+PerfControl perf;
+void Profile(bool on) { perf.Profile(on); }
 
 enum class Setting { March, Battle, Defend };
 
@@ -226,10 +260,12 @@ Repetition Run(const Case& c) {
       activity.Snapshot();
       long long allocBefore = heap_counter::Allocations();
       heap_counter::Trace(tracing);
+      Profile(true);
       auto start = std::chrono::steady_clock::now();
       rt.Step(kDt);
       if (c.setting == Setting::Battle && frame % 30 == 29) Reinforce();
       ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+      Profile(false);
       heap_counter::Trace(false);
       allocations += heap_counter::Allocations() - allocBefore;
       activity.Count();
@@ -271,6 +307,7 @@ int main() {
   std::vector<Row> rows;
   for (const Case& c : cases) {
     if (onlyCase && std::string(onlyCase) != c.name) continue;
+    if (onlySize && std::atoi(onlySize) != c.zombies) continue;
     std::vector<double> cost, share, frameMs;
     double worstAllocations = 0;
     int frames = 0;

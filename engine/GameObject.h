@@ -15,6 +15,14 @@ namespace engine {
 class Runtime;
 
 class GameObject {
+  // Read of every actor on every frame (whether it is active, where it stands): first, so
+  // that they share a cache line or two.
+  bool active = true;
+  bool hierarchyActive = false;
+  bool inScene_ = false;
+  bool destroyed = false;
+  Transform xform{*this};
+
  public:
   // Creates an object in the running scene (or under a parent, which may be a template).
   static GameObject* Create(std::string name, GameObject* parent = nullptr);
@@ -103,11 +111,6 @@ class GameObject {
   void RunHooksForDeactivation();
   void MarkDestroyed();
 
-  Transform xform{*this};
-  bool active = true;
-  bool hierarchyActive = false;
-  bool inScene_ = false;
-  bool destroyed = false;
   std::vector<std::unique_ptr<Component>> components;
   std::vector<std::unique_ptr<GameObject>> ownedChildren;
   std::shared_ptr<int> life = std::make_shared<int>(0);

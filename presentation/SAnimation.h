@@ -56,28 +56,32 @@ class SAnimation : public engine::ComponentT<SAnimation> {
   const SpriteManager::DirectionList* Frames(int rotIndex) const;
   void Show(int rotIndex, int frame);
 
+  // What every frame's advance reads comes first, so that a crowd's animations each take as
+  // few cache lines as can be.
+  // ---- state -----------------------------------------------------------------------
+  float timer = 0;
+  int currFrame = 0;
+  int spriteUpdateCount = 5;
+  // Takes the set from the manager when played without one (the warrior's animations).
+  bool fetchOnPlay = false;
+  SpriteManager::AnimSetPtr allSprites;
+  GameActor* owner = nullptr;
+  engine::SpriteRenderer* sr = nullptr;
+
   // ---- template data ---------------------------------------------------------------
-  std::string animName;
-  std::string nextAnimName;
-  std::string animSetName;
   bool isLoop = false;
   int level = 1;
   float speed = 10;  // frames per second
   std::vector<SAnimEventInfo> animEvents;
-
-  // ---- state -----------------------------------------------------------------------
-  SpriteManager::AnimSetPtr allSprites;
-  int spriteUpdateCount = 5;
-  int currFrame = 0;
-  float timer = 0;
-  GameActor* owner = nullptr;
-  engine::SpriteRenderer* sr = nullptr;
-  // Takes the set from the manager when played without one (the warrior's animations).
-  bool fetchOnPlay = false;
 
  private:
   // Counts restarts, so that an event whose handler restarts this animation ends the
   // advance that fired it.
   unsigned playSerial = 0;
   bool reportedMissing = false;
+
+ protected:
+  std::string animName;
+  std::string nextAnimName;
+  std::string animSetName;
 };

@@ -6,6 +6,7 @@
 #include "actors/GameActor.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Prefetch.h"
 #include "engine/Runtime.h"
 #include "presentation/SAnimation.h"
 
@@ -76,4 +77,8 @@ void SAnimationController::MyUpdate() {
   // Chain only if the animation that ended is still the one playing (an event may have
   // started another meanwhile).
   if (result > 0 && playAnim == anim) Play(anim->Level(), anim->NextAnimName());
+}
+
+void SAnimationController::PrefetchPlaying() const {
+  if (playAnim) engine::PrefetchLines(playAnim, sizeof(SAnimation));
 }

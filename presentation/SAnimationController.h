@@ -34,6 +34,8 @@ class SAnimationController : public engine::ComponentT<SAnimationController> {
   // Once per frame, from the owner's own update.
   void MyUpdate();
 
+  // Asks the cache for the animation playing (a hint for the per-frame pass).
+  void PrefetchPlaying() const;
   int RotIndex() const { return rotIndex; }
   SAnimation* PlayAnim() const { return playAnim; }
   const std::vector<float>& RotationInfos() const { return rotationInfos; }
@@ -45,9 +47,10 @@ class SAnimationController : public engine::ComponentT<SAnimationController> {
   float degreeStep = 1;  // 45 for the eight-direction sets
 
  private:
+  // The per-frame update reads these three: kept at the front, in one cache line.
+  SAnimation* playAnim = nullptr;
+  int rotIndex = 0;
   GameActor* owner = nullptr;
   std::vector<float> rotationInfos;
-  int rotIndex = 0;
   std::map<int, std::vector<SAnimation*>> anims;
-  SAnimation* playAnim = nullptr;
 };

@@ -21,8 +21,10 @@ bool EraseFirst(std::vector<GameActor*>& list, GameActor* actor) {
 void TileInfo::OnComeout(void* tile, GameActor* actor) { static_cast<TileInfo*>(tile)->Comeout(actor); }
 
 void TileInfo::Count(GameActor* actor, bool air, int change) {
+  if (!counts) return;
   auto i = static_cast<size_t>(actor->ActorType());
-  if (i < kSides) (air ? airCounts : groundCounts)[i] += change;
+  if (i < TileCounts::kSides) (air ? counts->air : counts->ground)[i] += change;
+  if (!air) counts->standing += change;
 }
 
 void TileInfo::Goin(GameActor* actor) {
@@ -88,8 +90,7 @@ void TileInfo::Release() {
   for (GameActor* a : airActors) a->Comeout.Remove(this, &TileInfo::OnComeout);
   actors.Clear();
   airActors.Clear();
-  groundCounts.fill(0);
-  airCounts.fill(0);
+  if (counts) *counts = TileCounts{};
   observers.clear();
   zombieObservers.clear();
   Touch();

@@ -46,14 +46,14 @@ void WorldManager::BuildGrid() {
   offsetX = tileXCount / 2;
   offsetY = tileYCount / 2;
   tileInfos.assign(static_cast<size_t>(tileXCount) * static_cast<size_t>(tileYCount), TileInfo{});
+  tileCounts.assign(tileInfos.size(), TileCounts{});
   blockColumns = (tileXCount + kBlockSide - 1) / kBlockSide;
   blockChanges.assign(static_cast<size_t>(blockColumns) * static_cast<size_t>((tileYCount + kBlockSide - 1) / kBlockSide), 0);
-  static constexpr int kNeighborX[8] = {0, -1, 1, 0, -1, 1, -1, 1};
-  static constexpr int kNeighborY[8] = {-1, 0, 0, 1, -1, -1, 1, 1};
   for (int y = 0; y < tileYCount; ++y) {
     for (int x = 0; x < tileXCount; ++x) {
       TileInfo& tile = *GetTileInfo(x, y);
-      tile.PathLevel = std::max(std::abs(x - offsetX), std::abs(y - offsetY));
+      tile.PathLevel = PathLevelAt(x, y);
+      tile.counts = &tileCounts[Index(x, y)];
       tile.centerPosition = GetCenterPosition(x, y);
       tile.TileX = x;
       tile.TileY = y;
@@ -61,7 +61,7 @@ void WorldManager::BuildGrid() {
       tile.NeighborNodes.reserve(8);
       // Room for a small crowd, so that marching zombies do not grow lists frame by frame.
       tile.actors.reserve(8);
-      for (int k = 0; k < 8; ++k)
+      for (int k = 0; k < kNeighbors; ++k)
         if (TileInfo* n = GetTileInfo(x + kNeighborX[k], y + kNeighborY[k])) tile.NeighborNodes.push_back(n);
     }
   }
@@ -80,6 +80,8 @@ void WorldManager::ResizeGrid(int xCount, int yCount) {
   for (GameActor* a : standing)
     if (!AddActor(a, true)) engine::Debug::LogError("WorldManager.ResizeGrid: " + a->gameObject()->name + " is off the new grid");
 }
+
+int WorldManager::PathLevelAt(int x, int y) const { return std::max(std::abs(x - offsetX), std::abs(y - offsetY)); }
 
 WorldManager::TileInfo* WorldManager::GetTileInfo(int x, int y) {
   if (!IsInside(x, y)) return nullptr;

@@ -26,6 +26,20 @@ class GameActor;
 
 class WorldManager : public engine::ComponentT<WorldManager> {
  public:
+  // How many actors of each side stand on a tile, on the ground and in the air, and how many
+  // stand on its ground in all. The counts of every tile lie in one dense table, so that a
+  // search passes over tiles holding nothing it wants without reading the tiles themselves.
+  struct TileCounts {
+    static constexpr size_t kSides = 4;
+    std::array<int, kSides> ground{};
+    std::array<int, kSides> air{};
+    int standing = 0;  // the length of the tile's ground list
+    int Of(ActorType type, bool isAir) const {
+      auto i = static_cast<size_t>(type);
+      return i < kSides ? (isAir ? air : ground)[i] : 0;
+    }
+  };
+
   class TileInfo {
    public:
     // The air and ground actors whose footprint covers the tile, in order of arrival.
@@ -50,10 +64,7 @@ class WorldManager : public engine::ComponentT<WorldManager> {
     bool IsAir() const { return !airActors.empty(); }
     // How many actors of a side stand in the ground or air list: searches skip a crowded
     // tile of zombies without looking at each of them.
-    int CountOf(ActorType type, bool air) const {
-      auto i = static_cast<size_t>(type);
-      return i < kSides ? (air ? airCounts : groundCounts)[i] : 0;
-    }
+    int CountOf(ActorType type, bool air) const { return counts ? counts->Of(type, air) : 0; }
 
     // The actor now covers this tile (subscribes the tile to the actor's Comeout).
     void Goin(GameActor* actor);
@@ -70,9 +81,7 @@ class WorldManager : public engine::ComponentT<WorldManager> {
 
    private:
     friend class WorldManager;
-    static constexpr size_t kSides = 4;
-    std::array<int, kSides> groundCounts{};
-    std::array<int, kSides> airCounts{};
+    TileCounts* counts = nullptr;  // this tile's entry in the grid's table
     void Count(GameActor* actor, bool air, int change);
     // Something a search reads has changed on this tile.
     void Touch() {
@@ -149,6 +158,8 @@ class WorldManager : public engine::ComponentT<WorldManager> {
   bool TargetNextPosition(GameActor* pawn, GameActor* target, engine::Vector3& position);
   // Up to `range` sideways moves along the ring, then inward to pathLevel.
   std::optional<PathCandidate> FindPathLevel(TileInfo* tile, int pathLevel, int range);
+  // The counts of tile (x, y), which must lie inside the grid.
+  const TileCounts& CountsAt(int x, int y) const { return tileCounts[Index(x, y)]; }
 
   // ---- change stamps ----------------------------------------------------------------
   // A count that grows whenever the actors or zombie-watch lists of a tile within `reach`
@@ -167,11 +178,36 @@ class WorldManager : public engine::ComponentT<WorldManager> {
   int tileYCount = 100;
 
  private:
+  // The adjacent tiles of a tile, in the order of NeighborNodes.
+  static constexpr int kNeighbors = 8;
+  static constexpr int kNeighborX[kNeighbors] = {0, -1, 1, 0, -1, 1, -1, 1};
+  static constexpr int kNeighborY[kNeighbors] = {-1, 0, 0, 1, -1, -1, 1, 1};
+  // A tile named by place, for searches that read the dense tables before any tile.
+  struct Place {
+    int x, y;
+  };
+  size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(tileXCount) + static_cast<size_t>(x); }
+  TileInfo& TileAt(Place p) { return tileInfos[Index(p.x, p.y)]; }
+  // The ring of a tile around the centre tile (its PathLevel).
+  int PathLevelAt(int x, int y) const;
+  bool BlockedAt(int x, int y) const { return CountsAt(x, y).standing > 0; }
+  // FindPathLevel by place: the first tile to move to and the cost.
+  struct PathStep {
+    Place first;
+    int cost;
+  };
+  std::optional<PathStep> FindPathLevelAt(Place from, int pathLevel, int range) const;
   void BuildGrid();
   // Visits the tiles of rings 0 .. radius-1 around (x, y) in scan order; visit returns true
   // to stop. Tiles outside the grid are skipped.
   template <typename Visit>
   void RingScan(int x, int y, int radius, Visit&& visit);
+  // The same by index into the grid's tables.
+  template <typename Visit>
+  void RingScanIndices(int x, int y, int radius, Visit&& visit) const;
+  // The same, passing over tiles on which no ground actor of the type stands.
+  template <typename Visit>
+  void RingScanFor(int x, int y, int radius, ActorType type, Visit&& visit);
   // Moves an actor's grid registration to one tile (the zombie step).
   void StepTo(GameActor* actor, TileInfo& tile, engine::Vector3& position);
   // Registers (or removes) the watch squares the actor keeps at its anchor tile: the
@@ -190,4 +226,5 @@ class WorldManager : public engine::ComponentT<WorldManager> {
   std::vector<std::uint64_t> blockChanges;
   // tileYCount rows of tileXCount columns; tile (x, y) at y * tileXCount + x.
   std::vector<TileInfo> tileInfos;
+  std::vector<TileCounts> tileCounts;  // laid out as tileInfos
 };

@@ -18,14 +18,12 @@ int Chebyshev(int x1, int y1, int x2, int y2) { return std::max(std::abs(x1 - x2
 // rows go downward; the first and last rows are walked left to right, the rows between give
 // only their two ends, left one first. Rings that miss the grid entirely are not walked.
 template <typename Visit>
-void WorldManager::RingScan(int x, int y, int radius, Visit&& visit) {
+void WorldManager::RingScanIndices(int x, int y, int radius, Visit&& visit) const {
   const long long cx = x, cy = y, w = tileXCount, h = tileYCount;
   long long nearest = std::max({0LL, -cx, cx - (w - 1), -cy, cy - (h - 1)});
   long long farthest = std::max({cx, (w - 1) - cx, cy, (h - 1) - cy});
   long long last = std::min<long long>(radius - 1, farthest);
-  auto tile = [this](long long col, long long row) -> TileInfo& {
-    return tileInfos[static_cast<size_t>(row * tileXCount + col)];
-  };
+  auto tile = [this](long long col, long long row) { return static_cast<size_t>(row * tileXCount + col); };
   for (long long i = nearest; i <= last; ++i) {
     long long top = cy - i, bottom = cy + i, left = cx - i, right = cx + i;
     long long rowFirst = std::max(0LL, top), rowLast = std::min(h - 1, bottom);
@@ -41,9 +39,19 @@ void WorldManager::RingScan(int x, int y, int radius, Visit&& visit) {
   }
 }
 
+template <typename Visit>
+void WorldManager::RingScan(int x, int y, int radius, Visit&& visit) {
+  RingScanIndices(x, y, radius, [&](size_t i) { return visit(tileInfos[i]); });
+}
+
+template <typename Visit>
+void WorldManager::RingScanFor(int x, int y, int radius, ActorType type, Visit&& visit) {
+  RingScanIndices(x, y, radius, [&](size_t i) { return tileCounts[i].Of(type, false) > 0 && visit(tileInfos[i]); });
+}
+
 GameActor* WorldManager::FindActor(int x, int y, ActorType type, int range) {
   GameActor* found = nullptr;
-  RingScan(x, y, range, [&](TileInfo& tile) {
+  RingScanFor(x, y, range, type, [&](TileInfo& tile) {
     for (GameActor* a : tile.actors) {
       if (a->ActorType() == type) {
         found = a;
@@ -63,7 +71,7 @@ std::vector<GameActor*> WorldManager::FindActors(int x, int y, ActorType type, i
 
 void WorldManager::FindActors(int x, int y, ActorType type, int range, std::vector<GameActor*>& out) {
   out.clear();
-  RingScan(x, y, range, [&](TileInfo& tile) {
+  RingScanFor(x, y, range, type, [&](TileInfo& tile) {
     for (GameActor* a : tile.actors)
       if (a->ActorType() == type) out.push_back(a);
     return false;
@@ -73,7 +81,7 @@ void WorldManager::FindActors(int x, int y, ActorType type, int range, std::vect
 GameActor* WorldManager::MedicFindActor(int x, int y, int range) {
   GameActor* best = nullptr;
   int bestMissing = 0;
-  RingScan(x, y, range, [&](TileInfo& tile) {
+  RingScanFor(x, y, range, ActorType::Player, [&](TileInfo& tile) {
     if (tile.TileX == x && tile.TileY == y) return false;  // the medic's own tile
     for (GameActor* a : tile.actors) {
       if (a->ActorType() != ActorType::Player || a->Material() != ActorMatrial::skin) continue;
@@ -96,7 +104,8 @@ void WorldManager::AttackRange(engine::Vector3 position, int range, ActorType ty
   // list as it was when the tile was reached.
   if (attackScratch.size() <= static_cast<size_t>(attackDepth)) attackScratch.resize(static_cast<size_t>(attackDepth) + 1);
   ++attackDepth;
-  RingScan(x, y, range, [&](TileInfo& tile) {
+  // Only actors of the type are hit, so tiles without one are passed over.
+  RingScanFor(x, y, range, type, [&](TileInfo& tile) {
     std::vector<GameActor*>& standing = attackScratch[static_cast<size_t>(attackDepth) - 1];
     standing.assign(tile.actors.begin(), tile.actors.end());
     for (GameActor* a : standing)
@@ -107,23 +116,22 @@ void WorldManager::AttackRange(engine::Vector3 position, int range, ActorType ty
 }
 
 GameActor* WorldManager::FindTargetNeighbor(GameActor* pawn, ActorType type, bool isAir) {
-  if (!pawn) return nullptr;
-  TileInfo* own = GetTileInfo(pawn->TileX, pawn->TileY);
-  if (!own) return nullptr;
-  for (TileInfo* n : own->NeighborNodes) {
-    if (n->CountOf(type, false) == 0) continue;
-    for (GameActor* a : n->actors)
+  if (!pawn || !IsInside(pawn->TileX, pawn->TileY)) return nullptr;
+  const int x = pawn->TileX, y = pawn->TileY;
+  // The counts are read first; a tile itself only when an actor of the type stands on it.
+  auto first = [&](int tx, int ty, bool air) -> GameActor* {
+    if (!IsInside(tx, ty) || CountsAt(tx, ty).Of(type, air) == 0) return nullptr;
+    const TileInfo& tile = TileAt({tx, ty});
+    for (GameActor* a : air ? tile.airActors : tile.actors)
       if (a->ActorType() == type) return a;
-  }
+    return nullptr;
+  };
+  for (int k = 0; k < kNeighbors; ++k)
+    if (GameActor* a = first(x + kNeighborX[k], y + kNeighborY[k], false)) return a;
   if (!isAir) return nullptr;
-  if (own->CountOf(type, true) > 0)
-    for (GameActor* a : own->airActors)
-      if (a->ActorType() == type) return a;
-  for (TileInfo* n : own->NeighborNodes) {
-    if (n->CountOf(type, true) == 0) continue;
-    for (GameActor* a : n->airActors)
-      if (a->ActorType() == type) return a;
-  }
+  if (GameActor* a = first(x, y, true)) return a;
+  for (int k = 0; k < kNeighbors; ++k)
+    if (GameActor* a = first(x + kNeighborX[k], y + kNeighborY[k], true)) return a;
   return nullptr;
 }
 
@@ -160,19 +168,20 @@ bool WorldManager::FindNextPosition(GameActor* my, ActorType type, int range, bo
   if (!target) return false;
   int d = Chebyshev(my->TileX, my->TileY, target->TileX, target->TileY);
   int bestMax = d, bestMin = d;
-  TileInfo* chosen = nullptr;
-  for (TileInfo* n : own->NeighborNodes) {
-    if (n->IsBlock()) continue;
-    int dx = std::abs(n->TileX - target->TileX), dy = std::abs(n->TileY - target->TileY);
+  std::optional<Place> chosen;
+  for (int k = 0; k < kNeighbors; ++k) {
+    const int nx = my->TileX + kNeighborX[k], ny = my->TileY + kNeighborY[k];
+    if (!IsInside(nx, ny) || BlockedAt(nx, ny)) continue;
+    int dx = std::abs(nx - target->TileX), dy = std::abs(ny - target->TileY);
     int mx = std::max(dx, dy), mn = std::min(dx, dy);
     if (mx <= bestMax && mn <= bestMin) {  // on equality the later neighbour wins
-      chosen = n;
+      chosen = Place{nx, ny};
       bestMax = mx;
       bestMin = mn;
     }
   }
   if (!chosen) return false;
-  StepTo(my, *chosen, position);
+  StepTo(my, TileAt(*chosen), position);
   return true;
 }
 
@@ -180,41 +189,52 @@ bool WorldManager::TargetNextPosition(GameActor* pawn, GameActor* target, engine
   if (!pawn || !target) return false;
   TileInfo* centre = GetTileInfo(offsetX, offsetY);
   if (!centre || !centre->Find(target)) return false;
-  TileInfo* here = GetTileInfo(pawn->TileX, pawn->TileY);
-  if (!here) return false;
+  const Place here{pawn->TileX, pawn->TileY};
+  if (!IsInside(here.x, here.y)) return false;
+  const int hereLevel = PathLevelAt(here.x, here.y);
   int d = Chebyshev(pawn->TileX, pawn->TileY, target->TileX, target->TileY);
-  TileInfo* step = nullptr;
-  TileInfo* sideways = nullptr;
-  for (TileInfo* n : here->NeighborNodes) {
-    if (n->IsBlock()) continue;
-    if (n->PathLevel == d - 1) {
-      step = n;
+  std::optional<Place> step, sideways;
+  for (int k = 0; k < kNeighbors; ++k) {
+    const int nx = here.x + kNeighborX[k], ny = here.y + kNeighborY[k];
+    if (!IsInside(nx, ny) || BlockedAt(nx, ny)) continue;
+    const int level = PathLevelAt(nx, ny);
+    if (level == d - 1) {
+      step = Place{nx, ny};
       break;
     }
-    if (n->PathLevel == here->PathLevel) sideways = n;
+    if (level == hereLevel) sideways = Place{nx, ny};
   }
   if (!step && sideways) {
-    std::optional<PathCandidate> around = FindPathLevel(here, d - 1, 2);
-    step = around ? around->Item1() : sideways;
+    std::optional<PathStep> around = FindPathLevelAt(here, d - 1, 2);
+    step = around ? around->first : *sideways;
   }
   if (!step) return false;
-  StepTo(pawn, *step, position);
+  StepTo(pawn, TileAt(*step), position);
   return true;
 }
 
 std::optional<WorldManager::PathCandidate> WorldManager::FindPathLevel(TileInfo* tile, int pathLevel, int range) {
-  std::optional<PathCandidate> best;
-  if (!tile) return best;
-  for (TileInfo* n : tile->NeighborNodes) {
-    if (n->IsBlock()) continue;
-    std::optional<PathCandidate> noted;
-    if (n->PathLevel == pathLevel) {
-      noted.emplace(n, range + 1);
-    } else if (range > 0 && n->PathLevel == tile->PathLevel) {
-      if (std::optional<PathCandidate> further = FindPathLevel(n, pathLevel, range - 1))
-        noted.emplace(n, range + further->Item2() + 1);
+  if (!tile) return std::nullopt;
+  std::optional<PathStep> found = FindPathLevelAt({tile->TileX, tile->TileY}, pathLevel, range);
+  if (!found) return std::nullopt;
+  return PathCandidate(&TileAt(found->first), found->cost);
+}
+
+std::optional<WorldManager::PathStep> WorldManager::FindPathLevelAt(Place from, int pathLevel, int range) const {
+  std::optional<PathStep> best;
+  const int fromLevel = PathLevelAt(from.x, from.y);
+  for (int k = 0; k < kNeighbors; ++k) {
+    const Place n{from.x + kNeighborX[k], from.y + kNeighborY[k]};
+    if (!IsInside(n.x, n.y) || BlockedAt(n.x, n.y)) continue;
+    const int level = PathLevelAt(n.x, n.y);
+    std::optional<PathStep> noted;
+    if (level == pathLevel) {
+      noted = PathStep{n, range + 1};
+    } else if (range > 0 && level == fromLevel) {
+      if (std::optional<PathStep> further = FindPathLevelAt(n, pathLevel, range - 1))
+        noted = PathStep{n, range + further->cost + 1};
     }
-    if (noted && (!best || noted->Item2() < best->Item2())) best = noted;
+    if (noted && (!best || noted->cost < best->cost)) best = noted;
   }
   return best;
 }
