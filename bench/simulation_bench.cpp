@@ -2,12 +2,14 @@
 //   march:  zombies spread over the whole map, every one walking on the base (on a ground of
 //           200 x 200 tiles, where 20,000 have room to walk; the waves' spawn points stay
 //           where the edges of the game's 100 x 100 map lie);
-//   battle: a thousand player units in a square around the base against a zombie horde, with
-//           shots, hits, deaths and fallen zombies handed out again from the pool every second;
+//   battle: a thousand player units in a square around the base against a zombie horde spread
+//           over the same large ground, with shots, hits, deaths and fallen zombies handed out
+//           again from the pool every second (zombies killed per second are printed);
 //   defend: zombies coming in from the map's edges on a ring of two dozen defenders.
 // Each case is set up afresh five times; each repetition times whole frames for at least half
 // a second. Printed per case: the share of live actors that moved or attacked in a timed
-// frame, the cost per such active actor per frame (min / median / max of the repetitions),
+// frame, the zombies killed per second of game time, the cost per such active actor per frame
+// (min / median / max of the repetitions),
 // the heap allocations per frame once the pools are warm, and at the end how the cost per
 // active actor grows from the smallest to the largest crowd.
 
@@ -33,6 +35,7 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "presentation/EffectManager.h"
+#include "rules/PlayerInfo.h"
 #include "world/WorldManager.h"
 
 namespace {
@@ -44,8 +47,10 @@ constexpr int kWarmFrames = 240;
 constexpr int kWindowFrames = 150;
 constexpr int kZombieKinds = 49;  // every kind the waves send
 constexpr int kWarmPerKind = 12;
-// The side of the marching crowd's ground, in tiles.
-constexpr int kMarchSide = 200;
+// The side of the ground the marching crowd and the battle's horde spread over, in tiles: on
+// the game's 100 x 100 map 16,000 zombies or more fill every tile (a zombie steps only onto a
+// free one), so nearly all of them would stand and wait; the defence shows that case.
+constexpr int kLargeSide = 200;
 // Room in each kind's pool for that many fallen zombies at once.
 constexpr size_t kPoolRoom = 512;
 // Room in the engine's schedules for a crowd's per-frame updates and delayed removals.
@@ -207,6 +212,7 @@ struct Repetition {
   double nsPerFrame = 0;
   double activeShare = 0;
   double allocationsPerFrame = 0;
+  double killsPerSecond = 0;
   int frames = 0;
 };
 
@@ -215,7 +221,7 @@ double bytesPerZombie = 0;
 
 void SetUp(const Case& c) {
   EnterNewBenchWorld(7);
-  // The marching crowd walks on a ground of 200 x 200 tiles: on the game's 100 x 100 map
+  // The marching crowd and the battle spread over a ground of 200 x 200 tiles: on the game's 100 x 100 map
   // 20,000 zombies fill every tile twice over, and a zombie steps only onto a free tile.
   if (c.mapSide != Grid().TileXCount()) Grid().ResizeGrid(c.mapSide, c.mapSide);
   if (c.setting == Setting::Battle) PlaceUnits(1000, 3);
@@ -245,7 +251,7 @@ Repetition Run(const Case& c) {
   Activity activity;
   Repetition r;
   double ns = 0;
-  long long allocations = 0;
+  long long allocations = 0, kills = 0;
   // Windows of a few seconds of game time, each from a fresh world, so that the crowd is
   // still on its way and the base still stands in every timed frame.
   while (ns < kMinTimedSeconds * 1e9) {
@@ -259,6 +265,7 @@ Repetition Run(const Case& c) {
     for (int frame = 0; frame < kWindowFrames && ns < kMinTimedSeconds * 1e9; ++frame) {
       activity.Snapshot();
       long long allocBefore = heap_counter::Allocations();
+      int killsBefore = PlayerInfo::Instance()->Kill.value();
       heap_counter::Trace(tracing);
       Profile(true);
       auto start = std::chrono::steady_clock::now();
@@ -268,6 +275,7 @@ Repetition Run(const Case& c) {
       Profile(false);
       heap_counter::Trace(false);
       allocations += heap_counter::Allocations() - allocBefore;
+      kills += PlayerInfo::Instance()->Kill.value() - killsBefore;
       activity.Count();
       ++r.frames;
     }
@@ -276,6 +284,7 @@ Repetition Run(const Case& c) {
   r.nsPerFrame = ns / r.frames;
   r.activeShare = static_cast<double>(activity.active) / static_cast<double>(std::max(1LL, activity.live));
   r.allocationsPerFrame = static_cast<double>(allocations) / r.frames;
+  r.killsPerSecond = static_cast<double>(kills) / (r.frames * kDt);
   return r;
 }
 
@@ -291,15 +300,16 @@ int main() {
   engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
   RegisterGameComponents();
   const Case cases[] = {
-      {"march", Setting::March, 1000, kMarchSide},       {"march", Setting::March, 5000, kMarchSide},
-      {"march", Setting::March, 20000, kMarchSide},
-      {"battle", Setting::Battle, 4000}, {"battle", Setting::Battle, 16000}, {"defend", Setting::Defend, 1000},
+      {"march", Setting::March, 1000, kLargeSide},       {"march", Setting::March, 5000, kLargeSide},
+      {"march", Setting::March, 20000, kLargeSide},
+      {"battle", Setting::Battle, 4000, kLargeSide}, {"battle", Setting::Battle, 16000, kLargeSide}, {"defend", Setting::Defend, 1000},
       {"defend", Setting::Defend, 5000}, {"defend", Setting::Defend, 20000},
   };
   std::printf("%d repetitions per case, each timing at least %.1f s of whole frames\n", kRepetitions, kMinTimedSeconds);
-  std::printf("%-7s %7s %5s %7s %9s %9s %28s %13s %8s\n", "case", "zombies", "map", "frames", "active", "ms/frame",
-              "ns/active actor/frame", "allocs/frame", "bytes/");
-  std::printf("%-7s %7s %5s %7s %9s %9s %28s %13s %8s\n", "", "", "side", "", "share", "median", "min / median / max", "max", "zombie");
+  std::printf("%-7s %7s %5s %7s %9s %8s %9s %28s %13s %8s\n", "case", "zombies", "map", "frames", "active", "kills",
+              "ms/frame", "ns/active actor/frame", "allocs/frame", "bytes/");
+  std::printf("%-7s %7s %5s %7s %9s %8s %9s %28s %13s %8s\n", "", "", "side", "", "share", "per s", "median",
+              "min / median / max", "max", "zombie");
   struct Row {
     const Case* c;
     double median;
@@ -308,7 +318,7 @@ int main() {
   for (const Case& c : cases) {
     if (onlyCase && std::string(onlyCase) != c.name) continue;
     if (onlySize && std::atoi(onlySize) != c.zombies) continue;
-    std::vector<double> cost, share, frameMs;
+    std::vector<double> cost, share, frameMs, killRate;
     double worstAllocations = 0;
     int frames = 0;
     for (int i = 0; i < kRepetitions; ++i) {
@@ -316,14 +326,14 @@ int main() {
       cost.push_back(r.nsPerActive);
       share.push_back(r.activeShare);
       frameMs.push_back(r.nsPerFrame / 1e6);
+      killRate.push_back(r.killsPerSecond);
       worstAllocations = std::max(worstAllocations, r.allocationsPerFrame);
       frames += r.frames;
     }
     double median = Median(cost);
     rows.push_back({&c, median});
-    std::printf("%-7s %7d %5d %7d %8.1f%% %9.2f %10.1f / %6.1f / %6.1f %13.2f %8.0f\n", c.name, c.zombies, c.mapSide,
-                frames / kRepetitions,
-                Median(share) * 100, Median(frameMs), *std::min_element(cost.begin(), cost.end()), median,
+    std::printf("%-7s %7d %5d %7d %8.1f%% %8.1f %9.2f %10.1f / %6.1f / %6.1f %13.2f %8.0f\n", c.name, c.zombies,
+                c.mapSide, frames / kRepetitions, Median(share) * 100, Median(killRate), Median(frameMs), *std::min_element(cost.begin(), cost.end()), median,
                 *std::max_element(cost.begin(), cost.end()), worstAllocations, bytesPerZombie);
     std::fflush(stdout);
   }

@@ -21,10 +21,7 @@ bool EraseFirst(std::vector<GameActor*>& list, GameActor* actor) {
 void TileInfo::OnComeout(void* tile, GameActor* actor) { static_cast<TileInfo*>(tile)->Comeout(actor); }
 
 void TileInfo::Count(GameActor* actor, bool air, int change) {
-  if (!counts) return;
-  auto i = static_cast<size_t>(actor->ActorType());
-  if (i < TileCounts::kSides) (air ? counts->air : counts->ground)[i] += change;
-  if (!air) counts->standing += change;
+  if (counts) counts->Count(index, actor->ActorType(), air, change);
 }
 
 void TileInfo::Goin(GameActor* actor) {
@@ -70,6 +67,7 @@ void TileInfo::AddZombieObserver(GameActor* actor) {
   if (!actor) return;
   int key = std::max(std::abs(actor->TileX - TileX), std::abs(actor->TileY - TileY));
   zombieObservers[key].push_back(actor);
+  if (counts) counts->Watch(index, 1);
   Touch();
 }
 
@@ -77,7 +75,7 @@ void TileInfo::RemoveZombieObserver(GameActor* actor) {
   if (!actor) return;
   int key = std::max(std::abs(actor->TileX - TileX), std::abs(actor->TileY - TileY));
   // A key that was never filed gets an empty list, as if it had been emptied.
-  EraseFirst(zombieObservers[key], actor);
+  if (EraseFirst(zombieObservers[key], actor) && counts) counts->Watch(index, -1);
   Touch();
 }
 
@@ -90,7 +88,7 @@ void TileInfo::Release() {
   for (GameActor* a : airActors) a->Comeout.Remove(this, &TileInfo::OnComeout);
   actors.Clear();
   airActors.Clear();
-  if (counts) *counts = TileCounts{};
+  if (counts) counts->Clear(index);
   observers.clear();
   zombieObservers.clear();
   Touch();

@@ -46,14 +46,15 @@ void WorldManager::BuildGrid() {
   offsetX = tileXCount / 2;
   offsetY = tileYCount / 2;
   tileInfos.assign(static_cast<size_t>(tileXCount) * static_cast<size_t>(tileYCount), TileInfo{});
-  tileCounts.assign(tileInfos.size(), TileCounts{});
+  tileCounts.Reset(tileInfos.size());
   blockColumns = (tileXCount + kBlockSide - 1) / kBlockSide;
   blockChanges.assign(static_cast<size_t>(blockColumns) * static_cast<size_t>((tileYCount + kBlockSide - 1) / kBlockSide), 0);
   for (int y = 0; y < tileYCount; ++y) {
     for (int x = 0; x < tileXCount; ++x) {
       TileInfo& tile = *GetTileInfo(x, y);
       tile.PathLevel = PathLevelAt(x, y);
-      tile.counts = &tileCounts[Index(x, y)];
+      tile.counts = &tileCounts;
+      tile.index = Index(x, y);
       tile.centerPosition = GetCenterPosition(x, y);
       tile.TileX = x;
       tile.TileY = y;

@@ -20,26 +20,13 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "world/TileActorList.h"
+#include "world/TileCounts.h"
 #include "world/WorldComponents.h"
 
 class GameActor;
 
 class WorldManager : public engine::ComponentT<WorldManager> {
  public:
-  // How many actors of each side stand on a tile, on the ground and in the air, and how many
-  // stand on its ground in all. The counts of every tile lie in one dense table, so that a
-  // search passes over tiles holding nothing it wants without reading the tiles themselves.
-  struct TileCounts {
-    static constexpr size_t kSides = 4;
-    std::array<int, kSides> ground{};
-    std::array<int, kSides> air{};
-    int standing = 0;  // the length of the tile's ground list
-    int Of(ActorType type, bool isAir) const {
-      auto i = static_cast<size_t>(type);
-      return i < kSides ? (isAir ? air : ground)[i] : 0;
-    }
-  };
-
   class TileInfo {
    public:
     // The air and ground actors whose footprint covers the tile, in order of arrival.
@@ -64,7 +51,7 @@ class WorldManager : public engine::ComponentT<WorldManager> {
     bool IsAir() const { return !airActors.empty(); }
     // How many actors of a side stand in the ground or air list: searches skip a crowded
     // tile of zombies without looking at each of them.
-    int CountOf(ActorType type, bool air) const { return counts ? counts->Of(type, air) : 0; }
+    int CountOf(ActorType type, bool air) const { return counts ? counts->Of(index, type, air) : 0; }
 
     // The actor now covers this tile (subscribes the tile to the actor's Comeout).
     void Goin(GameActor* actor);
@@ -81,7 +68,8 @@ class WorldManager : public engine::ComponentT<WorldManager> {
 
    private:
     friend class WorldManager;
-    TileCounts* counts = nullptr;  // this tile's entry in the grid's table
+    TileCounts* counts = nullptr;  // the grid's counts, in which this tile is entry `index`
+    size_t index = 0;
     void Count(GameActor* actor, bool air, int change);
     // Something a search reads has changed on this tile.
     void Touch() {
@@ -158,8 +146,6 @@ class WorldManager : public engine::ComponentT<WorldManager> {
   bool TargetNextPosition(GameActor* pawn, GameActor* target, engine::Vector3& position);
   // Up to `range` sideways moves along the ring, then inward to pathLevel.
   std::optional<PathCandidate> FindPathLevel(TileInfo* tile, int pathLevel, int range);
-  // The counts of tile (x, y), which must lie inside the grid.
-  const TileCounts& CountsAt(int x, int y) const { return tileCounts[Index(x, y)]; }
 
   // ---- change stamps ----------------------------------------------------------------
   // A count that grows whenever the actors or zombie-watch lists of a tile within `reach`
@@ -190,7 +176,7 @@ class WorldManager : public engine::ComponentT<WorldManager> {
   TileInfo& TileAt(Place p) { return tileInfos[Index(p.x, p.y)]; }
   // The ring of a tile around the centre tile (its PathLevel).
   int PathLevelAt(int x, int y) const;
-  bool BlockedAt(int x, int y) const { return CountsAt(x, y).standing > 0; }
+  bool BlockedAt(int x, int y) const { return tileCounts.Standing(Index(x, y)) > 0; }
   // FindPathLevel by place: the first tile to move to and the cost.
   struct PathStep {
     Place first;
@@ -226,5 +212,5 @@ class WorldManager : public engine::ComponentT<WorldManager> {
   std::vector<std::uint64_t> blockChanges;
   // tileYCount rows of tileXCount columns; tile (x, y) at y * tileXCount + x.
   std::vector<TileInfo> tileInfos;
-  std::vector<TileCounts> tileCounts;  // laid out as tileInfos
+  TileCounts tileCounts;  // indexed as tileInfos
 };

@@ -46,7 +46,7 @@ void WorldManager::RingScan(int x, int y, int radius, Visit&& visit) {
 
 template <typename Visit>
 void WorldManager::RingScanFor(int x, int y, int radius, ActorType type, Visit&& visit) {
-  RingScanIndices(x, y, radius, [&](size_t i) { return tileCounts[i].Of(type, false) > 0 && visit(tileInfos[i]); });
+  RingScanIndices(x, y, radius, [&](size_t i) { return tileCounts.Of(i, type, false) > 0 && visit(tileInfos[i]); });
 }
 
 GameActor* WorldManager::FindActor(int x, int y, ActorType type, int range) {
@@ -120,7 +120,7 @@ GameActor* WorldManager::FindTargetNeighbor(GameActor* pawn, ActorType type, boo
   const int x = pawn->TileX, y = pawn->TileY;
   // The counts are read first; a tile itself only when an actor of the type stands on it.
   auto first = [&](int tx, int ty, bool air) -> GameActor* {
-    if (!IsInside(tx, ty) || CountsAt(tx, ty).Of(type, air) == 0) return nullptr;
+    if (!IsInside(tx, ty) || tileCounts.Of(Index(tx, ty), type, air) == 0) return nullptr;
     const TileInfo& tile = TileAt({tx, ty});
     for (GameActor* a : air ? tile.airActors : tile.actors)
       if (a->ActorType() == type) return a;
@@ -153,8 +153,10 @@ std::vector<GameActor*> WorldManager::FindTargetNeighbors(GameActor* pawn, Actor
 
 bool WorldManager::FindNextPosition(GameActor* my, ActorType type, int range, bool isAirAttack, engine::Vector3& position) {
   if (!my) return false;
+  if (!IsInside(my->TileX, my->TileY)) return false;
+  // No watcher on the tile: nothing to walk toward, and the tile need not be read.
+  if (tileCounts.Watchers(Index(my->TileX, my->TileY)) == 0) return false;
   TileInfo* own = GetTileInfo(my->TileX, my->TileY);
-  if (!own) return false;
   // The nearest watcher first: keys are distances, read in ascending order.
   GameActor* target = nullptr;
   for (auto it = own->zombieObservers.lower_bound(0); it != own->zombieObservers.end() && it->first <= range && !target; ++it) {
