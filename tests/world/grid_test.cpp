@@ -307,3 +307,50 @@ TEST_F(GridTest, ACrowdedTileKeepsItsOrderOfArrivalAsActorsLeaveAndArrive) {
   EXPECT_TRUE(Tile(30, 30).actors.empty());
   EXPECT_FALSE(Tile(30, 30).IsBlock());
 }
+
+// The searches read the dense counts and trust them: after any mix of arrivals, moves and
+// departures of every side, on the ground and in the air, with footprints, each tile's count
+// of a side is the number of that side in its lists, and a tile counts as blocked exactly
+// while its ground list holds someone.
+TEST_F(GridTest, TileCountsFollowTheListsThroughChurn) {
+  const ActorType sides[] = {ActorType::Player, ActorType::Enemy, ActorType::Mine, ActorType::Neutrality};
+  std::vector<ProbeActor*> actors;
+  for (int i = 0; i < 40; ++i) {
+    ActorSpec spec{.type = sides[i % 4], .air = i % 5 == 0};
+    if (i % 7 == 0) spec.maxX = spec.maxY = 1;  // a 2 x 2 footprint
+    actors.push_back(Place("a" + std::to_string(i), 40 + i % 6, 40 + i % 5, spec));
+  }
+  auto check = [&](const char* when) {
+    for (int y = 35; y < 55; ++y)
+      for (int x = 35; x < 55; ++x) {
+        WorldManager::TileInfo& tile = Tile(x, y);
+        for (ActorType side : sides)
+          for (bool air : {false, true}) {
+            int listed = 0;
+            for (GameActor* a : air ? tile.airActors : tile.actors) listed += a->ActorType() == side;
+            ASSERT_EQ(tile.CountOf(side, air), listed) << when << " at " << x << "," << y;
+          }
+      }
+  };
+  check("placed");
+  for (int round = 0; round < 6; ++round) {
+    for (size_t i = round % 3; i < actors.size(); i += 3) {
+      world->RemoveActor(actors[i]);
+      actors[i]->transform().SetPosition(world->GetCenterPosition(38 + (static_cast<int>(i) * 7 + round) % 12, 38 + (static_cast<int>(i) + round * 5) % 11));
+      ASSERT_TRUE(world->AddActor(actors[i], true));
+    }
+    check("moved");
+  }
+  for (ProbeActor* a : actors) world->RemoveActor(a);
+  check("all gone");
+  for (int y = 35; y < 55; ++y)
+    for (int x = 35; x < 55; ++x) EXPECT_FALSE(Tile(x, y).IsBlock()) << x << "," << y;
+  // The emptied tiles are free to step on: a zombie walks straight down the rings.
+  ProbeActor* centre = Place("centre", 50, 50);
+  ProbeActor* zombie = Zombie("zombie", 38, 38);
+  engine::Vector3 to;
+  for (int step = 1; step <= 11; ++step) {
+    ASSERT_TRUE(world->TargetNextPosition(zombie, centre, to)) << step;
+    ASSERT_EQ(std::pair(zombie->TileX, zombie->TileY), std::pair(38 + step, 38 + step));
+  }
+}

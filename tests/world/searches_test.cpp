@@ -247,3 +247,19 @@ TEST_F(SearchTest, NonEnemyMovedByAStepKeepsItsWatchSquareInStep) {
   EXPECT_TRUE(Watchers(50, 54, 5)->empty());
   EXPECT_TRUE(Watchers(50, 59, 0)->empty());
 }
+
+// A tile's watch lists empty and fill again as the last watcher leaves and another comes: a
+// zombie there walks only while someone watches it.
+TEST_F(SearchTest, ZombieStepsAgainOnceANewWatcherArrives) {
+  ProbeActor* zombie = Zombie("zombie", 52, 50);
+  ProbeActor* soldier = Place("soldier", 50, 50);
+  world->RemoveActor(soldier);
+  engine::Vector3 target;
+  EXPECT_FALSE(world->FindNextPosition(zombie, ActorType::Player, 5, false, target));
+  EXPECT_EQ(zombie->TileX, 52);
+  ProbeActor* medic = Place("medic", 52, 47);
+  EXPECT_TRUE(world->FindNextPosition(zombie, ActorType::Player, 5, false, target));
+  EXPECT_EQ(std::pair(zombie->TileX, zombie->TileY), std::pair(52, 49));
+  world->RemoveActor(medic);
+  EXPECT_FALSE(world->FindNextPosition(zombie, ActorType::Player, 5, false, target));
+}
