@@ -121,10 +121,7 @@ class GameActor : public engine::ComponentT<GameActor> {
   const std::vector<OverlapBuff>* Buffs(::BuffType type) const;
 
   // ---- state the grid and the pool write ----------------------------------------------
-  int TileX = 0;  // anchor column
-  int TileY = 0;  // anchor row
   std::string key;  // the pool key the actor was made under
-  bool IsReserveActor = false;
   // Every tile the actor covers is subscribed; raised when the actor leaves its tiles.
   GameActorEvent Comeout;
   // Its places in the lists of the tiles it covers, kept by the tiles.
@@ -146,7 +143,6 @@ class GameActor : public engine::ComponentT<GameActor> {
 
   // ---- template data ---------------------------------------------------------------
   LocalizeString* actorName = nullptr;
-  ::ActorType actorType = ::ActorType::Player;
   ActorMatrial material = ActorMatrial::skin;
   int hp = 1;
   float hitOffsetY = 0;
@@ -154,7 +150,6 @@ class GameActor : public engine::ComponentT<GameActor> {
   int sizeMaxX = 0;
   int sizeMinY = 0;
   int sizeMaxY = 0;
-  bool isAir = false;
   bool isFixed = false;
   bool isBase = false;
   bool isObserver = false;
@@ -163,16 +158,10 @@ class GameActor : public engine::ComponentT<GameActor> {
   std::string selectedName;
   float destroyTime = 5;
   std::string destroyEffect;
-  SAnimationController* sAnimator = nullptr;
-  engine::SpriteRenderer* sRenderer = nullptr;
 
   // ---- state -----------------------------------------------------------------------
-  int curHP = 0;
-  int level = 1;
   int levelExp = 0;
   bool isSelected = false;
-  float remainderTime = 0;
-  engine::Transform* tf = nullptr;
   engine::Animator* animator = nullptr;
   std::map<std::string, EffectEvent*> effectEvents;
   std::vector<EffectEvent*> effectEventsFrom, foundEffectEvents;  // the table's sources; scratch
@@ -184,6 +173,26 @@ class GameActor : public engine::ComponentT<GameActor> {
   // Counts deaths, so that a removal scheduled for one death never takes back the actor
   // after it was handed out and initialised again.
   unsigned deathSerial = 0;
+
+  // ---- read on every frame ----------------------------------------------------------
+  // Last in the class, next to the per-frame fields of the kinds made from it, so that an
+  // actor's frame reads as few cache lines as can be.
+ public:
+  int TileX = 0;  // anchor column
+  int TileY = 0;  // anchor row
+  bool IsReserveActor = false;
+
+ protected:
+  ::ActorType actorType = ::ActorType::Player;
+  bool isAir = false;
+  int curHP = 0;
+  int level = 1;
+  float remainderTime = 0;
+  SAnimationController* sAnimator = nullptr;
+  engine::SpriteRenderer* sRenderer = nullptr;
+  engine::Transform* tf = nullptr;
+
+ private:
   // Waiting in the pool (the pool never holds an object twice).
   bool isPooled = false;
   size_t activeSlot = 0;  // its place in the actor pool's list of actors, for a quick goodbye
