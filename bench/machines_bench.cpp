@@ -28,6 +28,9 @@
 
 namespace {
 
+// RINGHOLD_TRACE_ALLOCATIONS=1 prints where the timed frames' allocations come from.
+const bool tracing = std::getenv("RINGHOLD_TRACE_ALLOCATIONS") != nullptr;
+
 constexpr float kDt = 1.0f / 30.0f;
 constexpr int kDefenders = 500;
 
@@ -102,12 +105,14 @@ Result Run(int zombies) {
   const int frames = 150;
   long long allocBefore = heap_counter::Allocations();
   long long actorFrames = 0;
+  heap_counter::Trace(tracing);
   auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < frames; ++i) {
     rt.Step(kDt);
     actorFrames += static_cast<long long>(pool->activeActors.size());
   }
   auto ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+  heap_counter::Trace(false);
   Result r;
   r.actors = static_cast<int>(pool->activeActors.size());
   r.allocationsPerFrame = static_cast<double>(heap_counter::Allocations() - allocBefore) / frames;
@@ -131,5 +136,6 @@ int main() {
   }
   std::printf("cost ratio 20,000 / 5,000: %.2f\n", results[1].nsPerActorFrame / results[0].nsPerActorFrame);
   engine::Runtime::Reset();
+  if (tracing) heap_counter::PrintTrace();
   return 0;
 }
