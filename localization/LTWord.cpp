@@ -17,9 +17,17 @@ std::string Phrase(LocalizeKey key, const std::string& name) {
 std::string LTWord::Word(LocalizeKey key) {
   const auto i = static_cast<std::int32_t>(key);
   if (i < 0 || i >= static_cast<std::int32_t>(kLocalizeKeyNames.size())) return {};
-  if (key == LocalizeKey::Overwrite || key == LocalizeKey::SaveDelete) return Phrase(key, "");
+  switch (key) {
+    case LocalizeKey::Overwrite:
+    case LocalizeKey::SaveDelete:
+    case LocalizeKey::LoadFailed:
+    case LocalizeKey::SaveFailed: return Phrase(key, "");
+    default: break;
+  }
   return TextLookup::Text(TextTables::Words(), kLocalizeKeyNames[static_cast<size_t>(i)]);
 }
 
 std::string LTWord::Overwrite(const std::string& name) { return Phrase(LocalizeKey::Overwrite, name); }
 std::string LTWord::SaveDelete(const std::string& name) { return Phrase(LocalizeKey::SaveDelete, name); }
+std::string LTWord::LoadFailed(const std::string& name) { return Phrase(LocalizeKey::LoadFailed, name); }
+std::string LTWord::SaveFailed(const std::string& name) { return Phrase(LocalizeKey::SaveFailed, name); }

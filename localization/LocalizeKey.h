@@ -32,14 +32,16 @@ enum class LocalizeKey : std::int32_t {
   Exit = 23,
   Overwrite = 24,   // a phrase with the save name inside
   SaveDelete = 25,  // a phrase with the save name inside
+  LoadFailed = 26,  // a phrase with the save name inside
+  SaveFailed = 27,  // a phrase with the save name inside
 };
 
 // The member names, indexed by number: the keys of the word table's entries.
-inline constexpr std::array<std::string_view, 26> kLocalizeKeyNames = {
+inline constexpr std::array<std::string_view, 28> kLocalizeKeyNames = {
     "DamagePerSecond", "NumberOfTargets", "Tile",        "HitPoint",        "Level",
     "Recovery",        "Range",           "AttackSpeed", "BladeStorm",      "Nemesis",
     "Rechargetime",    "Second",          "InfantryWeapons", "InfantryArmor", "ProductionSpeed",
     "DamageRange",     "Command",         "Supply",      "StorageCapacity", "ProductionRate",
     "Heal",            "Immediately",     "Restart",     "Exit",            "Overwrite",
-    "SaveDelete",
+    "SaveDelete",      "LoadFailed",      "SaveFailed",
 };

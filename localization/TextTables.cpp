@@ -29,7 +29,7 @@ TextTable ReadTable(std::string_view name, const TextTable::Rules& rules, std::v
 }  // namespace
 
 TextTables::Set TextTables::Read(std::vector<std::string>& errors) {
-  TextTable::Rules words{{kLocalizeKeyNames.begin(), kLocalizeKeyNames.end()}, true, {"Overwrite", "SaveDelete"}};
+  TextTable::Rules words{{kLocalizeKeyNames.begin(), kLocalizeKeyNames.end()}, true, {"Overwrite", "SaveDelete", "LoadFailed", "SaveFailed"}};
   TextTable::Rules actors{};
   TextTable::Rules upgrades{{kResearchKeyNames.begin(), kResearchKeyNames.end()}, true, {}};
   Set set;

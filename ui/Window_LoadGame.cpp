@@ -3,7 +3,7 @@
 #include "rules/GameSaveSystem.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
-#include "ui/WindowPhrases.h"
+#include "localization/LTWord.h"
 #include "ui/Window_MessageBox.h"
 
 void Window_LoadGame::Init(engine::Transform* parent) {
@@ -18,7 +18,7 @@ void Window_LoadGame::OnOk() {
   std::string name = SelectedName();
   // Leaving the running scene for a save that cannot be restored would lose both.
   if (!GameSaveSystem::LoadGame(name)) {
-    Window_MessageBox::Ask(window_phrases::LoadFailed(name), Window_MessageBox::OK, nullptr);
+    Window_MessageBox::Ask(LTWord::LoadFailed(name), Window_MessageBox::OK, nullptr);
     return;
   }
   GUIController::Instance()->CloseWindow(WindowKey::LoadGame);

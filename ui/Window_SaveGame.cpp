@@ -5,7 +5,6 @@
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
 #include "localization/LTWord.h"
-#include "ui/WindowPhrases.h"
 #include "ui/Window_MessageBox.h"
 
 void Window_SaveGame::Init(engine::Transform* parent) {
@@ -30,7 +29,7 @@ void Window_SaveGame::Save(const std::string& name) {
     return;
   }
   // A refused name (or a failed write) leaves the game tied to the save it had.
-  Window_MessageBox::Ask(window_phrases::SaveFailed(name), Window_MessageBox::OK, nullptr);
+  Window_MessageBox::Ask(LTWord::SaveFailed(name), Window_MessageBox::OK, nullptr);
 }
 
 void Window_SaveGame::OnOk() {

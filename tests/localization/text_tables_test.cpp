@@ -35,7 +35,7 @@ class TextTablesTest : public EngineTest {
 
 TEST_F(TextTablesTest, TheBuiltInTablesAreSound) {
   EXPECT_EQ(TextTables::Check(), std::vector<std::string>{});
-  EXPECT_EQ(TextTables::Words().Keys().size(), 26u);
+  EXPECT_EQ(TextTables::Words().Keys().size(), 28u);
   EXPECT_EQ(TextTables::ActorExplanations().Keys().size(), 29u);
   EXPECT_EQ(TextTables::UpgradeNames().Keys().size(), 11u);
   EXPECT_EQ(TextTables::UpgradeExplanations().Keys().size(), 11u);
@@ -97,7 +97,7 @@ TEST_F(TextTablesTest, LookupsAnswerInTheCurrentLanguage) {
       {"Korean hit points", L::Korean, [] { return LTWord::Word(LocalizeKey::HitPoint); }, "HP"},
       {"Indonesian hit points", L::BahasaIndonesia, [] { return LTWord::Word(LocalizeKey::HitPoint); }, "HP"},
       {"Blade Storm in French", L::Francais, [] { return LTWord::Word(LocalizeKey::BladeStorm); }, "Blade Storm"},
-      {"a key outside the list", L::English, [] { return LTWord::Word(static_cast<LocalizeKey>(26)); }, ""},
+      {"a key outside the list", L::English, [] { return LTWord::Word(static_cast<LocalizeKey>(28)); }, ""},
       {"Korean Command Center", L::Korean, [] { return LTExplanation::ActorExplanation("Command Center"); },
        "최후의 생존 기지로 파괴될 시 게임이 종료됩니다. 기본적으로 인구수를 20을 가집니다"},
       {"Korean Academy", L::Korean, [] { return LTExplanation::ActorExplanation("Academy"); },
@@ -112,6 +112,9 @@ TEST_F(TextTablesTest, LookupsAnswerInTheCurrentLanguage) {
       {"Ultra Boost in Spanish", L::Espanol, [] { return LTExplanation::UpgradeName(UpgradeType::UltraBoost); }, "Ultra Boost"},
       {"a type outside the list", L::English, [] { return LTExplanation::UpgradeName(static_cast<UpgradeType>(-3)); }, ""},
       {"English delete", L::English, [] { return LTWord::SaveDelete("Base 1"); }, "Are you sure you want to delete Base 1?"},
+      {"Russian save that cannot be read", L::Russian, [] { return LTWord::LoadFailed("Base 1"); },
+       "Не удаётся прочитать сохранение Base 1"},
+      {"Turkish name first in a failed save", L::Turkce, [] { return LTWord::SaveFailed("Base 1"); }, "Oyun Base 1 olarak kaydedilemiyor"},
       {"English overwrite", L::English, [] { return LTWord::Overwrite("Base 1"); },
        "The file Base 1 exists Are you sure you want to overwrite it"},
       {"Korean overwrite: name first", L::Korean, [] { return LTWord::Overwrite("기지"); }, "기지 파일이 이미 있습니다. 덮어 쓰시겠습니까?"},
