@@ -184,14 +184,12 @@ class WorldManager : public engine::ComponentT<WorldManager> {
   };
   std::optional<PathStep> FindPathLevelAt(Place from, int pathLevel, int range) const;
   void BuildGrid();
-  // Visits the tiles of rings 0 .. radius-1 around (x, y) in scan order; visit returns true
-  // to stop. Tiles outside the grid are skipped.
-  template <typename Visit>
-  void RingScan(int x, int y, int radius, Visit&& visit);
-  // The same by index into the grid's tables.
+  // Visits the tiles of rings 0 .. radius-1 around (x, y) in scan order, by their index into
+  // the grid's tables; visit returns true to stop. Tiles outside the grid are skipped.
   template <typename Visit>
   void RingScanIndices(int x, int y, int radius, Visit&& visit) const;
-  // The same, passing over tiles on which no ground actor of the type stands.
+  // The same with the tiles themselves, passing over tiles on which no ground actor of the
+  // type stands (every search by ring wants one side).
   template <typename Visit>
   void RingScanFor(int x, int y, int radius, ActorType type, Visit&& visit);
   // Moves an actor's grid registration to one tile (the zombie step).

@@ -40,11 +40,6 @@ void WorldManager::RingScanIndices(int x, int y, int radius, Visit&& visit) cons
 }
 
 template <typename Visit>
-void WorldManager::RingScan(int x, int y, int radius, Visit&& visit) {
-  RingScanIndices(x, y, radius, [&](size_t i) { return visit(tileInfos[i]); });
-}
-
-template <typename Visit>
 void WorldManager::RingScanFor(int x, int y, int radius, ActorType type, Visit&& visit) {
   RingScanIndices(x, y, radius, [&](size_t i) { return tileCounts.Of(i, type, false) > 0 && visit(tileInfos[i]); });
 }
