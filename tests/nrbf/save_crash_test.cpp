@@ -1,7 +1,10 @@
 // A save killed at any moment leaves the previous save and the save list whole: a child
 // process saves (and now and then deletes) in a loop and is killed at random moments; after
-// every kill the folder is checked.
+// every kill the folder is checked. Every other child is killed only once it has finished a
+// save of its own, so the folder holds games to check however slowly a loaded machine (or a
+// sanitizer) lets the children start.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,7 +50,8 @@ bool Consistent(const SaveData& d) {
   return true;
 }
 
-[[noreturn]] void SaveForever(int firstKill) {
+// Saves until killed; writes a byte to `saved` once its first save is whole.
+[[noreturn]] void SaveForever(int firstKill, int saved) {
   engine::Debug::SetEcho(false, true);
   GameSaveSystem::LoadList();
   int kill = firstKill;
@@ -61,6 +65,10 @@ bool Consistent(const SaveData& d) {
       if (GameSaveSystem::IsSaveName(slot) && !GameSaveSystem::DeleteGame(slot)) _exit(3);
     } else if (!GameSaveSystem::SaveGame(slot)) {
       _exit(2);
+    } else if (saved >= 0) {
+      if (write(saved, "s", 1) != 1) _exit(4);  // the pipe has room: this never blocks
+      close(saved);
+      saved = -1;
     }
   }
 }
@@ -79,13 +87,29 @@ TEST(SaveCrashSafety, KilledAtRandomMomentsTheLastSavesAndTheListStayWhole) {
 
   for (int round = 0; round < rounds; ++round) {
     const int firstKill = (round + 1) * 1'000'000 + round % 3;
+    int saved[2];
+    ASSERT_EQ(pipe(saved), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) SaveForever(firstKill);
+    if (child == 0) {
+      close(saved[0]);
+      SaveForever(firstKill, saved[1]);
+    }
+    close(saved[1]);
+    if (round % 2 == 1) {
+      // Killed during a later save of this child, not before its first one ends.
+      pollfd first{saved[0], POLLIN, 0};
+      if (poll(&first, 1, 60'000) != 1) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        FAIL() << "round " << round << ": the child never finished a save";
+      }
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 40000));
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(saved[0]);  // open until now: a child writing to a closed pipe would die of it
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saving child failed, status " << status;
 
     std::error_code ec;
