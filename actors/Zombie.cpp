@@ -56,17 +56,18 @@ void Zombie::MyUpdate() {
     case States::Idle:
       findTime -= dt;
       if (findTime <= 0) {
-        // Nothing near it has changed since it last found neither a neighbour nor a tile.
-        std::uint64_t stamp = SearchStamp();
-        if (quietSearch.Holds(TileX, TileY, kSearchReach, stamp)) {
-        } else if (GameActor* neighbor = FindNeighbor()) {
-          AttackNeighbor(neighbor);
-        } else if (FindNextTile()) {
-          currState = States::Run;
-          FaceToward(targetPoint, 0);
-          PlayAnimation("Run");
-        } else {
-          quietSearch = {TileX, TileY, kSearchReach, stamp};
+        // Searched only if something near it changed since it last found neither a neighbour
+        // nor a tile.
+        if (std::uint64_t stamp = SearchStamp(); !quietSearch.Holds(TileX, TileY, kSearchReach, stamp)) {
+          if (GameActor* neighbor = FindNeighbor()) {
+            AttackNeighbor(neighbor);
+          } else if (FindNextTile()) {
+            currState = States::Run;
+            FaceToward(targetPoint, 0);
+            PlayAnimation("Run");
+          } else {
+            quietSearch = {TileX, TileY, kSearchReach, stamp};
+          }
         }
         findTime += kIdleSearchInterval;
       }

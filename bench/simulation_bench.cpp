@@ -94,7 +94,6 @@ struct PerfControl {
   }
 };
 PerfControl perf;
-void Profile(bool on) { perf.Profile(on); }
 
 enum class Setting { March, Battle, Defend };
 
@@ -267,12 +266,12 @@ Repetition Run(const Case& c) {
       long long allocBefore = heap_counter::Allocations();
       int killsBefore = PlayerInfo::Instance()->Kill.value();
       heap_counter::Trace(tracing);
-      Profile(true);
+      perf.Profile(true);
       auto start = std::chrono::steady_clock::now();
       rt.Step(kDt);
       if (c.setting == Setting::Battle && frame % 30 == 29) Reinforce();
       ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-      Profile(false);
+      perf.Profile(false);
       heap_counter::Trace(false);
       allocations += heap_counter::Allocations() - allocBefore;
       kills += PlayerInfo::Instance()->Kill.value() - killsBefore;

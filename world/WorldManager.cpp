@@ -86,7 +86,7 @@ int WorldManager::PathLevelAt(int x, int y) const { return std::max(std::abs(x -
 
 WorldManager::TileInfo* WorldManager::GetTileInfo(int x, int y) {
   if (!IsInside(x, y)) return nullptr;
-  return &tileInfos[static_cast<size_t>(y) * static_cast<size_t>(tileXCount) + static_cast<size_t>(x)];
+  return &tileInfos[Index(x, y)];
 }
 
 const WorldManager::TileInfo* WorldManager::GetTileInfo(int x, int y) const {

@@ -176,7 +176,15 @@ class WorldManager : public engine::ComponentT<WorldManager> {
   TileInfo& TileAt(Place p) { return tileInfos[Index(p.x, p.y)]; }
   // The ring of a tile around the centre tile (its PathLevel).
   int PathLevelAt(int x, int y) const;
-  bool BlockedAt(int x, int y) const { return tileCounts.Standing(Index(x, y)) > 0; }
+  // The adjacent tiles of `from` inside the grid that no ground actor stands on, in the
+  // order of NeighborNodes, read from the counts alone.
+  struct FreeNeighbors {
+    std::array<Place, kNeighbors> places;
+    int count = 0;
+    const Place* begin() const { return places.data(); }
+    const Place* end() const { return places.data() + count; }
+  };
+  FreeNeighbors FreeNeighborsOf(Place from) const;
   // FindPathLevel by place: the first tile to move to and the cost.
   struct PathStep {
     Place first;

@@ -146,9 +146,17 @@ std::vector<GameActor*> WorldManager::FindTargetNeighbors(GameActor* pawn, Actor
   return out;
 }
 
+WorldManager::FreeNeighbors WorldManager::FreeNeighborsOf(Place from) const {
+  FreeNeighbors free;
+  for (int k = 0; k < kNeighbors; ++k) {
+    const Place n{from.x + kNeighborX[k], from.y + kNeighborY[k]};
+    if (IsInside(n.x, n.y) && tileCounts.Standing(Index(n.x, n.y)) == 0) free.places[static_cast<size_t>(free.count++)] = n;
+  }
+  return free;
+}
+
 bool WorldManager::FindNextPosition(GameActor* my, ActorType type, int range, bool isAirAttack, engine::Vector3& position) {
-  if (!my) return false;
-  if (!IsInside(my->TileX, my->TileY)) return false;
+  if (!my || !IsInside(my->TileX, my->TileY)) return false;
   // No watcher on the tile: nothing to walk toward, and the tile need not be read.
   if (tileCounts.Watchers(Index(my->TileX, my->TileY)) == 0) return false;
   TileInfo* own = GetTileInfo(my->TileX, my->TileY);
@@ -166,13 +174,11 @@ bool WorldManager::FindNextPosition(GameActor* my, ActorType type, int range, bo
   int d = Chebyshev(my->TileX, my->TileY, target->TileX, target->TileY);
   int bestMax = d, bestMin = d;
   std::optional<Place> chosen;
-  for (int k = 0; k < kNeighbors; ++k) {
-    const int nx = my->TileX + kNeighborX[k], ny = my->TileY + kNeighborY[k];
-    if (!IsInside(nx, ny) || BlockedAt(nx, ny)) continue;
-    int dx = std::abs(nx - target->TileX), dy = std::abs(ny - target->TileY);
+  for (const Place& n : FreeNeighborsOf({my->TileX, my->TileY})) {
+    int dx = std::abs(n.x - target->TileX), dy = std::abs(n.y - target->TileY);
     int mx = std::max(dx, dy), mn = std::min(dx, dy);
     if (mx <= bestMax && mn <= bestMin) {  // on equality the later neighbour wins
-      chosen = Place{nx, ny};
+      chosen = n;
       bestMax = mx;
       bestMin = mn;
     }
@@ -191,15 +197,13 @@ bool WorldManager::TargetNextPosition(GameActor* pawn, GameActor* target, engine
   const int hereLevel = PathLevelAt(here.x, here.y);
   int d = Chebyshev(pawn->TileX, pawn->TileY, target->TileX, target->TileY);
   std::optional<Place> step, sideways;
-  for (int k = 0; k < kNeighbors; ++k) {
-    const int nx = here.x + kNeighborX[k], ny = here.y + kNeighborY[k];
-    if (!IsInside(nx, ny) || BlockedAt(nx, ny)) continue;
-    const int level = PathLevelAt(nx, ny);
+  for (const Place& n : FreeNeighborsOf(here)) {
+    const int level = PathLevelAt(n.x, n.y);
     if (level == d - 1) {
-      step = Place{nx, ny};
+      step = n;
       break;
     }
-    if (level == hereLevel) sideways = Place{nx, ny};
+    if (level == hereLevel) sideways = n;
   }
   if (!step && sideways) {
     std::optional<PathStep> around = FindPathLevelAt(here, d - 1, 2);
@@ -220,9 +224,7 @@ std::optional<WorldManager::PathCandidate> WorldManager::FindPathLevel(TileInfo*
 std::optional<WorldManager::PathStep> WorldManager::FindPathLevelAt(Place from, int pathLevel, int range) const {
   std::optional<PathStep> best;
   const int fromLevel = PathLevelAt(from.x, from.y);
-  for (int k = 0; k < kNeighbors; ++k) {
-    const Place n{from.x + kNeighborX[k], from.y + kNeighborY[k]};
-    if (!IsInside(n.x, n.y) || BlockedAt(n.x, n.y)) continue;
+  for (const Place& n : FreeNeighborsOf(from)) {
     const int level = PathLevelAt(n.x, n.y);
     std::optional<PathStep> noted;
     if (level == pathLevel) {
