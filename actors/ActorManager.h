@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/PoolQueue.h"
-#include "core/Singleton.h"
+#include "base/PoolQueue.h"
+#include "base/Singleton.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"

@@ -9,12 +9,37 @@
 #include "actors/MachineComponents.h"
 #include "actors/PawnComponents.h"
 #include "engine/Animator.h"
+#include "engine/LineRenderer.h"
+#include "actors/GameEmitter.h"
+#include "actors/GameLaser.h"
+#include "actors/GameProjectile.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SpriteRenderer.h"
 #include "localization/LocalizeString.h"  // the actor name field
 #include "presentation/SAnimationController.h"
 
 void RegisterActorsComponents(engine::ComponentRegistry& registry) {
+  // Weapons: what a shot does on arrival is the actors' business.
+  registry.Register<GameProjectile>("GameProjectile")
+      .Base("GameEffect")
+      .Field("speed", &GameProjectile::speed)
+      .Field("collisionKey", &GameProjectile::collisionKey)
+      .Field("isTargetRotation", &GameProjectile::isTargetRotation)
+      .Field("isDeleteAfterConflict", &GameProjectile::isDeleteAfterConflict)
+      .Field("isTargetAttack", &GameProjectile::isTargetAttack)
+      .Field("deleteAfters", &GameProjectile::deleteAfters);
+  registry.Register<GameLaser>("GameLaser")
+      .Base("GameEffect")
+      .Field("LineRenderers", &GameLaser::LineRenderers)
+      .Field("CollisionKey", &GameLaser::CollisionKey)
+      .Field("AttackPower", &GameLaser::AttackPower);
+  registry.Register<GameEmitter>("GameEmitter")
+      .Field("emitterType", &GameEmitter::emitterType)
+      .Field("muzzle", &GameEmitter::muzzle)
+      .Field("muzzleFlasheKey", &GameEmitter::muzzleFlasheKey)
+      .Field("projectileKey", &GameEmitter::projectileKey)
+      .Field("power", &GameEmitter::power)
+      .Field("rateOfFire", &GameEmitter::rateOfFire);
   registry.Register<GameActor>("GameActor")
       .Field("actorName", &GameActor::actorName)
       .Field("actorType", &GameActor::actorType)

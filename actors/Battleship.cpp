@@ -9,8 +9,8 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "presentation/EffectManager.h"
-#include "presentation/GameLaser.h"
-#include "presentation/GameProjectile.h"
+#include "actors/GameLaser.h"
+#include "actors/GameProjectile.h"
 #include "presentation/SAnimationController.h"
 #include "rules/PlayerInfo.h"
 #include "world/WorldManager.h"
@@ -120,11 +120,11 @@ void Battleship::ShareOutTargets() {
   if (!WorldManager::WorldMgr || std::none_of(Muzzles.begin(), Muzzles.end(), isFree)) return;
   WorldManager::WorldMgr->FindActors(TileX, TileY, ::ActorType::Enemy, raderRange, inRange);
   for (size_t i = 0; i < inRange.size(); ++i) {
-    GameActor* enemy = inRange[i];
+    GameActor* enemy = AsGameActor(inRange[i]);
     if (enemy->CurrHP() < 1) continue;
     // An enemy covering several tiles is listed once per tile, and one already under fire
     // from an earlier search keeps its gun: one gun per enemy.
-    bool taken = std::find(inRange.begin(), inRange.begin() + static_cast<std::ptrdiff_t>(i), enemy) !=
+    bool taken = std::find(inRange.begin(), inRange.begin() + static_cast<std::ptrdiff_t>(i), inRange[i]) !=
                  inRange.begin() + static_cast<std::ptrdiff_t>(i);
     for (const MuzzleInfo& gun : Muzzles)
       if (gun.target.get() == enemy) taken = true;

@@ -66,7 +66,7 @@ class Battleship : public engine::ComponentT<Battleship, GamePawn> {
   void StandDown();
   void ShareOutTargets();
 
-  std::vector<GameActor*> inRange;  // kept so a search does not allocate
+  std::vector<GridActor*> inRange;  // kept so a search does not allocate
 };
 
 // Template form of a gun: {"muzzle": {"ref": "Guns/Gun1"}, "IsLoad": true, "ShootingDelay": 0}

@@ -4,7 +4,7 @@
 // down by the same amount when it is removed. Balances are not clamped to a lowered cap;
 // producers simply stop adding while a balance is at or above it.
 #include "actors/GameActor.h"
-#include "core/Observable.h"
+#include "base/Observable.h"
 
 class CapBuilding : public engine::ComponentT<CapBuilding, GameActor> {
  public:

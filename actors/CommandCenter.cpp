@@ -4,7 +4,7 @@
 #include "actors/SecondClock.h"
 #include "engine/GameObject.h"
 #include "presentation/EffectManager.h"
-#include "presentation/GameProjectile.h"
+#include "actors/GameProjectile.h"
 #include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "world/WorldManager.h"

@@ -1,6 +1,6 @@
 #include "actors/Flammer.h"
 
-#include "actors/SAnimEvent.h"
+#include "base/SAnimEvent.h"
 #include "engine/Animator.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
@@ -44,7 +44,7 @@ void Flammer::Burn(GameActor& target) {
   int stepY = Sign(target.TileY - TileY);
   if (WorldManager::WorldMgr && (stepX != 0 || stepY != 0)) {
     for (int n = 1; n <= kFlameTiles; ++n) {
-      GameActor* on = WorldManager::WorldMgr->FindActor(TileX + n * stepX, TileY + n * stepY, ::ActorType::Enemy, 1);
+      GameActor* on = AsGameActor(WorldManager::WorldMgr->FindActor(TileX + n * stepX, TileY + n * stepY, ::ActorType::Enemy, 1));
       if (on && on != &target) flameTargets.push_back(on);
     }
   }

@@ -114,12 +114,6 @@ void GameActor::Selected(bool value) { isSelected = value; }
 void GameActor::EnterObserver(GameActor* actor) { (void)actor; }
 void GameActor::ExitObserver(GameActor* actor) { (void)actor; }
 
-bool GameActor::CallComeout() {
-  if (Comeout.Empty()) return false;
-  Comeout.Raise(this);
-  return true;
-}
-
 namespace {
 
 // The entry of highest level, the first among equals; -1 when there is none.

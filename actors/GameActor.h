@@ -8,17 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "actors/ActorMatrial.h"
-#include "actors/ActorType.h"
+#include "base/ActorMatrial.h"
+#include "base/ActorType.h"
 #include "actors/ActorsComponents.h"
-#include "actors/BuffType.h"
-#include "actors/GameActorEvent.h"
+#include "world/GridActor.h"
+#include "base/BuffType.h"
 #include "actors/OverlapBuff.h"
-#include "actors/UpgradeType.h"
+#include "base/UpgradeType.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "localization/LanguageKey.h"
-#include "world/TileActorList.h"
+#include "base/LanguageKey.h"
 
 class EffectEvent;
 class GameBuff;
@@ -30,7 +29,7 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
-class GameActor : public engine::ComponentT<GameActor> {
+class GameActor : public engine::ComponentT<GameActor, GridActor> {
  public:
   GameActor() = default;
 
@@ -49,7 +48,7 @@ class GameActor : public engine::ComponentT<GameActor> {
   virtual void OnUpgrade(UpgradeType type);
   // Once per frame while active, called by the actor pool.
   virtual void MyUpdate();
-  virtual void Hit(int damage);
+  void Hit(int damage) override;
   virtual void Heal(int value);
   // Animation events (the sprite animation calls them at their frames).
   virtual void OnAttack();
@@ -63,6 +62,10 @@ class GameActor : public engine::ComponentT<GameActor> {
   // The grid tells observer actors of ground actors entering and leaving watched tiles.
   virtual void EnterObserver(GameActor* actor);
   virtual void ExitObserver(GameActor* actor);
+  void ObservedEnter(GridActor* actor) final { EnterObserver(static_cast<GameActor*>(actor)); }
+  void ObservedExit(GridActor* actor) final { ExitObserver(static_cast<GameActor*>(actor)); }
+  int AnimationLevel() const final { return level; }
+  ActorMatrial EffectMaterial() const final { return material; }
   // Of the buffs of one kind, only the one of highest level is in effect.
   virtual void EnterBuff(GameBuff* buff);
   virtual void ExitBuff(GameBuff* buff);
@@ -74,35 +77,19 @@ class GameActor : public engine::ComponentT<GameActor> {
   // Scenarios and saved games are held to it.
   virtual int LevelCount() const;
 
-  // Tells every tile the actor covers that it left; false when it stood on none.
-  bool CallComeout();
-
   // ---- read-only views -------------------------------------------------------------
   LocalizeString* LocalizeName() const { return actorName; }
   // The name in a language; LanguageKey::English gives the actor's identity ("Wall").
   const std::string& ActorName(LanguageKey key) const;
-  ::ActorType ActorType() const { return actorType; }
-  ActorMatrial Material() const { return material; }
-  int HP() const { return hp; }
   float HitOffsetY() const { return hitOffsetY; }
-  int SizeMinX() const { return sizeMinX; }
-  int SizeMaxX() const { return sizeMaxX; }
-  int SizeMinY() const { return sizeMinY; }
-  int SizeMaxY() const { return sizeMaxY; }
-  bool IsAir() const { return isAir; }
   bool IsFixed() const { return isFixed; }
   bool IsBase() const { return isBase; }
-  bool IsObserver() const { return isObserver; }
-  int ObserverRange() const { return observerRange; }
   bool IsSelectRow() const { return isSelectRow; }
-  const std::string& SelectedName() const { return selectedName; }
   float DestroyTime() const { return destroyTime; }
   const std::string& DestroyEffect() const { return destroyEffect; }
-  int CurrHP() const { return curHP; }
   // Takes part in the game: its object is in the scene and active. A dead actor waiting in
   // the pool is not in play, although its hit points are full again.
   bool InPlay() const;
-  void CurrHP(int value) { curHP = value; }
   int Level() const { return level; }
   int LevelExp() const { return levelExp; }
   bool IsSelected() const { return isSelected; }
@@ -122,10 +109,6 @@ class GameActor : public engine::ComponentT<GameActor> {
 
   // ---- state the grid and the pool write ----------------------------------------------
   std::string key;  // the pool key the actor was made under
-  // Every tile the actor covers is subscribed; raised when the actor leaves its tiles.
-  GameActorEvent Comeout;
-  // Its places in the lists of the tiles it covers, kept by the tiles.
-  TileSlots tileSlots;
 
  protected:
   friend void ::RegisterActorsComponents(engine::ComponentRegistry& registry);
@@ -143,19 +126,10 @@ class GameActor : public engine::ComponentT<GameActor> {
 
   // ---- template data ---------------------------------------------------------------
   LocalizeString* actorName = nullptr;
-  ActorMatrial material = ActorMatrial::skin;
-  int hp = 1;
   float hitOffsetY = 0;
-  int sizeMinX = 0;
-  int sizeMaxX = 0;
-  int sizeMinY = 0;
-  int sizeMaxY = 0;
   bool isFixed = false;
   bool isBase = false;
-  bool isObserver = false;
-  int observerRange = 5;
   bool isSelectRow = false;
-  std::string selectedName;
   float destroyTime = 5;
   std::string destroyEffect;
 
@@ -178,14 +152,9 @@ class GameActor : public engine::ComponentT<GameActor> {
   // Last in the class, next to the per-frame fields of the kinds made from it, so that an
   // actor's frame reads as few cache lines as can be.
  public:
-  int TileX = 0;  // anchor column
-  int TileY = 0;  // anchor row
   bool IsReserveActor = false;
 
  protected:
-  ::ActorType actorType = ::ActorType::Player;
-  bool isAir = false;
-  int curHP = 0;
   int level = 1;
   float remainderTime = 0;
   SAnimationController* sAnimator = nullptr;
@@ -197,3 +166,8 @@ class GameActor : public engine::ComponentT<GameActor> {
   bool isPooled = false;
   size_t activeSlot = 0;  // its place in the actor pool's list of actors, for a quick goodbye
 };
+
+// The grid hands back the actors standing on it as it knows them; every one of them is a
+// GameActor.
+inline GameActor* AsGameActor(GridActor* actor) { return static_cast<GameActor*>(actor); }
+inline const GameActor* AsGameActor(const GridActor* actor) { return static_cast<const GameActor*>(actor); }

@@ -31,6 +31,12 @@ void SubHpBar(GameActor* actor) {
   if (Current().subHpBar) Current().subHpBar(actor);
 }
 
+void Battle() {
+  if (Current().battle) Current().battle();
+}
+
+GameActor* CommandCenter() { return Current().commandCenter ? Current().commandCenter() : nullptr; }
+
 void OpenExtinctionWindow() {
   ++extinctionRequests;
   if (Current().openExtinctionWindow) Current().openExtinctionWindow();

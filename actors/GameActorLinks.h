@@ -4,7 +4,7 @@
 // only records that it was asked), so actors never depend on windows being there.
 #include <functional>
 
-#include "actors/UpgradeType.h"
+#include "base/UpgradeType.h"
 
 class GameActor;
 
@@ -23,6 +23,10 @@ struct Links {
   // Window_HUDBar.AddHPBar / SubHPBar: a floating hit-point bar for an actor.
   std::function<void(GameActor*)> addHpBar;
   std::function<void(GameActor*)> subHpBar;
+  // GameController.Battle: an attack keeps the battle music on.
+  std::function<void()> battle;
+  // GameController.CommandCenter: the zombies' main target, or null outside a game.
+  std::function<GameActor*()> commandCenter;
 };
 
 // The links of this run; the interface sets them, tests may too.
@@ -39,6 +43,11 @@ void ActiveUpgradeInfo(UpgradeType type);
 // Shows or removes an actor's floating hit-point bar.
 void AddHpBar(GameActor* actor);
 void SubHpBar(GameActor* actor);
+
+// Keeps the battle music on (nothing outside a game).
+void Battle();
+// The player's Command Center, or null outside a game.
+GameActor* CommandCenter();
 
 // Opens the extinction window; the request is counted even when no window can open yet.
 void OpenExtinctionWindow();

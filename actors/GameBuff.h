@@ -2,7 +2,7 @@
 // A lasting effect that one actor puts on another (the officer's aura). Of the buffs of one
 // kind on an actor only the one of highest level is in effect; the actor decides which
 // (GameActor::EnterBuff / ExitBuff) and calls Enter and Exit accordingly.
-#include "actors/BuffType.h"
+#include "base/BuffType.h"
 #include "engine/Component.h"
 
 class GameActor;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/GameController.h"
+#include "actors/GameActorLinks.h"
 #include "engine/Debug.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
@@ -114,7 +114,7 @@ GameActor* GamePawn::SearchEnemy() {
   int reach = raderRange - 1;
   std::uint64_t stamp = world->ChangeStamp(TileX, TileY, reach);
   if (quietSearch.Holds(TileX, TileY, reach, stamp)) return nullptr;
-  GameActor* found = world->FindActor(TileX, TileY, ::ActorType::Enemy, raderRange);
+  GameActor* found = AsGameActor(world->FindActor(TileX, TileY, ::ActorType::Enemy, raderRange));
   quietSearch = found ? QuietSearch{} : QuietSearch{TileX, TileY, reach, stamp};
   return found;
 }
@@ -140,7 +140,7 @@ void GamePawn::StartAction(const std::string& animName, std::span<GameActor* con
   if (!effects) return;
   activeEffect = effects;
   currState = States::Action;
-  if (battle && GameController::GameCtr) GameController::GameCtr->Battle();
+  if (battle) actor_links::Battle();
   bool playing = PlayAnimation(animName);
   actionAnim = sAnimator ? sAnimator->PlayAnim() : nullptr;
   if (!playing || (sAnimator && !actionAnim)) {

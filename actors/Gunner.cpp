@@ -31,7 +31,7 @@ void Gunner::ChooseGroup(GameActor* target) {
     for (const auto& d : kDiagonals) {
       int x = target->TileX + d[0], y = target->TileY + d[1];
       if (!world->IsInside(x, y)) continue;
-      if (GameActor* other = world->FindActor(x, y, ::ActorType::Enemy, 1)) group.push_back(other);
+      if (GameActor* other = AsGameActor(world->FindActor(x, y, ::ActorType::Enemy, 1))) group.push_back(other);
     }
   }
   if (group.size() <= kMaxTargets) return;

@@ -20,7 +20,7 @@ void Miner::MyUpdate() {
   if (currState != States::Idle) return;
   findTime -= dt;
   if (findTime > 0) return;
-  GameActor* neighbor = WorldManager::WorldMgr ? WorldManager::WorldMgr->FindTargetNeighbor(this, ::ActorType::Mine, false) : nullptr;
+  GameActor* neighbor = WorldManager::WorldMgr ? AsGameActor(WorldManager::WorldMgr->FindTargetNeighbor(this, ::ActorType::Mine, false)) : nullptr;
   if (Mine* mine = dynamic_cast<Mine*>(neighbor)) {
     if (sAnimator) FaceToward(mine->transform().position(), 0);
     GameActor* one[1] = {mine};

@@ -62,7 +62,7 @@ class Soldier : public engine::ComponentT<Soldier, GamePawn> {
   void IdleSearch(float dt, float interval, Find&& find) {
     findTime -= dt;
     if (findTime > 0) return;
-    GameActor* found = WorldManager::WorldMgr ? find(*WorldManager::WorldMgr) : nullptr;
+    GameActor* found = WorldManager::WorldMgr ? AsGameActor(find(*WorldManager::WorldMgr)) : nullptr;
     aim = found;
     if (found && found->CurrHP() >= 1) currState = States::Aim;
     findTime += interval;

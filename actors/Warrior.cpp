@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "actors/GameActorLinks.h"
-#include "core/GameController.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "presentation/EffectEvent.h"
@@ -91,7 +90,7 @@ void Warrior::Action(const std::string& animName, std::span<GameActor* const> li
     name = "Skill";
   }
   GamePawn::Action(name, list);
-  if (GameController::GameCtr) GameController::GameCtr->Battle();
+  actor_links::Battle();
 }
 
 void Warrior::OnAttack() {
@@ -109,7 +108,7 @@ void Warrior::OnEffectTargetEnable(int i) {
     return;
   }
   if (!activeEffect || !WorldManager::WorldMgr) return;
-  for (GameActor* enemy : WorldManager::WorldMgr->FindTargetNeighbors(this, ::ActorType::Enemy, false))
+  for (GridActor* enemy : WorldManager::WorldMgr->FindTargetNeighbors(this, ::ActorType::Enemy, false))
     activeEffect->EffectEnable(i, this, enemy);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/GameController.h"
+#include "actors/GameActorLinks.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "rules/PlayerInfo.h"
@@ -11,7 +11,7 @@
 
 void Zombie::Init(int newLevel, int exp) {
   GamePawn::Init(newLevel, exp);
-  mainTarget = GameController::GameCtr ? GameController::GameCtr->CommandCenter() : nullptr;
+  mainTarget = actor_links::CommandCenter();
   // Zombies are three times as tough as their template says (kept within an int).
   curHP = static_cast<int>(std::min(hp * 3.0, static_cast<double>(std::numeric_limits<int>::max())));
 }
@@ -107,7 +107,7 @@ void Zombie::OnAnimEnd(float remainder) {
 
 GameActor* Zombie::FindNeighbor() {
   WorldManager* world = WorldManager::WorldMgr;
-  return world ? world->FindTargetNeighbor(this, ::ActorType::Player, isAirAttack) : nullptr;
+  return world ? AsGameActor(world->FindTargetNeighbor(this, ::ActorType::Player, isAirAttack)) : nullptr;
 }
 
 bool Zombie::AttackNeighbor(GameActor* neighbor) {

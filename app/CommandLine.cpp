@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 
-#include "rules/GameSaveSystem.h"
+#include "campaign/GameSaveSystem.h"
 
 namespace {
 

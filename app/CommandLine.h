@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/ScenarioFile.h"
+#include "game/ScenarioFile.h"
 #include "engine/InputScript.h"
 
 struct CommandLine {

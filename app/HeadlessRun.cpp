@@ -6,17 +6,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameBoot.h"
-#include "core/Launcher.h"
-#include "core/WorldState.h"
-#include "core/WorldSummary.h"
-#include "core/ScenarioFile.h"
+#include "game/GameBoot.h"
+#include "game/Launcher.h"
+#include "game/WorldState.h"
+#include "game/WorldSummary.h"
+#include "game/ScenarioFile.h"
 #include "engine/Debug.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/InputScript.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
-#include "rules/GameSaveSystem.h"
+#include "campaign/GameSaveSystem.h"
 #include "ui/ClickTargets.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #ifdef RINGHOLD_HAVE_SDL
 #include "app/WindowRun.h"
 #endif
-#include "core/ComponentTypes.h"
-#include "core/StoredSettings.h"
-#include "rules/GameSaveState.h"
+#include "game/ComponentTypes.h"
+#include "game/StoredSettings.h"
+#include "campaign/GameSaveState.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"

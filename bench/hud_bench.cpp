@@ -6,7 +6,7 @@
 #include <string>
 
 #include "actors/GameActor.h"
-#include "core/ComponentTypes.h"
+#include "game/ComponentTypes.h"
 #include "engine/Application.h"
 #include "engine/AssetPacks.h"
 #include "engine/Camera.h"

@@ -35,8 +35,8 @@
 #include "BenchWorld.h"
 #include "actors/ActorManager.h"
 #include "actors/GameActor.h"
-#include "core/ComponentTypes.h"
-#include "core/ScenarioFile.h"
+#include "game/ComponentTypes.h"
+#include "game/ScenarioFile.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -48,7 +48,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/UiRenderer.h"
 #include "engine/sdl/WorldRenderer.h"
-#include "rules/ZombieFactory.h"
+#include "campaign/ZombieFactory.h"
 #include "world/WorldManager.h"
 
 namespace {

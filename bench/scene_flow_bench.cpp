@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/ComponentTypes.h"
-#include "core/GameBoot.h"
-#include "core/GameEngine.h"
-#include "core/Launcher.h"
+#include "game/ComponentTypes.h"
+#include "game/GameBoot.h"
+#include "game/GameEngine.h"
+#include "game/Launcher.h"
 #include "engine/Application.h"
 #include "engine/AssetPacks.h"
 #include "engine/Debug.h"

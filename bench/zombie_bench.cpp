@@ -14,15 +14,15 @@
 #include "actors/ActorManager.h"
 #include "actors/GamePawn.h"
 #include "actors/Zombie.h"
-#include "core/ComponentTypes.h"
-#include "core/GameController.h"
+#include "game/ComponentTypes.h"
+#include "game/GameController.h"
 #include "engine/Application.h"
 #include "engine/AssetPacks.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
-#include "rules/ZombieFactory.h"
+#include "campaign/ZombieFactory.h"
 #include "world/WorldManager.h"
 
 namespace {

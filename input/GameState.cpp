@@ -4,9 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "actors/ActorType.h"
+#include "base/ActorType.h"
 #include "actors/GameActor.h"
-#include "core/GameController.h"
 #include "engine/Camera.h"
 #include "engine/CameraMath.h"
 #include "engine/Input.h"
@@ -188,7 +187,8 @@ void GameState::CameraMove() {
   engine::Vector2 pointer = PointerInput::Position();
   float dx = (pointer.x - startMousePosition.x) * 0.5f;
   float dy = (pointer.y - startMousePosition.y) * 0.5f;
-  engine::GameObject* cameraObject = gc ? gc->MainCamera() : nullptr;
+  const input_links::Links& links = input_links::Current();
+  engine::GameObject* cameraObject = links.mainCamera ? links.mainCamera() : nullptr;
   if (cameraObject && std::abs(dx) <= kPanJump && std::abs(dy) <= kPanJump) {
     // The camera looks along the diagonal of the grid: a screen axis is a diagonal of it.
     engine::Transform& t = cameraObject->transform();
@@ -247,8 +247,9 @@ void GameState::UnitMove() {
 
   if (HasGroup(*hud)) {
     const std::vector<GameActor*>& group = hud->multiSelected;
+    const std::vector<GridActor*> members(group.begin(), group.end());
     for (GameActor* m : group)
-      if (m->CurrHP() > 0 && !world->IsAddActor(m, m->TileX + sx, m->TileY + sy, group)) return;
+      if (m->CurrHP() > 0 && !world->IsAddActor(m, m->TileX + sx, m->TileY + sy, members)) return;
     for (GameActor* m : group)
       if (m->CurrHP() > 0) MoveTo(m, m->TileX + sx, m->TileY + sy);
     return;
@@ -294,7 +295,7 @@ void GameState::OnRow() {
       if (!side.open) continue;
       int x = s->TileX + (vertical ? 0 : side.sign * side.step);
       int y = s->TileY + (vertical ? side.sign * side.step : 0);
-      GameActor* found = world->GetSelectedActor(name, y, x);
+      GameActor* found = AsGameActor(world->GetSelectedActor(name, y, x));
       if (!found) {
         side.open = false;
         continue;
@@ -318,10 +319,11 @@ void GameState::OnRotation() {
   };
   // A member that has just died has left the grid and is not put back on it.
   auto turns = [pivot](const GameActor* m) { return m != pivot && m->CurrHP() > 0; };
+  const std::vector<GridActor*> members(group.begin(), group.end());
   for (GameActor* m : group) {
     if (!turns(m)) continue;
     auto [x, y] = turned(m);
-    if (!world->IsAddActor(m, x, y, group)) return;
+    if (!world->IsAddActor(m, x, y, members)) return;
   }
   for (GameActor* m : group) {
     if (!turns(m)) continue;

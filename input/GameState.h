@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/StateBase.h"
+#include "base/StateBase.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"

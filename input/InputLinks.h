@@ -5,6 +5,9 @@
 #include <functional>
 
 class InputHud;
+namespace engine {
+class GameObject;
+}
 
 namespace input_links {
 
@@ -13,6 +16,8 @@ struct Links {
   std::function<InputHud*()> hud;
   // Window_Ingame.OnNuclearReady: the D key.
   std::function<void()> nuclearReady;
+  // GameController.MainCamera: the camera object of the running world, or null.
+  std::function<engine::GameObject*()> mainCamera;
 };
 
 // The links of this run; the interface sets them, tests may too.

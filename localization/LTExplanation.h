@@ -4,7 +4,7 @@
 // name or Repair gives the empty string.
 #include <string>
 
-#include "actors/UpgradeType.h"
+#include "base/UpgradeType.h"
 
 class LTExplanation {
  public:

@@ -4,7 +4,7 @@
 // belongs to which language.
 #include <string>
 
-#include "localization/LanguageKey.h"
+#include "base/LanguageKey.h"
 
 struct LanguageStrings {
   std::string Korean;

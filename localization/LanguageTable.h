@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "localization/LanguageKey.h"
+#include "base/LanguageKey.h"
 #include "localization/LanguageStrings.h"
 
 // Which font of a bound text draws a language.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "localization/LanguageKey.h"
+#include "base/LanguageKey.h"
 #include "localization/LanguageStrings.h"
 
 class LocalizeString : public engine::ComponentT<LocalizeString>, public LanguageStrings {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "localization/LanguageKey.h"
+#include "base/LanguageKey.h"
 #include "localization/LanguageTable.h"
 
 class TextTable {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "actors/UpgradeType.h"
+#include "base/UpgradeType.h"
 
 inline constexpr std::array<std::string_view, 11> kResearchKeyNames = {
     "NuclearPower", "NuclearDelay", "InfantryWeapons", "InfantryArmor", "MachineShop", "UltraBoost",

@@ -1,11 +1,11 @@
 #include "presentation/EffectEvent.h"
 
-#include "actors/GameActor.h"
+#include "presentation/AnimationOwner.h"
 #include "engine/CloneMap.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "presentation/EffectManager.h"
-#include "presentation/GameProjectile.h"
+#include "presentation/GameEffect.h"
 
 using FollowingType = EffectManager::FollowingType;
 
@@ -14,7 +14,7 @@ const EffectEvent::EffectInfo* EffectEvent::GetEffectInfo(int i) const {
   return &effectInfos[static_cast<size_t>(i)];
 }
 
-engine::GameObject* EffectEvent::EffectEnable(int i, GameActor* owner, GameActor* target) {
+engine::GameObject* EffectEvent::EffectEnable(int i, AnimationOwner* owner, AnimationOwner* target) {
   const EffectInfo* e = GetEffectInfo(i);
   if (!e) return nullptr;
   if (!target) {
@@ -24,7 +24,7 @@ engine::GameObject* EffectEvent::EffectEnable(int i, GameActor* owner, GameActor
   }
   const std::string* key = &e->EffectKey;
   for (const auto& m : e->MaterialEffests) {
-    if (m.Material == target->Material()) {
+    if (m.Material == target->EffectMaterial()) {
       key = &m.EffectKey;
       break;
     }
@@ -33,7 +33,7 @@ engine::GameObject* EffectEvent::EffectEnable(int i, GameActor* owner, GameActor
   return EffectManager::Instance()->ActiveEffect(*key, owner, reference, FollowingType::StartTransform);
 }
 
-void EffectEvent::EffectFire(int i, GameActor* owner, GameActor* target) {
+void EffectEvent::EffectFire(int i, AnimationOwner* owner, AnimationOwner* target) {
   const EffectInfo* e = GetEffectInfo(i);
   if (!e) return;
   // A shot leaves from the attach point; without one, from the firer itself.
@@ -41,7 +41,7 @@ void EffectEvent::EffectFire(int i, GameActor* owner, GameActor* target) {
   engine::GameObject* instance = EffectManager::Instance()->ActiveEffect(
       e->EffectKey, owner, reference, e->IsAttach ? FollowingType::StartTransform : FollowingType::StartPosition);
   if (!instance) return;
-  if (auto* projectile = instance->GetComponent<GameProjectile>()) projectile->Fire(target);
+  if (auto* effect = instance->GetComponent<GameEffect>()) effect->FireAt(target);
 }
 
 void EffectEvent::RemapReferences(const engine::CloneMap& map) {

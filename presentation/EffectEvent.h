@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "actors/ActorMatrial.h"
+#include "base/ActorMatrial.h"
 #include "engine/Component.h"
 #include "presentation/PresentationComponents.h"
 
-class GameActor;
+class AnimationOwner;
 namespace engine {
 class GameObject;
 class Transform;
@@ -34,9 +34,9 @@ class EffectEvent : public engine::ComponentT<EffectEvent> {
   // Entry i, or none when there is no such entry.
   const EffectInfo* GetEffectInfo(int i) const;
   // Shows effect i at the owner (no target) or on the target; the instance or none.
-  engine::GameObject* EffectEnable(int i, GameActor* owner, GameActor* target);
+  engine::GameObject* EffectEnable(int i, AnimationOwner* owner, AnimationOwner* target);
   // Shows effect i and, when it is a projectile, launches it at the target.
-  void EffectFire(int i, GameActor* owner, GameActor* target);
+  void EffectFire(int i, AnimationOwner* owner, AnimationOwner* target);
 
   const std::vector<EffectInfo>& EffectInfos() const { return effectInfos; }
   void RemapReferences(const engine::CloneMap& map) override;

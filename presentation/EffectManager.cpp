@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kEffectPack = "effects";
 }
 
-engine::GameObject* EffectManager::ActiveEffect(const std::string& key, GameActor* owner, engine::Transform* reference,
+engine::GameObject* EffectManager::ActiveEffect(const std::string& key, AnimationOwner* owner, engine::Transform* reference,
                                                 FollowingType followType) {
   GameEffect* effect = GetEffect(key, owner);
   if (!effect) {
@@ -25,7 +25,7 @@ engine::GameObject* EffectManager::ActiveEffect(const std::string& key, GameActo
   return effect->gameObject();
 }
 
-engine::GameObject* EffectManager::ActiveEffect(const std::string& key, GameActor* owner, engine::Vector3 startPosition) {
+engine::GameObject* EffectManager::ActiveEffect(const std::string& key, AnimationOwner* owner, engine::Vector3 startPosition) {
   GameEffect* effect = GetEffect(key, owner);
   if (!effect) {
     engine::Debug::LogError("EffectManager.ActiveEffect Effect null Name = " + key);
@@ -47,7 +47,7 @@ void EffectManager::SetEffectTransform(GameEffect& effect, engine::Transform& re
   if (followType == FollowingType::StartTransform) tf.SetRotation(tf.rotation() * reference.rotation());
 }
 
-GameEffect* EffectManager::GetEffect(const std::string& key, GameActor* owner) {
+GameEffect* EffectManager::GetEffect(const std::string& key, AnimationOwner* owner) {
   GameEffect* effect = nullptr;
   auto pool = effects.find(key);
   if (pool != effects.end()) {

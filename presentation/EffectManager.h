@@ -7,14 +7,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/PoolQueue.h"
-#include "core/Singleton.h"
+#include "base/PoolQueue.h"
+#include "base/Singleton.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 
-class GameActor;
+class AnimationOwner;
 class GameEffect;
 namespace engine {
 class Transform;
@@ -31,10 +31,10 @@ class EffectManager : public engine::ComponentT<EffectManager, Singleton<EffectM
 
   // Takes an instance of key for owner, places it by followType when a reference is given,
   // and switches it on. None (logged) when the key has no template.
-  engine::GameObject* ActiveEffect(const std::string& key, GameActor* owner, engine::Transform* reference,
+  engine::GameObject* ActiveEffect(const std::string& key, AnimationOwner* owner, engine::Transform* reference,
                                    FollowingType followType);
   // As above, placed at a world point with its recorded rotation.
-  engine::GameObject* ActiveEffect(const std::string& key, GameActor* owner, engine::Vector3 startPosition);
+  engine::GameObject* ActiveEffect(const std::string& key, AnimationOwner* owner, engine::Vector3 startPosition);
   // Returns an instance to the pool of key (not while a game is loading).
   void DisableEffect(const std::string& key, engine::GameObject* effect);
   // Once per frame: every live instance's MyUpdate, in creation order.
@@ -63,7 +63,7 @@ class EffectManager : public engine::ComponentT<EffectManager, Singleton<EffectM
   void Forget(GameEffect* effect);
 
  private:
-  GameEffect* GetEffect(const std::string& key, GameActor* owner);
+  GameEffect* GetEffect(const std::string& key, AnimationOwner* owner);
   GameEffect* MakeInstance(const std::string& key);
   static void SetEffectTransform(GameEffect& effect, engine::Transform& reference, FollowingType followType);
 

@@ -1,6 +1,6 @@
 #include "presentation/GameEffect.h"
 
-#include "actors/GameActor.h"
+#include "presentation/AnimationOwner.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "presentation/EffectManager.h"
@@ -13,7 +13,7 @@ engine::Transform* GameEffect::FollowTarget() const {
   return o ? &o->transform() : nullptr;
 }
 
-void GameEffect::Init(const std::string& key_, GameActor* owner_) {
+void GameEffect::Init(const std::string& key_, AnimationOwner* owner_) {
   key = key_;
   owner = owner_;
   // A reused instance must not keep following whatever it followed last time.

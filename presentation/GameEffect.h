@@ -9,7 +9,7 @@
 #include "engine/Math.h"
 #include "presentation/PresentationComponents.h"
 
-class GameActor;
+class AnimationOwner;
 class EffectManager;
 class SpriteFrames;
 namespace engine {
@@ -19,15 +19,17 @@ class Transform;
 class GameEffect : public engine::ComponentT<GameEffect> {
  public:
   const std::string& Key() const { return key; }
-  GameActor* Owner() const { return owner.get(); }
+  AnimationOwner* Owner() const { return owner.get(); }
   // The transform this effect keeps to each frame; none for a placed effect.
   void Follow(engine::Transform* target);
   engine::Transform* FollowTarget() const;
 
   // Made for key by owner: records the current placement and switches the effect off.
-  void Init(const std::string& key, GameActor* owner);
+  void Init(const std::string& key, AnimationOwner* owner);
   // Once per live frame: lifetime and following.
   virtual void MyUpdate();
+  // Sent off at a target by an effect event; effects that fly (projectiles) answer.
+  virtual void FireAt(AnimationOwner* target) { (void)target; }
   // Back to the pool, or destroyed when the template says so.
   virtual void DeleteEffect();
   // Once per live frame, before MyUpdate: the picture runs on this effect and its children.
@@ -51,7 +53,7 @@ class GameEffect : public engine::ComponentT<GameEffect> {
   void OnDisable() override;
 
   std::string key;
-  engine::Handle<GameActor> owner;
+  engine::Handle<AnimationOwner> owner;
   float currentTime = 0;
   engine::Quaternion localRotation;
   engine::Vector3 localPosition;

@@ -9,9 +9,6 @@
 #include "presentation/EffectEvent.h"
 #include "presentation/EffectManager.h"
 #include "presentation/GameEffect.h"
-#include "presentation/GameEmitter.h"
-#include "presentation/GameLaser.h"
-#include "presentation/GameProjectile.h"
 #include "presentation/KeyFrameComponents.h"
 #include "presentation/NumberParticle.h"
 #include "presentation/PresentationFields.h"
@@ -94,29 +91,9 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
       .Field("IsKeepEffect", &GameEffect::IsKeepEffect)
       .Field("LifeTime", &GameEffect::LifeTime)
       .Field("IsDelete", &GameEffect::IsDelete);
-  registry.Register<GameProjectile>("GameProjectile")
-      .Base("GameEffect")
-      .Field("speed", &GameProjectile::speed)
-      .Field("collisionKey", &GameProjectile::collisionKey)
-      .Field("isTargetRotation", &GameProjectile::isTargetRotation)
-      .Field("isDeleteAfterConflict", &GameProjectile::isDeleteAfterConflict)
-      .Field("isTargetAttack", &GameProjectile::isTargetAttack)
-      .Field("deleteAfters", &GameProjectile::deleteAfters);
-  registry.Register<GameLaser>("GameLaser")
-      .Base("GameEffect")
-      .Field("LineRenderers", &GameLaser::LineRenderers)
-      .Field("CollisionKey", &GameLaser::CollisionKey)
-      .Field("AttackPower", &GameLaser::AttackPower);
   registry.Register<EffectEvent>("EffectEvent")
       .Field("EffectName", &EffectEvent::EffectName)
       .Field("effectInfos", &EffectEvent::effectInfos);
-  registry.Register<GameEmitter>("GameEmitter")
-      .Field("emitterType", &GameEmitter::emitterType)
-      .Field("muzzle", &GameEmitter::muzzle)
-      .Field("muzzleFlasheKey", &GameEmitter::muzzleFlasheKey)
-      .Field("projectileKey", &GameEmitter::projectileKey)
-      .Field("power", &GameEmitter::power)
-      .Field("rateOfFire", &GameEmitter::rateOfFire);
   registry.Register<NumberParticle>("NumberParticle")
       .Field("Target", &NumberParticle::Target)
       .Field("Speed", &NumberParticle::Speed)

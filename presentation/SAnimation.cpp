@@ -1,11 +1,11 @@
 #include "presentation/SAnimation.h"
 
-#include "actors/GameActor.h"
+#include "presentation/AnimationOwner.h"
 #include "engine/Debug.h"
 #include "engine/SpriteRenderer.h"
 #include "rules/PlayerInfo.h"
 
-void SAnimation::Init(GameActor* owner_, engine::SpriteRenderer* sr_) {
+void SAnimation::Init(AnimationOwner* owner_, engine::SpriteRenderer* sr_) {
   owner = owner_;
   sr = sr_;
   allSprites = SpriteManager::Instance()->FindSprites(animSetName);

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "actors/SAnimEvent.h"
+#include "base/SAnimEvent.h"
 #include "engine/Component.h"
 #include "presentation/PresentationComponents.h"
 #include "presentation/SpriteManager.h"
 
-class GameActor;
+class AnimationOwner;
 namespace engine {
 class SpriteRenderer;
 }
@@ -26,7 +26,7 @@ class SAnimation : public engine::ComponentT<SAnimation> {
   SAnimation() = default;
 
   // Binds the actor and its renderer and fetches the animation set.
-  virtual void Init(GameActor* owner, engine::SpriteRenderer* sr);
+  virtual void Init(AnimationOwner* owner, engine::SpriteRenderer* sr);
   // Restarts at frame 0 of heading rotIndex and fires the events of frame 0.
   void Play(int rotIndex);
   // Advances by deltaTime; 1 when a non-looping animation has run past its end, else -1.
@@ -45,7 +45,7 @@ class SAnimation : public engine::ComponentT<SAnimation> {
   int SpriteUpdateCount() const { return spriteUpdateCount; }
   const SpriteManager::AnimSetPtr& AllSprites() const { return allSprites; }
   const std::vector<SAnimEventInfo>& AnimEvents() const { return animEvents; }
-  GameActor* Owner() const { return owner; }
+  AnimationOwner* Owner() const { return owner; }
 
  protected:
   friend void ::RegisterPresentationComponents(engine::ComponentRegistry& registry);
@@ -65,7 +65,7 @@ class SAnimation : public engine::ComponentT<SAnimation> {
   // Takes the set from the manager when played without one (the warrior's animations).
   bool fetchOnPlay = false;
   SpriteManager::AnimSetPtr allSprites;
-  GameActor* owner = nullptr;
+  AnimationOwner* owner = nullptr;
   engine::SpriteRenderer* sr = nullptr;
 
   // ---- template data ---------------------------------------------------------------

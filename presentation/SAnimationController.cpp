@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actors/GameActor.h"
+#include "presentation/AnimationOwner.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Prefetch.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr double kTieDegrees = 1e-3;
 }
 
-void SAnimationController::Init(GameActor* owner_, engine::SpriteRenderer* sr) {
+void SAnimationController::Init(AnimationOwner* owner_, engine::SpriteRenderer* sr) {
   owner = owner_;
   float step = degreeStep;
   if (!(step > 0)) {
@@ -33,7 +33,7 @@ void SAnimationController::Init(GameActor* owner_, engine::SpriteRenderer* sr) {
     if (auto* a = dynamic_cast<SAnimation*>(c.get())) found.push_back(a);
   for (SAnimation* a : found) anims[a->Level()].push_back(a);
   for (SAnimation* a : found) a->Init(owner, sr);
-  Play(owner ? owner->Level() : 1, "Idle");
+  Play(owner ? owner->AnimationLevel() : 1, "Idle");
 }
 
 void SAnimationController::Rotation(engine::Vector3 dir) {

@@ -9,7 +9,7 @@
 #include "engine/Math.h"
 #include "presentation/PresentationComponents.h"
 
-class GameActor;
+class AnimationOwner;
 class SAnimation;
 namespace engine {
 class SpriteRenderer;
@@ -22,11 +22,11 @@ class SAnimationController : public engine::ComponentT<SAnimationController> {
   SAnimationController(const SAnimationController& other) : ComponentT(other), degreeStep(other.degreeStep) {}
 
   float DegreeStep() const { return degreeStep; }
-  GameActor* Owner() const { return owner; }
+  AnimationOwner* Owner() const { return owner; }
 
   // Binds the actor, builds the heading table, gathers the animations of this object by
   // level and plays "Idle" at the actor's level.
-  void Init(GameActor* owner, engine::SpriteRenderer* sr);
+  void Init(AnimationOwner* owner, engine::SpriteRenderer* sr);
   // Chooses the heading nearest to dir and tells the owner its angle.
   void Rotation(engine::Vector3 dir);
   // Plays the first animation of that level with that exact name; none matching plays nothing.
@@ -50,7 +50,7 @@ class SAnimationController : public engine::ComponentT<SAnimationController> {
   // The per-frame update reads these three: kept at the front, in one cache line.
   SAnimation* playAnim = nullptr;
   int rotIndex = 0;
-  GameActor* owner = nullptr;
+  AnimationOwner* owner = nullptr;
   std::vector<float> rotationInfos;
   std::map<int, std::vector<SAnimation*>> anims;
 };

@@ -1,6 +1,6 @@
 #include "presentation/SAnimationWarrior.h"
 
-void SAnimationWarrior::Init(GameActor* owner_, engine::SpriteRenderer* sr_) {
+void SAnimationWarrior::Init(AnimationOwner* owner_, engine::SpriteRenderer* sr_) {
   owner = owner_;
   sr = sr_;
   fetchOnPlay = true;

@@ -5,5 +5,5 @@
 
 class SAnimationWarrior : public engine::ComponentT<SAnimationWarrior, SAnimation> {
  public:
-  void Init(GameActor* owner, engine::SpriteRenderer* sr) override;
+  void Init(AnimationOwner* owner, engine::SpriteRenderer* sr) override;
 };

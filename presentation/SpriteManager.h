@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "base/Singleton.h"
 #include "engine/Component.h"
 #include "engine/Sprite.h"
 

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "actors/UpgradeType.h"
+#include "base/UpgradeType.h"
 
 struct BalanceTables {
   // A price that may depend on the actor's level: levels 1 and 2 have their own value, every

@@ -9,9 +9,9 @@
 #include <vector>
 #include <string_view>
 
-#include "actors/UpgradeType.h"
+#include "base/UpgradeType.h"
 #include "rules/BalanceTables.h"
-#include "core/Singleton.h"
+#include "base/Singleton.h"
 #include "engine/Component.h"
 
 class GameDatas : public engine::ComponentT<GameDatas, Singleton<GameDatas>> {

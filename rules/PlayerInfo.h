@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "actors/UpgradeType.h"
-#include "core/Observable.h"
-#include "core/Singleton.h"
+#include "base/UpgradeType.h"
+#include "base/Observable.h"
+#include "base/Singleton.h"
 #include "engine/Component.h"
-#include "localization/LanguageKey.h"
+#include "base/LanguageKey.h"
 #include "rules/ResearchRecords.h"
 
 class NuclearLab;

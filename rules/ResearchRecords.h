@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "actors/UpgradeType.h"
+#include "base/UpgradeType.h"
 
 struct ResearchRecord {
   UpgradeType type;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Singleton.h"
+#include "base/Singleton.h"
 #include "ui/WindowBase.h"
 #include "ui/WindowKey.h"
 

@@ -7,7 +7,7 @@
 #include "actors/CommandCenter.h"
 #include "actors/GameActor.h"
 #include "actors/Soldier.h"
-#include "core/GameController.h"
+#include "actors/GameActorLinks.h"
 #include "engine/Camera.h"
 #include "engine/CameraMath.h"
 #include "engine/Debug.h"
@@ -166,8 +166,7 @@ engine::Routine Window_HUD::InitiationReserveUpdate() {
 void Window_HUD::OnConfirm() {
   PlayerInfo* player = PlayerInfo::Instance();
   if (isNeclearAim) {
-    GameController* gc = GameController::GameCtr;
-    auto* cc = gc ? dynamic_cast<CommandCenter*>(gc->CommandCenter()) : nullptr;
+    auto* cc = dynamic_cast<CommandCenter*>(actor_links::CommandCenter());
     int cost = GameDatas::NuclearPrice();
     if (cc && nuclear_Aim.get() && player->Energy.value() >= cost) {
       cc->NeclearFire(nuclear_Aim->transform().position());

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "rules/GameSaveSystem.h"
+#include "campaign/GameSaveSystem.h"
 #include "ui/GUIController.h"
 #include "localization/LTWord.h"
 #include "ui/Window_MessageBox.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "localization/LTExplanation.h"
 #include "localization/LTWord.h"
-#include "localization/LanguageKey.h"
+#include "base/LanguageKey.h"
 #include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"

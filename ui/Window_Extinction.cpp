@@ -1,8 +1,8 @@
 #include "ui/Window_Extinction.h"
 
-#include "core/GameEngine.h"
+#include "ui/UiLinks.h"
 
 void Window_Extinction::Init(engine::Transform* parent) {
   WindowBase::Init(parent);
-  Bind({"Window", "Accept"}, [] { GameEngine::Instance()->ChangedScene(SCENE_KEY::Lobby); });
+  Bind({"Window", "Accept"}, [] { ui_links::BackToLobby(); });
 }

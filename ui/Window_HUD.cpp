@@ -14,7 +14,7 @@
 #include "engine/Application.h"
 #include "engine/ui/Text.h"
 #include "input/SelectionHud.h"
-#include "localization/LanguageKey.h"
+#include "base/LanguageKey.h"
 #include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"

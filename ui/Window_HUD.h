@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "actors/UpgradeType.h"
+#include "base/UpgradeType.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Debug.h"
 #include "engine/ui/Button.h"
-#include "rules/GameSaveSystem.h"
+#include "campaign/GameSaveSystem.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
 

@@ -3,7 +3,7 @@
 // row switches every bound text and stores the choice.
 #include <vector>
 
-#include "localization/LanguageKey.h"
+#include "base/LanguageKey.h"
 #include "ui/WindowBase.h"
 
 class Window_Languages : public WindowT<Window_Languages> {

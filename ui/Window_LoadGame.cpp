@@ -1,6 +1,6 @@
 #include "ui/Window_LoadGame.h"
 
-#include "rules/GameSaveSystem.h"
+#include "campaign/GameSaveSystem.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
 #include "localization/LTWord.h"

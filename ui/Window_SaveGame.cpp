@@ -1,7 +1,7 @@
 #include "ui/Window_SaveGame.h"
 
 #include "engine/ui/InputField.h"
-#include "rules/GameSaveSystem.h"
+#include "campaign/GameSaveSystem.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
 #include "localization/LTWord.h"

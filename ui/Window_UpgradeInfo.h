@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 
-#include "actors/UpgradeType.h"
+#include "base/UpgradeType.h"
 #include "engine/GameObject.h"
 #include "ui/WindowBase.h"
 

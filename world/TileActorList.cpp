@@ -1,28 +1,28 @@
 #include "world/TileActorList.h"
 
-#include "actors/GameActor.h"
+#include "world/GridActor.h"
 
-GameActor* TileActorList::back() const {
+GridActor* TileActorList::back() const {
   for (std::size_t i = places.size(); i > 0; --i)
     if (places[i - 1]) return places[i - 1];
   return nullptr;
 }
 
-GameActor* TileActorList::operator[](std::size_t i) const {
-  for (GameActor* a : *this)
+GridActor* TileActorList::operator[](std::size_t i) const {
+  for (GridActor* a : *this)
     if (i-- == 0) return a;
   return nullptr;
 }
 
-GameActor* TileActorList::at(std::size_t i) const { return (*this)[i]; }
+GridActor* TileActorList::at(std::size_t i) const { return (*this)[i]; }
 
-bool TileActorList::Contains(const GameActor* actor) const {
+bool TileActorList::Contains(const GridActor* actor) const {
   for (const TileSlots::Slot& s : actor->tileSlots.slots)
     if (s.list == this) return true;
   return false;
 }
 
-void TileActorList::Add(GameActor* actor, TileSlots& slots) {
+void TileActorList::Add(GridActor* actor, TileSlots& slots) {
   // Rather than grow, close up the places left empty once they are most of the list.
   if (places.size() == places.capacity() && (places.size() - count) * 2 > places.size()) Compact();
   slots.slots.push_back({this, places.size()});
@@ -30,7 +30,7 @@ void TileActorList::Add(GameActor* actor, TileSlots& slots) {
   ++count;
 }
 
-bool TileActorList::Remove(GameActor*, TileSlots& slots) {
+bool TileActorList::Remove(GridActor*, TileSlots& slots) {
   // The first occurrence is the one with the lowest place (an actor is listed twice only if
   // it entered twice).
   std::size_t found = slots.slots.size();
@@ -47,7 +47,7 @@ bool TileActorList::Remove(GameActor*, TileSlots& slots) {
 }
 
 void TileActorList::Clear() {
-  for (GameActor* a : places) {
+  for (GridActor* a : places) {
     if (!a) continue;
     auto& slots = a->tileSlots.slots;
     for (std::size_t k = slots.size(); k > 0; --k)
@@ -63,7 +63,7 @@ void TileActorList::Clear() {
 void TileActorList::Compact() {
   std::size_t keep = 0;
   for (std::size_t i = 0; i < places.size(); ++i) {
-    GameActor* a = places[i];
+    GridActor* a = places[i];
     if (!a) continue;
     if (keep != i) {
       for (TileSlots::Slot& s : a->tileSlots.slots)

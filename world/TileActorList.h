@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-class GameActor;
+class GridActor;
 
 // Where an actor stands in the lists of the tiles it covers; kept by the tiles. A copy of an
 // actor stands on no tile, so a copy starts empty.
@@ -27,14 +27,14 @@ class TileActorList {
  public:
   class Iterator {
    public:
-    using value_type = GameActor*;
+    using value_type = GridActor*;
     using difference_type = std::ptrdiff_t;
-    using pointer = GameActor* const*;
-    using reference = GameActor* const&;
+    using pointer = GridActor* const*;
+    using reference = GridActor* const&;
     using iterator_category = std::forward_iterator_tag;
 
     Iterator() = default;
-    Iterator(const std::vector<GameActor*>* places, std::size_t at) : places(places), at(at) { Skip(); }
+    Iterator(const std::vector<GridActor*>* places, std::size_t at) : places(places), at(at) { Skip(); }
     reference operator*() const { return (*places)[at]; }
     Iterator& operator++() {
       ++at;
@@ -52,7 +52,7 @@ class TileActorList {
     void Skip() {
       while (places && at < places->size() && !(*places)[at]) ++at;
     }
-    const std::vector<GameActor*>* places = nullptr;
+    const std::vector<GridActor*>* places = nullptr;
     std::size_t at = 0;
   };
 
@@ -60,19 +60,19 @@ class TileActorList {
   Iterator end() const { return Iterator(&places, places.size()); }
   std::size_t size() const { return count; }
   bool empty() const { return count == 0; }
-  GameActor* front() const { return *begin(); }
-  GameActor* back() const;
+  GridActor* front() const { return *begin(); }
+  GridActor* back() const;
   // The i-th actor in order (a walk: for tools and tests).
-  GameActor* operator[](std::size_t i) const;
-  GameActor* at(std::size_t i) const;
-  bool Contains(const GameActor* actor) const;
-  std::vector<GameActor*> ToVector() const { return {begin(), end()}; }
+  GridActor* operator[](std::size_t i) const;
+  GridActor* at(std::size_t i) const;
+  bool Contains(const GridActor* actor) const;
+  std::vector<GridActor*> ToVector() const { return {begin(), end()}; }
   void reserve(std::size_t n) { places.reserve(n); }
 
   // Appends the actor and records its place in its slots.
-  void Add(GameActor* actor, TileSlots& slots);
+  void Add(GridActor* actor, TileSlots& slots);
   // Takes out the actor's first occurrence (found through its slots); false when it is not here.
-  bool Remove(GameActor* actor, TileSlots& slots);
+  bool Remove(GridActor* actor, TileSlots& slots);
   // Empties the list; its actors forget their places in it.
   void Clear();
 
@@ -80,6 +80,6 @@ class TileActorList {
   // Closes up the empty places, moving the slots of the actors that move.
   void Compact();
 
-  std::vector<GameActor*> places;  // nullptr where an actor has left
+  std::vector<GridActor*> places;  // nullptr where an actor has left
   std::size_t count = 0;
 };

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "actors/ActorType.h"
+#include "base/ActorType.h"
 
 class TileCounts {
  public:

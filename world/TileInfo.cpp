@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "actors/GameActor.h"
+#include "world/GridActor.h"
 #include "world/WorldManager.h"
 
 using TileInfo = WorldManager::TileInfo;
@@ -9,7 +9,7 @@ using TileInfo = WorldManager::TileInfo;
 namespace {
 
 // Takes out the first occurrence; false when there was none.
-bool EraseFirst(std::vector<GameActor*>& list, GameActor* actor) {
+bool EraseFirst(std::vector<GridActor*>& list, GridActor* actor) {
   auto it = std::find(list.begin(), list.end(), actor);
   if (it == list.end()) return false;
   list.erase(it);
@@ -18,13 +18,13 @@ bool EraseFirst(std::vector<GameActor*>& list, GameActor* actor) {
 
 }  // namespace
 
-void TileInfo::OnComeout(void* tile, GameActor* actor) { static_cast<TileInfo*>(tile)->Comeout(actor); }
+void TileInfo::OnComeout(void* tile, GridActor* actor) { static_cast<TileInfo*>(tile)->Comeout(actor); }
 
-void TileInfo::Count(GameActor* actor, bool air, int change) {
+void TileInfo::Count(GridActor* actor, bool air, int change) {
   if (counts) counts->Count(index, actor->ActorType(), air, change);
 }
 
-void TileInfo::Goin(GameActor* actor) {
+void TileInfo::Goin(GridActor* actor) {
   if (!actor) return;
   actor->Comeout.Add(this, &TileInfo::OnComeout);
   Touch();
@@ -36,10 +36,10 @@ void TileInfo::Goin(GameActor* actor) {
   actors.Add(actor, actor->tileSlots);
   Count(actor, false, 1);
   // Observers may change what they watch while being told; the list is read afresh.
-  for (size_t i = 0; i < observers.size(); ++i) observers[i]->EnterObserver(actor);
+  for (size_t i = 0; i < observers.size(); ++i) observers[i]->ObservedEnter(actor);
 }
 
-void TileInfo::Comeout(GameActor* actor) {
+void TileInfo::Comeout(GridActor* actor) {
   if (!actor) return;
   Touch();
   if (actor->IsAir()) {
@@ -49,21 +49,21 @@ void TileInfo::Comeout(GameActor* actor) {
   }
   if (actors.Remove(actor, actor->tileSlots)) Count(actor, false, -1);
   actor->Comeout.Remove(this, &TileInfo::OnComeout);
-  for (size_t i = 0; i < observers.size(); ++i) observers[i]->ExitObserver(actor);
+  for (size_t i = 0; i < observers.size(); ++i) observers[i]->ObservedExit(actor);
 }
 
-void TileInfo::AddObserver(GameActor* actor) {
+void TileInfo::AddObserver(GridActor* actor) {
   if (!actor) return;
   observers.push_back(actor);
-  for (GameActor* a : actors) actor->EnterObserver(a);
+  for (GridActor* a : actors) actor->ObservedEnter(a);
 }
 
-void TileInfo::RemoveObserver(GameActor* actor) {
+void TileInfo::RemoveObserver(GridActor* actor) {
   if (!actor || !EraseFirst(observers, actor)) return;
-  for (GameActor* a : actors) actor->ExitObserver(a);
+  for (GridActor* a : actors) actor->ObservedExit(a);
 }
 
-void TileInfo::AddZombieObserver(GameActor* actor) {
+void TileInfo::AddZombieObserver(GridActor* actor) {
   if (!actor) return;
   int key = std::max(std::abs(actor->TileX - TileX), std::abs(actor->TileY - TileY));
   zombieObservers[key].push_back(actor);
@@ -71,7 +71,7 @@ void TileInfo::AddZombieObserver(GameActor* actor) {
   Touch();
 }
 
-void TileInfo::RemoveZombieObserver(GameActor* actor) {
+void TileInfo::RemoveZombieObserver(GridActor* actor) {
   if (!actor) return;
   int key = std::max(std::abs(actor->TileX - TileX), std::abs(actor->TileY - TileY));
   // A key that was never filed gets an empty list, as if it had been emptied.
@@ -79,13 +79,13 @@ void TileInfo::RemoveZombieObserver(GameActor* actor) {
   Touch();
 }
 
-bool TileInfo::Find(GameActor* actor) const {
+bool TileInfo::Find(GridActor* actor) const {
   return actor && (actors.Contains(actor) || airActors.Contains(actor));
 }
 
 void TileInfo::Release() {
-  for (GameActor* a : actors) a->Comeout.Remove(this, &TileInfo::OnComeout);
-  for (GameActor* a : airActors) a->Comeout.Remove(this, &TileInfo::OnComeout);
+  for (GridActor* a : actors) a->Comeout.Remove(this, &TileInfo::OnComeout);
+  for (GridActor* a : airActors) a->Comeout.Remove(this, &TileInfo::OnComeout);
   actors.Clear();
   airActors.Clear();
   if (counts) counts->Clear(index);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "actors/GameActor.h"
+#include "world/GridActor.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -69,16 +69,16 @@ void WorldManager::BuildGrid() {
 }
 
 void WorldManager::ResizeGrid(int xCount, int yCount) {
-  std::vector<GameActor*> standing;
+  std::vector<GridActor*> standing;
   for (TileInfo& tile : tileInfos)
     for (const TileActorList* list : {&tile.actors, &tile.airActors})
-      for (GameActor* a : *list)
+      for (GridActor* a : *list)
         if (std::find(standing.begin(), standing.end(), a) == standing.end()) standing.push_back(a);
-  for (GameActor* a : standing) RemoveActor(a);
+  for (GridActor* a : standing) RemoveActor(a);
   tileXCount = xCount;
   tileYCount = yCount;
   BuildGrid();
-  for (GameActor* a : standing)
+  for (GridActor* a : standing)
     if (!AddActor(a, true)) engine::Debug::LogError("WorldManager.ResizeGrid: " + a->gameObject()->name + " is off the new grid");
 }
 
@@ -112,7 +112,7 @@ engine::Vector3 WorldManager::GetCenterPosition(int x, int y) const {
   return {static_cast<float>(x - offsetX) * 0.5f, 0.0f, static_cast<float>(y - offsetY) * 0.5f};
 }
 
-bool WorldManager::IsAddActor(GameActor* actor, int x, int y) {
+bool WorldManager::IsAddActor(GridActor* actor, int x, int y) {
   if (!actor) return false;
   for (int row = y + actor->SizeMinY(); row <= y + actor->SizeMaxY(); ++row) {
     for (int col = x + actor->SizeMinX(); col <= x + actor->SizeMaxX(); ++col) {
@@ -125,7 +125,7 @@ bool WorldManager::IsAddActor(GameActor* actor, int x, int y) {
   return true;
 }
 
-bool WorldManager::IsAddActor(GameActor* actor, int x, int y, const std::vector<GameActor*>& brothers) {
+bool WorldManager::IsAddActor(GridActor* actor, int x, int y, const std::vector<GridActor*>& brothers) {
   if (!actor) return false;
   // Tiles outside the grid are skipped, so only the part inside is walked.
   int rowFirst = std::max(0, y + actor->SizeMinY()), rowLast = std::min(tileYCount - 1, y + actor->SizeMaxY());
@@ -134,7 +134,7 @@ bool WorldManager::IsAddActor(GameActor* actor, int x, int y, const std::vector<
     for (int col = colFirst; col <= colLast; ++col) {
       TileInfo* tile = GetTileInfo(col, row);
       if (tile->actors.empty()) continue;
-      bool heldByGroup = std::any_of(tile->actors.begin(), tile->actors.end(), [&](GameActor* a) {
+      bool heldByGroup = std::any_of(tile->actors.begin(), tile->actors.end(), [&](GridActor* a) {
         return std::find(brothers.begin(), brothers.end(), a) != brothers.end();
       });
       if (!heldByGroup) return false;
@@ -143,7 +143,7 @@ bool WorldManager::IsAddActor(GameActor* actor, int x, int y, const std::vector<
   return true;
 }
 
-bool WorldManager::AddActor(GameActor* actor, bool isCompulsion) {
+bool WorldManager::AddActor(GridActor* actor, bool isCompulsion) {
   if (!actor) return false;
   if (actor->SizeMinX() > actor->SizeMaxX() || actor->SizeMinY() > actor->SizeMaxY()) {
     // It would cover no tile, yet keep watch squares that nothing could ever take back.
@@ -169,13 +169,13 @@ bool WorldManager::AddActor(GameActor* actor, bool isCompulsion) {
   return true;
 }
 
-void WorldManager::RemoveActor(GameActor* actor) {
+void WorldManager::RemoveActor(GridActor* actor) {
   if (!actor) return;
   actor->CallComeout();
   SetWatchSquares(actor, true);
 }
 
-void WorldManager::SetWatchSquares(GameActor* actor, bool isRemove) {
+void WorldManager::SetWatchSquares(GridActor* actor, bool isRemove) {
   if (actor->ActorType() != ActorType::Enemy) SetZombieObserver(actor, 5, isRemove);
   if (actor->IsObserver()) SetObserver(actor, actor->ObserverRange(), isRemove);
 }
@@ -184,16 +184,16 @@ bool WorldManager::IsFindName(const std::string& selectedName, int x, int y) {
   return GetSelectedActor(selectedName, x, y) != nullptr;
 }
 
-GameActor* WorldManager::GetSelectedActor(const std::string& selectedName, int x, int y) {
+GridActor* WorldManager::GetSelectedActor(const std::string& selectedName, int x, int y) {
   // x is the row and y the column.
   TileInfo* tile = GetTileInfo(y, x);
   if (!tile) return nullptr;
-  for (GameActor* a : tile->actors)
+  for (GridActor* a : tile->actors)
     if (a->SelectedName() == selectedName) return a;
   return nullptr;
 }
 
-void WorldManager::SetObserver(GameActor* actor, int range, bool isRemove) {
+void WorldManager::SetObserver(GridActor* actor, int range, bool isRemove) {
   if (!actor || range < 0) return;
   int rowFirst = std::max(0, actor->TileY - range), rowLast = std::min(tileYCount - 1, actor->TileY + range);
   int colFirst = std::max(0, actor->TileX - range), colLast = std::min(tileXCount - 1, actor->TileX + range);
@@ -206,7 +206,7 @@ void WorldManager::SetObserver(GameActor* actor, int range, bool isRemove) {
   }
 }
 
-void WorldManager::SetZombieObserver(GameActor* actor, int range, bool isRemove) {
+void WorldManager::SetZombieObserver(GridActor* actor, int range, bool isRemove) {
   if (!actor) return;
   int reach = range + std::max(std::abs(actor->SizeMinX() - actor->SizeMaxX()) / 2,
                                std::abs(actor->SizeMinY() - actor->SizeMaxY()) / 2);

@@ -15,15 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "actors/ActorType.h"
-#include "core/Tuple.h"
+#include "base/ActorType.h"
+#include "base/Tuple.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "world/TileActorList.h"
 #include "world/TileCounts.h"
 #include "world/WorldComponents.h"
 
-class GameActor;
+class GridActor;
 
 class WorldManager : public engine::ComponentT<WorldManager> {
  public:
@@ -34,9 +34,9 @@ class WorldManager : public engine::ComponentT<WorldManager> {
     TileActorList actors;
     // Non-enemy actors whose zombie-watch square covers the tile, by Chebyshev distance
     // from their anchor tile to this one.
-    std::map<int, std::vector<GameActor*>> zombieObservers;
+    std::map<int, std::vector<GridActor*>> zombieObservers;
     // Observer actors whose observer square covers the tile.
-    std::vector<GameActor*> observers;
+    std::vector<GridActor*> observers;
 
     int TileX = 0;
     int TileY = 0;
@@ -54,15 +54,15 @@ class WorldManager : public engine::ComponentT<WorldManager> {
     int CountOf(ActorType type, bool air) const { return counts ? counts->Of(index, type, air) : 0; }
 
     // The actor now covers this tile (subscribes the tile to the actor's Comeout).
-    void Goin(GameActor* actor);
+    void Goin(GridActor* actor);
     // The actor no longer covers this tile.
-    void Comeout(GameActor* actor);
-    void AddObserver(GameActor* actor);
-    void RemoveObserver(GameActor* actor);
-    void AddZombieObserver(GameActor* actor);
-    void RemoveZombieObserver(GameActor* actor);
+    void Comeout(GridActor* actor);
+    void AddObserver(GridActor* actor);
+    void RemoveObserver(GridActor* actor);
+    void AddZombieObserver(GridActor* actor);
+    void RemoveZombieObserver(GridActor* actor);
     // In the ground list, or failing that in the air list.
-    bool Find(GameActor* actor) const;
+    bool Find(GridActor* actor) const;
     // Grows whenever the tile's actors or zombie-watch lists change.
     std::uint64_t Changes() const { return changes; }
 
@@ -70,7 +70,7 @@ class WorldManager : public engine::ComponentT<WorldManager> {
     friend class WorldManager;
     TileCounts* counts = nullptr;  // the grid's counts, in which this tile is entry `index`
     size_t index = 0;
-    void Count(GameActor* actor, bool air, int change);
+    void Count(GridActor* actor, bool air, int change);
     // Something a search reads has changed on this tile.
     void Touch() {
       ++changes;
@@ -78,7 +78,7 @@ class WorldManager : public engine::ComponentT<WorldManager> {
     }
     std::uint64_t changes = 0;
     std::uint64_t* blockChanges = nullptr;  // the change count of the block the tile lies in
-    static void OnComeout(void* tile, GameActor* actor);
+    static void OnComeout(void* tile, GridActor* actor);
     // The grid is going away: every actor forgets this tile without being told it left.
     void Release();
   };
@@ -111,39 +111,39 @@ class WorldManager : public engine::ComponentT<WorldManager> {
   // ---- occupancy ------------------------------------------------------------------
   engine::Vector3 GetCenterPosition(int x, int y) const;
   // Whether the actor could stand with its anchor on tile (x, y).
-  bool IsAddActor(GameActor* actor, int x, int y);
+  bool IsAddActor(GridActor* actor, int x, int y);
   // The same for moving a group: tiles held by members of the group count as free.
-  bool IsAddActor(GameActor* actor, int x, int y, const std::vector<GameActor*>& brothers);
+  bool IsAddActor(GridActor* actor, int x, int y, const std::vector<GridActor*>& brothers);
   // Puts the actor on the tiles under its world position; with compulsion only the grid's
   // edges can refuse it.
-  bool AddActor(GameActor* actor, bool isCompulsion);
+  bool AddActor(GridActor* actor, bool isCompulsion);
   // Takes the actor off the grid and out of every watch list.
-  void RemoveActor(GameActor* actor);
+  void RemoveActor(GridActor* actor);
   // Here x is a row (a TileY) and y a column (a TileX).
   bool IsFindName(const std::string& selectedName, int x, int y);
-  GameActor* GetSelectedActor(const std::string& selectedName, int x, int y);
+  GridActor* GetSelectedActor(const std::string& selectedName, int x, int y);
   // Watch squares; called from AddActor and RemoveActor.
-  void SetObserver(GameActor* actor, int range, bool isRemove);
-  void SetZombieObserver(GameActor* actor, int range, bool isRemove);
+  void SetObserver(GridActor* actor, int range, bool isRemove);
+  void SetZombieObserver(GridActor* actor, int range, bool isRemove);
 
   // ---- searches ---------------------------------------------------------------------
   // The first ground actor of the type met by the ring scan of radius range from (x, y).
-  GameActor* FindActor(int x, int y, ActorType type, int range);
+  GridActor* FindActor(int x, int y, ActorType type, int range);
   // Every such actor in scan order, once per scanned tile it covers.
-  std::vector<GameActor*> FindActors(int x, int y, ActorType type, int range);
-  void FindActors(int x, int y, ActorType type, int range, std::vector<GameActor*>& out);
+  std::vector<GridActor*> FindActors(int x, int y, ActorType type, int range);
+  void FindActors(int x, int y, ActorType type, int range, std::vector<GridActor*>& out);
   // The wounded living player actor of skin missing the most hit points, the medic's own
   // tile left out.
-  GameActor* MedicFindActor(int x, int y, int range);
+  GridActor* MedicFindActor(int x, int y, int range);
   // Area damage to the living ground actors of the type in the rings around position.
   void AttackRange(engine::Vector3 position, int range, ActorType type, int attack);
   // A target on a tile adjacent to the pawn's anchor (air actors only when isAir).
-  GameActor* FindTargetNeighbor(GameActor* pawn, ActorType type, bool isAir);
-  std::vector<GameActor*> FindTargetNeighbors(GameActor* pawn, ActorType type, bool isAir);
+  GridActor* FindTargetNeighbor(GridActor* pawn, ActorType type, bool isAir);
+  std::vector<GridActor*> FindTargetNeighbors(GridActor* pawn, ActorType type, bool isAir);
   // A zombie's step toward the nearest target its tile's zombie-watch lists name.
-  bool FindNextPosition(GameActor* my, ActorType type, int range, bool isAirAttack, engine::Vector3& position);
+  bool FindNextPosition(GridActor* my, ActorType type, int range, bool isAirAttack, engine::Vector3& position);
   // A zombie's step down the rings toward the target on the centre tile.
-  bool TargetNextPosition(GameActor* pawn, GameActor* target, engine::Vector3& position);
+  bool TargetNextPosition(GridActor* pawn, GridActor* target, engine::Vector3& position);
   // Up to `range` sideways moves along the ring, then inward to pathLevel.
   std::optional<PathCandidate> FindPathLevel(TileInfo* tile, int pathLevel, int range);
 
@@ -201,13 +201,13 @@ class WorldManager : public engine::ComponentT<WorldManager> {
   template <typename Visit>
   void RingScanFor(int x, int y, int radius, ActorType type, Visit&& visit);
   // Moves an actor's grid registration to one tile (the zombie step).
-  void StepTo(GameActor* actor, TileInfo& tile, engine::Vector3& position);
+  void StepTo(GridActor* actor, TileInfo& tile, engine::Vector3& position);
   // Registers (or removes) the watch squares the actor keeps at its anchor tile: the
   // zombie-watch square of a non-enemy, the observer square of an observer.
-  void SetWatchSquares(GameActor* actor, bool isRemove);
+  void SetWatchSquares(GridActor* actor, bool isRemove);
   // Range damage may kill and so change the lists it walks; each nesting level of it keeps
   // its own copy of a tile's actors.
-  std::vector<std::vector<GameActor*>> attackScratch;
+  std::vector<std::vector<GridActor*>> attackScratch;
   int attackDepth = 0;
 
   int offsetX = 0;

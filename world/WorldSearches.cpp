@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "actors/GameActor.h"
+#include "world/GridActor.h"
 #include "world/WorldManager.h"
 
 using TileInfo = WorldManager::TileInfo;
@@ -44,10 +44,10 @@ void WorldManager::RingScanFor(int x, int y, int radius, ActorType type, Visit&&
   RingScanIndices(x, y, radius, [&](size_t i) { return tileCounts.Of(i, type, false) > 0 && visit(tileInfos[i]); });
 }
 
-GameActor* WorldManager::FindActor(int x, int y, ActorType type, int range) {
-  GameActor* found = nullptr;
+GridActor* WorldManager::FindActor(int x, int y, ActorType type, int range) {
+  GridActor* found = nullptr;
   RingScanFor(x, y, range, type, [&](TileInfo& tile) {
-    for (GameActor* a : tile.actors) {
+    for (GridActor* a : tile.actors) {
       if (a->ActorType() == type) {
         found = a;
         return true;
@@ -58,27 +58,27 @@ GameActor* WorldManager::FindActor(int x, int y, ActorType type, int range) {
   return found;
 }
 
-std::vector<GameActor*> WorldManager::FindActors(int x, int y, ActorType type, int range) {
-  std::vector<GameActor*> out;
+std::vector<GridActor*> WorldManager::FindActors(int x, int y, ActorType type, int range) {
+  std::vector<GridActor*> out;
   FindActors(x, y, type, range, out);
   return out;
 }
 
-void WorldManager::FindActors(int x, int y, ActorType type, int range, std::vector<GameActor*>& out) {
+void WorldManager::FindActors(int x, int y, ActorType type, int range, std::vector<GridActor*>& out) {
   out.clear();
   RingScanFor(x, y, range, type, [&](TileInfo& tile) {
-    for (GameActor* a : tile.actors)
+    for (GridActor* a : tile.actors)
       if (a->ActorType() == type) out.push_back(a);
     return false;
   });
 }
 
-GameActor* WorldManager::MedicFindActor(int x, int y, int range) {
-  GameActor* best = nullptr;
+GridActor* WorldManager::MedicFindActor(int x, int y, int range) {
+  GridActor* best = nullptr;
   int bestMissing = 0;
   RingScanFor(x, y, range, ActorType::Player, [&](TileInfo& tile) {
     if (tile.TileX == x && tile.TileY == y) return false;  // the medic's own tile
-    for (GameActor* a : tile.actors) {
+    for (GridActor* a : tile.actors) {
       if (a->ActorType() != ActorType::Player || a->Material() != ActorMatrial::skin) continue;
       int missing = a->HP() - a->CurrHP();
       if (missing > bestMissing) {
@@ -101,46 +101,46 @@ void WorldManager::AttackRange(engine::Vector3 position, int range, ActorType ty
   ++attackDepth;
   // Only actors of the type are hit, so tiles without one are passed over.
   RingScanFor(x, y, range, type, [&](TileInfo& tile) {
-    std::vector<GameActor*>& standing = attackScratch[static_cast<size_t>(attackDepth) - 1];
+    std::vector<GridActor*>& standing = attackScratch[static_cast<size_t>(attackDepth) - 1];
     standing.assign(tile.actors.begin(), tile.actors.end());
-    for (GameActor* a : standing)
+    for (GridActor* a : standing)
       if (a->ActorType() == type && a->CurrHP() > 0) a->Hit(attack);
     return false;
   });
   --attackDepth;
 }
 
-GameActor* WorldManager::FindTargetNeighbor(GameActor* pawn, ActorType type, bool isAir) {
+GridActor* WorldManager::FindTargetNeighbor(GridActor* pawn, ActorType type, bool isAir) {
   if (!pawn || !IsInside(pawn->TileX, pawn->TileY)) return nullptr;
   const int x = pawn->TileX, y = pawn->TileY;
   // The counts are read first; a tile itself only when an actor of the type stands on it.
-  auto first = [&](int tx, int ty, bool air) -> GameActor* {
+  auto first = [&](int tx, int ty, bool air) -> GridActor* {
     if (!IsInside(tx, ty) || tileCounts.Of(Index(tx, ty), type, air) == 0) return nullptr;
     const TileInfo& tile = TileAt({tx, ty});
-    for (GameActor* a : air ? tile.airActors : tile.actors)
+    for (GridActor* a : air ? tile.airActors : tile.actors)
       if (a->ActorType() == type) return a;
     return nullptr;
   };
   for (int k = 0; k < kNeighbors; ++k)
-    if (GameActor* a = first(x + kNeighborX[k], y + kNeighborY[k], false)) return a;
+    if (GridActor* a = first(x + kNeighborX[k], y + kNeighborY[k], false)) return a;
   if (!isAir) return nullptr;
-  if (GameActor* a = first(x, y, true)) return a;
+  if (GridActor* a = first(x, y, true)) return a;
   for (int k = 0; k < kNeighbors; ++k)
-    if (GameActor* a = first(x + kNeighborX[k], y + kNeighborY[k], true)) return a;
+    if (GridActor* a = first(x + kNeighborX[k], y + kNeighborY[k], true)) return a;
   return nullptr;
 }
 
-std::vector<GameActor*> WorldManager::FindTargetNeighbors(GameActor* pawn, ActorType type, bool isAir) {
-  std::vector<GameActor*> out;
+std::vector<GridActor*> WorldManager::FindTargetNeighbors(GridActor* pawn, ActorType type, bool isAir) {
+  std::vector<GridActor*> out;
   if (!pawn) return out;
   TileInfo* own = GetTileInfo(pawn->TileX, pawn->TileY);
   if (!own) return out;
   for (TileInfo* n : own->NeighborNodes)
-    for (GameActor* a : n->actors)
+    for (GridActor* a : n->actors)
       if (a->ActorType() == type) out.push_back(a);
   if (isAir) {
     for (TileInfo* n : own->NeighborNodes)
-      for (GameActor* a : n->airActors)
+      for (GridActor* a : n->airActors)
         if (a->ActorType() == type) out.push_back(a);
   }
   return out;
@@ -155,15 +155,15 @@ WorldManager::FreeNeighbors WorldManager::FreeNeighborsOf(Place from) const {
   return free;
 }
 
-bool WorldManager::FindNextPosition(GameActor* my, ActorType type, int range, bool isAirAttack, engine::Vector3& position) {
+bool WorldManager::FindNextPosition(GridActor* my, ActorType type, int range, bool isAirAttack, engine::Vector3& position) {
   if (!my || !IsInside(my->TileX, my->TileY)) return false;
   // No watcher on the tile: nothing to walk toward, and the tile need not be read.
   if (tileCounts.Watchers(Index(my->TileX, my->TileY)) == 0) return false;
   TileInfo* own = GetTileInfo(my->TileX, my->TileY);
   // The nearest watcher first: keys are distances, read in ascending order.
-  GameActor* target = nullptr;
+  GridActor* target = nullptr;
   for (auto it = own->zombieObservers.lower_bound(0); it != own->zombieObservers.end() && it->first <= range && !target; ++it) {
-    for (GameActor* a : it->second) {
+    for (GridActor* a : it->second) {
       if (a->ActorType() == type && (!a->IsAir() || isAirAttack)) {
         target = a;
         break;
@@ -188,7 +188,7 @@ bool WorldManager::FindNextPosition(GameActor* my, ActorType type, int range, bo
   return true;
 }
 
-bool WorldManager::TargetNextPosition(GameActor* pawn, GameActor* target, engine::Vector3& position) {
+bool WorldManager::TargetNextPosition(GridActor* pawn, GridActor* target, engine::Vector3& position) {
   if (!pawn || !target) return false;
   TileInfo* centre = GetTileInfo(offsetX, offsetY);
   if (!centre || !centre->Find(target)) return false;
@@ -238,7 +238,7 @@ std::optional<WorldManager::PathStep> WorldManager::FindPathLevelAt(Place from, 
   return best;
 }
 
-void WorldManager::StepTo(GameActor* actor, TileInfo& tile, engine::Vector3& position) {
+void WorldManager::StepTo(GridActor* actor, TileInfo& tile, engine::Vector3& position) {
   // Zombies keep no watch squares; any other actor moved this way keeps its squares keyed
   // by its new anchor, so that they can be taken back later.
   bool keepsWatch = actor->ActorType() != ActorType::Enemy || actor->IsObserver();

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/GameBoot.h"
+#include "game/GameBoot.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "actors/ActorManager.h"
-#include "core/ComponentTypes.h"
+#include "game/ComponentTypes.h"
 #include "engine/AssetPacks.h"
 #include "engine/pack/PackFile.h"
 #include "engine/pack/TreeBuilder.h"

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "actors/GameActorEvent.h"
+#include "world/GameActorEvent.h"
+#include "world/GridActor.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ struct Listener {
   Listener* addOther = nullptr;
   bool raiseAgain = false;
 
-  static void Handle(void* self, GameActor*) {
+  static void Handle(void* self, GridActor*) {
     auto* l = static_cast<Listener*>(self);
     l->log->push_back(l->name);
     l->event->Remove(l, &Listener::Handle);

@@ -3,7 +3,7 @@
 
 #include "actors/ActorManager.h"
 #include "actors/GameBuff.h"
-#include "core/ComponentTypes.h"
+#include "game/ComponentTypes.h"
 #include "engine/Animator.h"
 #include "engine/pack/TreeBuilder.h"
 #include "localization/LocalizeString.h"

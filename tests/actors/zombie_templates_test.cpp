@@ -12,12 +12,12 @@
 #include "actors/Soldier.h"
 #include "actors/Warrior.h"
 #include "actors/Zombie.h"
-#include "core/ComponentTypes.h"
+#include "game/ComponentTypes.h"
 #include "engine/BoxCollider.h"
 #include "engine/Application.h"
 #include "engine/AssetPacks.h"
-#include "localization/LanguageKey.h"
-#include "rules/ZombieFactory.h"
+#include "base/LanguageKey.h"
+#include "campaign/ZombieFactory.h"
 #include "support/EngineTest.h"
 
 namespace {

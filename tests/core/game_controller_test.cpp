@@ -1,4 +1,4 @@
-#include "core/GameController.h"
+#include "game/GameController.h"
 #include "support/EngineTest.h"
 
 namespace {

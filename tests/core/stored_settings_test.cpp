@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/StoredSettings.h"
+#include "game/StoredSettings.h"
 #include "engine/Application.h"
 #include "engine/AudioSource.h"
 #include "engine/PlayerPrefs.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Observable.h"
-#include "core/PoolQueue.h"
-#include "core/Singleton.h"
-#include "core/Tuple.h"
+#include "base/Observable.h"
+#include "base/PoolQueue.h"
+#include "base/Singleton.h"
+#include "base/Tuple.h"
 #include "support/EngineTest.h"
 
 TEST(Observable, SameValueCallsNobodyAndNewValueCallsValueChanged2First) {

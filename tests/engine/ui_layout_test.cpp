@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "core/ComponentTypes.h"
+#include "game/ComponentTypes.h"
 #include "engine/Application.h"
 #include "engine/AssetPacks.h"
 #include "engine/ui/LayoutGroup.h"

@@ -1,6 +1,6 @@
 // The player's input in a new game on the real packs, played through the input script as
 // headless runs play it: the world scene's camera pans and zooms, taps reach the selection.
-#include "core/WorldSummary.h"
+#include "game/WorldSummary.h"
 #include "engine/Camera.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/InputScript.h"

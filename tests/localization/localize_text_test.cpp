@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ComponentTypes.h"
+#include "game/ComponentTypes.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ComponentTypes.h"
+#include "game/ComponentTypes.h"
 #include "engine/Application.h"
 #include "engine/AssetPacks.h"
 #include "localization/LanguageTable.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ComponentTypes.h"
+#include "game/ComponentTypes.h"
 #include "localization/LTExplanation.h"
 #include "localization/LTWord.h"
 #include "localization/LanguageTable.h"

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "engine/nrbf/DotNetTypes.h"
-#include "rules/GameSaveSystem.h"
-#include "rules/SaveFile.h"
-#include "rules/SaveFormat.h"
+#include "campaign/GameSaveSystem.h"
+#include "campaign/SaveFile.h"
+#include "campaign/SaveFormat.h"
 
 namespace {
 

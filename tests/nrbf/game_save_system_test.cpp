@@ -12,9 +12,9 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/nrbf/DotNetTypes.h"
-#include "rules/GameSaveSystem.h"
-#include "rules/SaveFile.h"
-#include "rules/SaveFormat.h"
+#include "campaign/GameSaveSystem.h"
+#include "campaign/SaveFile.h"
+#include "campaign/SaveFormat.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/nrbf/NrbfReader.h"
 #include "engine/nrbf/NrbfWriter.h"
 #include "nrbf/StreamBuilder.h"
-#include "rules/GameSaveSystem.h"
-#include "rules/SaveFormat.h"
+#include "campaign/GameSaveSystem.h"
+#include "campaign/SaveFormat.h"
 
 using namespace engine::nrbf;
 

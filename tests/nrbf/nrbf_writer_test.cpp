@@ -7,8 +7,8 @@
 
 #include "engine/nrbf/DotNetTypes.h"
 #include "engine/nrbf/NrbfWriter.h"
-#include "rules/GameSaveSystem.h"
-#include "rules/SaveFormat.h"
+#include "campaign/GameSaveSystem.h"
+#include "campaign/SaveFormat.h"
 
 using namespace engine::nrbf;
 

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "actors/GameActor.h"
-#include "core/ComponentTypes.h"
+#include "game/ComponentTypes.h"
 #include "engine/AssetPacks.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Runtime.h"

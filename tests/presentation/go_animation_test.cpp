@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ComponentTypes.h"
+#include "game/ComponentTypes.h"
 #include "engine/Application.h"
 #include "engine/AssetPacks.h"
 #include "engine/AudioSource.h"

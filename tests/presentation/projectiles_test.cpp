@@ -7,9 +7,9 @@
 #include "engine/Transform.h"
 #include "actors/GamePawn.h"
 #include "presentation/EffectManager.h"
-#include "presentation/GameEmitter.h"
-#include "presentation/GameLaser.h"
-#include "presentation/GameProjectile.h"
+#include "actors/GameEmitter.h"
+#include "actors/GameLaser.h"
+#include "actors/GameProjectile.h"
 #include "presentation/NumberParticle.h"
 #include "presentation/PresentationFixture.h"
 

@@ -9,8 +9,8 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
-#include "rules/GameSaveSystem.h"
-#include "rules/SaveCheck.h"
+#include "campaign/GameSaveSystem.h"
+#include "campaign/SaveCheck.h"
 #include "support/TempDir.h"
 
 namespace {

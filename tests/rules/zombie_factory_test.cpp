@@ -10,8 +10,8 @@
 #include "engine/Random.h"
 #include "engine/pack/PackFile.h"
 #include "rules/PlayerInfo.h"
-#include "rules/RulesComponents.h"
-#include "rules/ZombieFactory.h"
+#include "campaign/CampaignComponents.h"
+#include "campaign/ZombieFactory.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 #include "world/WorldManager.h"
@@ -43,7 +43,7 @@ class ZombieFactoryTest : public EngineTest {
     engine::Random::InitState(7);
     SpawnProbe::made.clear();
     engine::ComponentRegistry::Instance().Register<SpawnProbe>("SpawnProbe");
-    RegisterRulesComponents(engine::ComponentRegistry::Instance());
+    RegisterCampaignComponents(engine::ComponentRegistry::Instance());
     engine::AssetPacks::Reset();
     engine::AssetPacks::SetFolder(dir.path().string());
     engine::AssetPacks::Initialize();

@@ -4,8 +4,8 @@
 // boots (a fixture member is made before its SetUp); afterwards the path is cleared and the
 // folder removed.
 #include "engine/Application.h"
-#include "rules/GameSaveState.h"
-#include "rules/GameSaveSystem.h"
+#include "campaign/GameSaveState.h"
+#include "campaign/GameSaveSystem.h"
 #include "support/TempDir.h"
 
 class SaveFolder {

@@ -8,15 +8,15 @@
 
 #include "actors/ActorManager.h"
 #include "actors/GameActor.h"
-#include "core/ComponentTypes.h"
-#include "core/GameBoot.h"
-#include "core/GameController.h"
-#include "core/ScenarioFile.h"
+#include "game/ComponentTypes.h"
+#include "game/GameBoot.h"
+#include "game/GameController.h"
+#include "game/ScenarioFile.h"
 #include "engine/Application.h"
 #include "engine/AssetPacks.h"
 #include "engine/Random.h"
 #include "rules/PlayerInfo.h"
-#include "rules/ZombieFactory.h"
+#include "campaign/ZombieFactory.h"
 #include "support/EngineTest.h"
 #include <nlohmann/json.hpp>
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "actors/GamePawn.h"
-#include "core/ScenarioFile.h"
+#include "game/ScenarioFile.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "localization/LTWord.h"

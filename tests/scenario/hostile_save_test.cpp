@@ -1,14 +1,14 @@
 // Saved actors and counters that only the world can judge: each save made by our own writer
 // from a running game, one value spoiled, then loaded into a new world.
-#include "core/GameBoot.h"
+#include "game/GameBoot.h"
 #include <climits>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "rules/GameSaveState.h"
-#include "rules/GameSaveSystem.h"
-#include "rules/SaveCheck.h"
+#include "campaign/GameSaveState.h"
+#include "campaign/GameSaveSystem.h"
+#include "campaign/SaveCheck.h"
 #include "scenario/SaveFolder.h"
 #include "scenario/WorldScenario.h"
 #include "support/TempDir.h"

@@ -2,7 +2,7 @@
 // Command Center's repair prices follow its damage and the player's metal.
 #include <string>
 
-#include "core/ScenarioFile.h"
+#include "game/ScenarioFile.h"
 #include "input/GameState.h"
 #include "engine/ui/Text.h"
 #include "rules/GameDatas.h"

@@ -9,7 +9,7 @@
 #include "actors/Soldier.h"
 #include "actors/Warrior.h"
 #include "actors/Zombie.h"
-#include "core/ScenarioFile.h"
+#include "game/ScenarioFile.h"
 #include "scenario/WorldScenario.h"
 #include "world/WorldManager.h"
 

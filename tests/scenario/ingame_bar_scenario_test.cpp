@@ -2,7 +2,7 @@
 // follows the zombies that defenders kill.
 #include <string>
 
-#include "core/ScenarioFile.h"
+#include "game/ScenarioFile.h"
 #include "scenario/WorldScenario.h"
 #include "ui/GUIController.h"
 #include "ui/TextFormat.h"

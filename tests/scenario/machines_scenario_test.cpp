@@ -9,14 +9,14 @@
 #include "actors/GamePawn.h"
 #include "actors/GameTurret.h"
 #include "actors/Turret_T1.h"
-#include "core/ScenarioFile.h"
-#include "core/WorldSummary.h"
+#include "game/ScenarioFile.h"
+#include "game/WorldSummary.h"
 #include "engine/Camera.h"
 #include "engine/CameraMath.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/InputScript.h"
 #include "engine/Transform.h"
-#include "presentation/GameLaser.h"
+#include "actors/GameLaser.h"
 #include "scenario/WorldScenario.h"
 #include "world/WorldManager.h"
 
@@ -46,8 +46,8 @@ class MachinesScenario : public WorldScenario {
     // The pool may hand out an actor it made before: find it where it now stands.
     const WorldManager::TileInfo* tile = WorldManager::WorldMgr->GetTileInfo(x, y);
     for (const auto* list : {&tile->actors, &tile->airActors})
-      for (GameActor* a : *list)
-        if (a->gameObject()->name.rfind(name + "(", 0) == 0) return a;
+      for (GridActor* a : *list)
+        if (a->gameObject()->name.rfind(name + "(", 0) == 0) return AsGameActor(a);
     ADD_FAILURE() << "no " << name << " on " << x << "," << y;
     return nullptr;
   }
@@ -386,7 +386,7 @@ TEST_F(WorldScenario, AClickOnAMachineSelectsIt) {
   ASSERT_TRUE(ScenarioFile::PlaceScenario(scenario, error)) << error;
   for (const Case& c : cases) {
     const WorldManager::TileInfo* tile = WorldManager::WorldMgr->GetTileInfo(c.x, c.y);
-    GameActor* actor = !tile->actors.empty() ? tile->actors[0] : tile->airActors.at(0);
+    GameActor* actor = AsGameActor(!tile->actors.empty() ? tile->actors[0] : tile->airActors.at(0));
     engine::Vector3 point = actor->transform().position() + engine::Vector3{0, actor->HitOffsetY(), 0};
     engine::Vector3 screen = engine::WorldToScreenPoint(*engine::Camera::main(), point);
     int now = rt().frameCount();

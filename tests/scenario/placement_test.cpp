@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "actors/CommandCenter.h"
-#include "core/GameEngine.h"
+#include "game/GameEngine.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/Input.h"
 #include "engine/InputScript.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "actors/Soldier.h"
-#include "core/ScenarioFile.h"
-#include "rules/GameSaveSystem.h"
+#include "game/ScenarioFile.h"
+#include "campaign/GameSaveSystem.h"
 #include "scenario/SaveFolder.h"
 #include "engine/ui/Text.h"
 #include "scenario/WorldScenario.h"

@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "core/WorldSummary.h"
-#include "rules/GameSaveState.h"
-#include "rules/GameSaveSystem.h"
+#include "game/WorldSummary.h"
+#include "campaign/GameSaveState.h"
+#include "campaign/GameSaveSystem.h"
 #include "scenario/SaveFolder.h"
 #include "scenario/WorldScenario.h"
 #include "support/TempDir.h"

@@ -1,7 +1,7 @@
 // Scenario files on a real new game: what a good entry places, and that a bad one is refused
 // with its reason and places nothing at all.
-#include "core/ScenarioFile.h"
-#include "core/WorldSummary.h"
+#include "game/ScenarioFile.h"
+#include "game/WorldSummary.h"
 #include "scenario/WorldScenario.h"
 #include "world/WorldManager.h"
 

@@ -2,7 +2,7 @@
 // warrior warnings, the live energy check of Confirm, and what confirming starts and costs.
 #include <string>
 
-#include "core/ScenarioFile.h"
+#include "game/ScenarioFile.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "localization/LTWord.h"

@@ -1,7 +1,7 @@
 #include <map>
 #include <set>
 
-#include "core/ScenarioFile.h"
+#include "game/ScenarioFile.h"
 #include "scenario/WorldScenario.h"
 #include "world/WorldManager.h"
 

@@ -1,7 +1,7 @@
 // The state hash of the golden determinism check sees every part of the game it promises to.
 #include <functional>
 
-#include "core/WorldState.h"
+#include "game/WorldState.h"
 #include "scenario/WorldScenario.h"
 
 TEST_F(WorldScenario, TheStateHashChangesWithEveryPartOfTheGame) {

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "core/ComponentTypes.h"
+#include "game/ComponentTypes.h"
 #include "engine/Application.h"
 #include "engine/AssetPacks.h"
 #include "engine/LineRenderer.h"

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/ComponentTypes.h"
-#include "core/GameBoot.h"
-#include "core/WorldSummary.h"
+#include "game/ComponentTypes.h"
+#include "game/GameBoot.h"
+#include "game/WorldSummary.h"
 #include "engine/Application.h"
 #include "engine/AssetPacks.h"
 #include "engine/Random.h"

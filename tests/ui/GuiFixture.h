@@ -1,7 +1,7 @@
 #pragma once
 // The real "gui" pack with the game's window classes, a save folder of its own, and the
 // window controller empty at the start of every test.
-#include "core/ComponentTypes.h"
+#include "game/ComponentTypes.h"
 #include "engine/Application.h"
 #include "engine/AssetPacks.h"
 #include "support/EngineTest.h"

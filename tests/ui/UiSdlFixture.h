@@ -11,7 +11,7 @@
 
 #include "engine/Application.h"
 #include "engine/AssetPacks.h"
-#include "core/ComponentTypes.h"
+#include "game/ComponentTypes.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
 #include "engine/Screen.h"

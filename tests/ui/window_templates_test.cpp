@@ -1,7 +1,7 @@
 // Every widget a window looks up is in its template, for the in-world windows too, whose
 // behaviour comes later: the paths their windows will find.
 #include "GuiFixture.h"
-#include "localization/LanguageKey.h"
+#include "base/LanguageKey.h"
 #include "ui/WindowCatalog.h"
 
 namespace {

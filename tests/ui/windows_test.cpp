@@ -6,7 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "rules/GameSaveSystem.h"
+#include "campaign/GameSaveSystem.h"
 #include "rules/PlayerInfo.h"
 #include "ui/WindowCatalog.h"
 #include "ui/Window_Languages.h"

@@ -88,17 +88,17 @@ class GridTest : public EngineTest {
 
   WorldManager::TileInfo& Tile(int x, int y) { return *world->GetTileInfo(x, y); }
   // The zombie-watch list of a tile under a key, or nullptr when there is none.
-  const std::vector<GameActor*>* Watchers(int x, int y, int key) {
+  const std::vector<GridActor*>* Watchers(int x, int y, int key) {
     auto& m = Tile(x, y).zombieObservers;
     auto it = m.find(key);
     return it == m.end() ? nullptr : &it->second;
   }
-  static std::vector<std::string> Names(const std::vector<GameActor*>& actors) {
+  static std::vector<std::string> Names(const std::vector<GridActor*>& actors) {
     std::vector<std::string> out;
-    for (GameActor* a : actors) out.push_back(a ? a->gameObject()->name : "(none)");
+    for (GridActor* a : actors) out.push_back(a ? a->gameObject()->name : "(none)");
     return out;
   }
-  static std::string NameOf(const GameActor* a) { return a ? a->gameObject()->name : "(none)"; }
+  static std::string NameOf(const GridActor* a) { return a ? a->gameObject()->name : "(none)"; }
 
   WorldManager* world = nullptr;
 };

@@ -327,7 +327,7 @@ TEST_F(GridTest, TileCountsFollowTheListsThroughChurn) {
         for (ActorType side : sides)
           for (bool air : {false, true}) {
             int listed = 0;
-            for (GameActor* a : air ? tile.airActors : tile.actors) listed += a->ActorType() == side;
+            for (GridActor* a : air ? tile.airActors : tile.actors) listed += a->ActorType() == side;
             ASSERT_EQ(tile.CountOf(side, air), listed) << when << " at " << x << "," << y;
           }
       }

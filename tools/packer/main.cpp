@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ComponentTypes.h"
+#include "game/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "localization/TextTables.h"
 #include "tools/packer/Generators.h"

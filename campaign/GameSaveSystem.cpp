@@ -1,0 +1,314 @@
+#include "campaign/GameSaveSystem.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <memory>
+#include <unordered_set>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/nrbf/NrbfDump.h"
+#include "engine/nrbf/Utf8.h"
+#include "localization/LanguageTable.h"
+#include "campaign/SaveCheck.h"
+#include "campaign/SaveFile.h"
+#include "campaign/SaveFormat.h"
+
+namespace {
+
+struct SaveState {
+  GameSaveSystem::Capture capture;
+  std::string library = GameSaveSystem::kDefaultLibrary;
+  std::unique_ptr<SaveFormat> format;
+};
+
+SaveState& State() {
+  static SaveState state;
+  return state;
+}
+
+const SaveFormat& Format() {
+  SaveState& s = State();
+  if (!s.format || s.format->Library() != s.library) s.format = std::make_unique<SaveFormat>(s.library);
+  return *s.format;
+}
+
+bool WriteGraph(const std::filesystem::path& path, const engine::nrbf::ObjectPtr& graph, const char* what) {
+  std::string error;
+  auto bytes = Format().EncodeReadable(graph, error);
+  if (!bytes) {
+    engine::Debug::LogError(std::string("GameSaveSystem: cannot encode ") + what + ": " + error);
+    return false;
+  }
+  if (!SaveFile::Replace(path, *bytes, error)) {
+    engine::Debug::LogError(std::string("GameSaveSystem: cannot write ") + what + ": " + error);
+    return false;
+  }
+  return true;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The list and the language file live beside the games: a game of their name would replace
+// them, on a file system that ignores letter case in any case of it.
+bool IsReservedName(std::string_view name) { return SameLetters(name, "SaveList") || SameLetters(name, "Language"); }
+
+constexpr std::string_view kGameExtension = ".QSD";
+constexpr std::string_view kTempExtension = ".QSD.tmp";
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// A name from a file as the log may show it: bytes that are no text become '?'.
+std::string Printable(std::string name) {
+  const bool utf8 = engine::nrbf::IsValidUtf8(name);
+  for (char& c : name) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7f || (!utf8 && b >= 0x80)) c = '?';
+  }
+  return name;
+}
+
+}  // namespace
+
+void GameSaveSystem::SetCapture(Capture capture) { State().capture = std::move(capture); }
+
+void GameSaveSystem::AddActor(SaveData& data, const ActorView& actor) {
+  if (!actor.active || actor.isBase || actor.currHP <= 0) return;
+  if (!std::isfinite(actor.x) || !std::isfinite(actor.z)) {
+    // Such an actor could never be placed again; a load would leave it out.
+    engine::Debug::LogWarning("GameSaveSystem: " + actor.objectName + " stands at no position; not saved");
+    return;
+  }
+  static const std::string clone = "(Clone)";
+  std::string name = actor.objectName;
+  for (auto at = name.find(clone); at != std::string::npos; at = name.find(clone, at)) name.erase(at, clone.size());
+  data.actorInfos.push_back({std::move(name), actor.level, actor.levelExp, actor.currHP, actor.x, actor.z});
+}
+
+const std::string& GameSaveSystem::LibraryName() { return State().library; }
+void GameSaveSystem::SetLibraryName(std::string library) { State().library = std::move(library); }
+
+std::filesystem::path GameSaveSystem::ListPath() { return engine::Application::PersistentDataPath() / "SaveList.QSD"; }
+std::filesystem::path GameSaveSystem::LanguagePath() { return engine::Application::PersistentDataPath() / "Language.QSD"; }
+std::filesystem::path GameSaveSystem::GamePath(const std::string& name) {
+  return engine::Application::PersistentDataPath() / (name + ".QSD");
+}
+
+bool GameSaveSystem::IsAcceptedName(std::string_view name) { return NameProblem(name).empty(); }
+
+std::string GameSaveSystem::NameProblem(std::string_view name) {
+  if (name.empty()) return "the name is empty";
+  if (name == "." || name == "..") return "the name is only dots";
+  if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+    return "the name holds a path separator or a NUL character";
+  if (!engine::nrbf::IsValidUtf8(name)) return "the name is not valid UTF-8";
+  if (IsReservedName(name)) return "the name is that of the game's own " + std::string(name) + " file";
+  return {};
+}
+
+bool GameSaveSystem::IsSaveName(const std::string& name) {
+  const auto& names = SaveNames.names;
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool GameSaveSystem::WriteList() { return WriteGraph(ListPath(), Format().Graph(SaveNames), "the save list"); }
+
+void GameSaveSystem::LoadList() {
+  SaveNames = {};
+  RemoveStaleTemporaries();
+  const std::filesystem::path path = ListPath();
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return;
+  std::string error;
+  auto bytes = SaveFile::Read(path, SaveFormat::kMaxFileBytes, error);
+  std::optional<SaveList> list;
+  if (bytes) list = Format().ReadSaveList(*bytes, error);
+  if (!list) {
+    engine::Debug::LogError("GameSaveSystem: the save list " + path.string() + " cannot be read (" + error +
+                            "); rebuilding it from the games in the folder");
+    RebuildList();
+    return;
+  }
+  // Names come from a file: keep only those a save could have been made under, once each,
+  // so that no later load or delete can reach outside the save folder.
+  std::unordered_set<std::string> seen;
+  seen.reserve(list->names.size());
+  for (std::string& name : list->names) {
+    if (std::string problem = NameProblem(name); !problem.empty()) {
+      engine::Debug::LogWarning("GameSaveSystem: the save list holds an unusable name \"" + Printable(name) + "\" (" +
+                                problem + "); dropped");
+    } else if (!seen.insert(name).second) {
+      engine::Debug::LogWarning("GameSaveSystem: the save list holds \"" + name + "\" twice; kept once");
+    } else if (SaveNames.names.size() == SaveFormat::kMaxSaveNames) {
+      engine::Debug::LogWarning("GameSaveSystem: the save list holds more than " +
+                                std::to_string(SaveFormat::kMaxSaveNames) + " names; the rest are left out");
+      break;
+    } else {
+      SaveNames.names.push_back(std::move(name));
+    }
+  }
+}
+
+void GameSaveSystem::RebuildList() {
+  SaveNames = {};
+  std::vector<std::string> found;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(engine::Application::PersistentDataPath(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    const std::string file = it->path().filename().string();
+    if (!EndsWith(file, kGameExtension)) continue;
+    std::string name = file.substr(0, file.size() - kGameExtension.size());
+    if (IsAcceptedName(name)) found.push_back(std::move(name));
+  }
+  std::sort(found.begin(), found.end());
+  if (found.size() > SaveFormat::kMaxSaveNames) {
+    engine::Debug::LogWarning("GameSaveSystem: the folder holds more than " + std::to_string(SaveFormat::kMaxSaveNames) +
+                              " games; the list keeps the first by name");
+    found.resize(SaveFormat::kMaxSaveNames);
+  }
+  engine::Debug::Log("GameSaveSystem: the save list was rebuilt from " + std::to_string(found.size()) +
+                     " game files in the folder");
+  SaveNames.names = std::move(found);
+}
+
+void GameSaveSystem::RemoveStaleTemporaries() {
+  // Only a save cut short (a crash, the process killed) leaves one of these behind.
+  std::vector<std::filesystem::path> stale;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(engine::Application::PersistentDataPath(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    std::error_code typeError;
+    if (EndsWith(it->path().filename().string(), kTempExtension) && !it->is_directory(typeError))
+      stale.push_back(it->path());
+  }
+  for (const std::filesystem::path& path : stale) {
+    std::string error;
+    if (SaveFile::Remove(path, error))
+      engine::Debug::Log("GameSaveSystem: removed " + path.string() + ", left by a save cut short");
+    else
+      engine::Debug::LogWarning("GameSaveSystem: " + error);
+  }
+}
+
+LanguageKey GameSaveSystem::LoadLanguage() {
+  const std::filesystem::path path = LanguagePath();
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    std::string error;
+    auto bytes = SaveFile::Read(path, SaveFormat::kMaxFileBytes, error);
+    std::optional<std::int32_t> value;
+    if (bytes) value = Format().ReadLanguage(*bytes, error);
+    if (value && LanguageTable::IsDisplayLanguage(*value)) return static_cast<LanguageKey>(*value);
+    if (value) error = "it holds " + std::to_string(*value) + ", which is no display language";
+    engine::Debug::LogError("GameSaveSystem: the language file " + path.string() + " cannot be used (" + error +
+                            "); following the system language");
+  }
+  return LanguageTable::ForSystemLanguage(engine::Application::SystemLanguage());
+}
+
+bool GameSaveSystem::SaveLanguage(LanguageKey key) {
+  auto value = static_cast<std::int32_t>(key);
+  if (!LanguageTable::IsDisplayLanguage(value)) {
+    engine::Debug::LogError("GameSaveSystem.SaveLanguage: " + std::to_string(value) + " is no display language");
+    return false;
+  }
+  return WriteGraph(LanguagePath(), Format().LanguageGraph(value), "the language file");
+}
+
+bool GameSaveSystem::SaveGame(const std::string& name) {
+  if (std::string problem = NameProblem(name); !problem.empty()) {
+    engine::Debug::LogWarning("GameSaveSystem.SaveGame: refused the name \"" + name + "\": " + problem);
+    return false;
+  }
+  if (!IsSaveName(name) && SaveNames.names.size() >= SaveFormat::kMaxSaveNames) {
+    engine::Debug::LogWarning("GameSaveSystem.SaveGame: refused \"" + name + "\": the save list is full (" +
+                              std::to_string(SaveFormat::kMaxSaveNames) + " games); delete one first");
+    return false;
+  }
+  // Whatever an earlier save of this name cut short left behind goes now, whatever follows.
+  std::string staleError;
+  SaveFile::Remove(SaveFile::TempPath(GamePath(name)), staleError);
+  const Capture& capture = State().capture;
+  SaveData data;
+  if (!capture || !capture(data)) {
+    engine::Debug::LogError("GameSaveSystem.SaveGame: there is no running game to save");
+    return false;
+  }
+  if (data.actorInfos.size() > SaveFormat::kMaxSavedActors) {
+    engine::Debug::LogWarning("GameSaveSystem.SaveGame: \"" + name + "\" keeps the first " +
+                              std::to_string(SaveFormat::kMaxSavedActors) + " of " +
+                              std::to_string(data.actorInfos.size()) + " actors, the most a saved game holds");
+    data.actorInfos.resize(SaveFormat::kMaxSavedActors);
+  }
+  // The game file goes first: should anything fail or the process die before the list is
+  // written, the list still only names games that exist.
+  const std::filesystem::path path = GamePath(name);
+  if (!WriteGraph(path, Format().Graph(data), ("the game \"" + name + "\"").c_str())) return false;
+  if (IsSaveName(name)) return true;
+
+  SaveNames.names.push_back(name);
+  if (WriteList()) return true;
+  SaveNames.names.pop_back();
+  std::string error;
+  SaveFile::Remove(path, error);
+  return false;
+}
+
+std::optional<GameSaveSystem::SaveData> GameSaveSystem::LoadGame(const std::string& name) {
+  std::optional<SaveData> data = ReadGame(name);
+  if (data) SaveCheck::CheckData(name, *data);
+  return data;
+}
+
+std::optional<GameSaveSystem::SaveData> GameSaveSystem::ReadGame(const std::string& name) {
+  if (!IsAcceptedName(name)) {
+    engine::Debug::LogError("GameSaveSystem.LoadGame: refused the name \"" + name + "\"");
+    return std::nullopt;
+  }
+  const std::filesystem::path path = GamePath(name);
+  std::string error;
+  auto bytes = SaveFile::Read(path, SaveFormat::kMaxFileBytes, error);
+  std::optional<SaveData> data;
+  if (bytes) data = Format().ReadSaveData(*bytes, error);
+  if (!data) {
+    engine::Debug::LogError("GameSaveSystem.LoadGame: the saved game \"" + name + "\" cannot be loaded: " + error);
+  }
+  return data;
+}
+
+bool GameSaveSystem::DeleteGame(const std::string& name) {
+  auto& names = SaveNames.names;
+  auto it = std::find(names.begin(), names.end(), name);
+  if (it == names.end()) return false;
+  const auto at = it - names.begin();
+  names.erase(it);
+  // The list goes first: a crash between the two steps leaves an unlisted file, never a
+  // listed name without its game.
+  if (!WriteList()) {
+    names.insert(names.begin() + at, name);
+    return false;
+  }
+  std::string error;
+  if (!SaveFile::Remove(GamePath(name), error))
+    engine::Debug::LogWarning("GameSaveSystem.DeleteGame: " + error);
+  return true;
+}
+
+std::optional<std::string> GameSaveSystem::DumpFile(const std::filesystem::path& path, std::string& error) {
+  auto bytes = SaveFile::Read(path, SaveFormat::kMaxFileBytes, error);
+  if (!bytes) return std::nullopt;
+  engine::nrbf::ObjectPtr root = Format().Read(*bytes, error);
+  if (!root) return std::nullopt;
+  auto text = engine::nrbf::NrbfDump::Dump(root);
+  if (!text) error = "the dump of " + path.string() + " is too large";
+  return text;
+}

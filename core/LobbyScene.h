@@ -1,8 +1,0 @@
-#pragma once
-// The title screen's scene: the interface packs, the lobby's windows and its scene.
-#include "core/GameScene.h"
-
-class LobbyScene : public engine::ComponentT<LobbyScene, GameScene> {
- public:
-  engine::Routine LoadingStart() override;
-};

@@ -1,6 +1,0 @@
-#pragma once
-namespace engine {
-class ComponentRegistry;
-}
-// Registers the component types of this folder that templates and scenes may name.
-void RegisterRulesComponents(engine::ComponentRegistry& registry);
