@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "base/PoolQueue.h"
-#include "base/Singleton.h"
+#include "base/GameManager.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 
 class GameActor;
 
-class ActorManager : public engine::ComponentT<ActorManager, Singleton<ActorManager>> {
+class ActorManager : public engine::ComponentT<ActorManager, GameManager<ActorManager>> {
  public:
   // An actor of the template asset of the pack, at the position and turned to the rotation,
   // active and held in reserve; the caller then calls Init(level, exp). Nothing (logged) when

@@ -1,15 +1,18 @@
 #include "actors/GameActorLinks.h"
 
+#include "base/GameContext.h"
+
 namespace actor_links {
 
 namespace {
-int extinctionRequests = 0;
+// How often the extinction window was asked for: part of the game's state, like the links.
+struct ExtinctionCount {
+  int requests = 0;
+};
+int& extinctionRequests() { return GameContext::Current().Data<ExtinctionCount>().requests; }
 }  // namespace
 
-Links& Current() {
-  static Links links;
-  return links;
-}
+Links& Current() { return GameContext::Current().Data<Links>(); }
 
 void ClearHudSelection() {
   if (Current().clearHudSelection) Current().clearHudSelection();
@@ -38,11 +41,11 @@ void Battle() {
 GameActor* CommandCenter() { return Current().commandCenter ? Current().commandCenter() : nullptr; }
 
 void OpenExtinctionWindow() {
-  ++extinctionRequests;
+  ++extinctionRequests();
   if (Current().openExtinctionWindow) Current().openExtinctionWindow();
 }
 
-int ExtinctionRequests() { return extinctionRequests; }
-void ResetExtinctionRequests() { extinctionRequests = 0; }
+int ExtinctionRequests() { return extinctionRequests(); }
+void ResetExtinctionRequests() { extinctionRequests() = 0; }
 
 }  // namespace actor_links

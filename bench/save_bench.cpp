@@ -83,7 +83,7 @@ double ListReadMs(const SaveFormat& format, std::size_t count) {
   double ms = -1;
   if (bytes && SaveFile::Replace(GameSaveSystem::ListPath(), *bytes, error)) {
     ms = MedianMs(3, [] { GameSaveSystem::LoadList(); });
-    if (GameSaveSystem::SaveNames.names.size() != count) ms = -1;
+    if (GameSaveSystem::SaveNames().names.size() != count) ms = -1;
   }
   std::filesystem::remove_all(folder);
   engine::Application::SetPersistentDataPath({});

@@ -1,5 +1,7 @@
 #include "campaign/GameSaveSystem.h"
 
+#include "base/GameContext.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -114,14 +116,16 @@ std::string GameSaveSystem::NameProblem(std::string_view name) {
 }
 
 bool GameSaveSystem::IsSaveName(const std::string& name) {
-  const auto& names = SaveNames.names;
+  const auto& names = SaveNames().names;
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-bool GameSaveSystem::WriteList() { return WriteGraph(ListPath(), Format().Graph(SaveNames), "the save list"); }
+GameSaveSystem::SaveList& GameSaveSystem::SaveNames() { return GameContext::Current().Data<SaveList>(); }
+
+bool GameSaveSystem::WriteList() { return WriteGraph(ListPath(), Format().Graph(SaveNames()), "the save list"); }
 
 void GameSaveSystem::LoadList() {
-  SaveNames = {};
+  SaveNames() = {};
   RemoveStaleTemporaries();
   const std::filesystem::path path = ListPath();
   std::error_code ec;
@@ -146,18 +150,18 @@ void GameSaveSystem::LoadList() {
                                 problem + "); dropped");
     } else if (!seen.insert(name).second) {
       engine::Debug::LogWarning("GameSaveSystem: the save list holds \"" + name + "\" twice; kept once");
-    } else if (SaveNames.names.size() == SaveFormat::kMaxSaveNames) {
+    } else if (SaveNames().names.size() == SaveFormat::kMaxSaveNames) {
       engine::Debug::LogWarning("GameSaveSystem: the save list holds more than " +
                                 std::to_string(SaveFormat::kMaxSaveNames) + " names; the rest are left out");
       break;
     } else {
-      SaveNames.names.push_back(std::move(name));
+      SaveNames().names.push_back(std::move(name));
     }
   }
 }
 
 void GameSaveSystem::RebuildList() {
-  SaveNames = {};
+  SaveNames() = {};
   std::vector<std::string> found;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(engine::Application::PersistentDataPath(), ec), end; !ec && it != end;
@@ -177,7 +181,7 @@ void GameSaveSystem::RebuildList() {
   }
   engine::Debug::Log("GameSaveSystem: the save list was rebuilt from " + std::to_string(found.size()) +
                      " game files in the folder");
-  SaveNames.names = std::move(found);
+  SaveNames().names = std::move(found);
 }
 
 void GameSaveSystem::RemoveStaleTemporaries() {
@@ -229,7 +233,7 @@ bool GameSaveSystem::SaveGame(const std::string& name) {
     engine::Debug::LogWarning("GameSaveSystem.SaveGame: refused the name \"" + name + "\": " + problem);
     return false;
   }
-  if (!IsSaveName(name) && SaveNames.names.size() >= SaveFormat::kMaxSaveNames) {
+  if (!IsSaveName(name) && SaveNames().names.size() >= SaveFormat::kMaxSaveNames) {
     engine::Debug::LogWarning("GameSaveSystem.SaveGame: refused \"" + name + "\": the save list is full (" +
                               std::to_string(SaveFormat::kMaxSaveNames) + " games); delete one first");
     return false;
@@ -255,9 +259,9 @@ bool GameSaveSystem::SaveGame(const std::string& name) {
   if (!WriteGraph(path, Format().Graph(data), ("the game \"" + name + "\"").c_str())) return false;
   if (IsSaveName(name)) return true;
 
-  SaveNames.names.push_back(name);
+  SaveNames().names.push_back(name);
   if (WriteList()) return true;
-  SaveNames.names.pop_back();
+  SaveNames().names.pop_back();
   std::string error;
   SaveFile::Remove(path, error);
   return false;
@@ -286,7 +290,7 @@ std::optional<GameSaveSystem::SaveData> GameSaveSystem::ReadGame(const std::stri
 }
 
 bool GameSaveSystem::DeleteGame(const std::string& name) {
-  auto& names = SaveNames.names;
+  auto& names = SaveNames().names;
   auto it = std::find(names.begin(), names.end(), name);
   if (it == names.end()) return false;
   const auto at = it - names.begin();

@@ -99,7 +99,8 @@ class GameSaveSystem {
   static void AddActor(SaveData& data, const ActorView& actor);
 
   // The names of all saved games in the order they were first saved.
-  static inline SaveList SaveNames;
+  // The names in the save list of this game (held by the game context).
+  static SaveList& SaveNames();
 
   // Replaces SaveNames by the list file. Unusable names in it are dropped one by one; a list
   // that cannot be read at all is rebuilt from the game files in the folder, by name. Removes

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/GameContext.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -23,7 +24,7 @@ class ZombieFactory : public engine::ComponentT<ZombieFactory> {
   static constexpr int kZombieKinds = 49;
 
   // The factory of the current world; set when the component is created.
-  static inline ZombieFactory* Instance = nullptr;
+  static inline ContextPointer<ZombieFactory> Instance;
 
   // One frame of the wave clock and of spawning.
   void MyUpdate();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/GameContext.h"
 #include "base/StateBase.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -19,7 +20,7 @@ class GameController : public engine::ComponentT<GameController> {
   GameController() { wantsUpdate = true; }
 
   // The controller of the running world; set when the component is created.
-  static inline GameController* GameCtr = nullptr;
+  static inline ContextPointer<GameController> GameCtr;
 
   void Init();
   // Keeps the battle music on for 3 more seconds (every attack a unit starts).

@@ -5,9 +5,9 @@
 
 #include "game/GameScene.h"
 #include "base/SceneKey.h"
-#include "base/Singleton.h"
+#include "base/GameManager.h"
 
-class GameEngine : public engine::ComponentT<GameEngine, Singleton<GameEngine>> {
+class GameEngine : public engine::ComponentT<GameEngine, GameManager<GameEngine>> {
  public:
   // The boot routine: settings, saves list, language, scenes, packs, then the lobby.
   engine::Routine StartEngine();

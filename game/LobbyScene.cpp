@@ -21,15 +21,15 @@ engine::Routine LobbyScene::LoadingStart() {
   co_await engine::AssetPacks::LoadPack("shaders");
   co_await engine::AssetPacks::LoadPack("gui");
   co_await engine::AssetPacks::LoadPack("sounds");
-  Window_Loading::MaxTaskCount = 1;
-  Window_Loading::DoneTaskCount = 0;
+  Window_Loading::MaxTaskCount() = 1;
+  Window_Loading::DoneTaskCount() = 0;
   if (std::string missing = WindowCatalog::RegisterAll(kLobbyWindows); !missing.empty()) {
     FailLoading("The lobby cannot be shown: the window template \"" + missing + "\" is missing from pack \"gui\"", true);
     co_return;
   }
   co_await SceneLoading("scenes", "LobbyScene");
-  Window_Loading::DoneTaskCount += 1;
-  while (Window_Loading::isLoading) co_await engine::WaitFrame();
+  Window_Loading::DoneTaskCount() += 1;
+  while (Window_Loading::isLoading()) co_await engine::WaitFrame();
   GUIController::Instance()->CloseWindow(WindowKey::Loading);
   co_await engine::WaitFrame();
   FinishLoading();

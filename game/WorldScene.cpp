@@ -37,14 +37,14 @@ engine::Routine WorldScene::LoadingStart() {
   if (!player->LoadGame.empty()) {
     saved = GameSaveSystem::LoadGame(player->LoadGame);
     if (!saved) {
-      Window_Loading::MaxTaskCount = 0;  // a bar that stands still under the reason
+      Window_Loading::MaxTaskCount() = 0;  // a bar that stands still under the reason
       WindowCatalog::RegisterAll(kLoadingWindow);
       FailLoading("The saved game \"" + player->LoadGame + "\" cannot be read", true);
       co_return;
     }
   }
-  Window_Loading::MaxTaskCount = kZombiePacks + kSoldierPacks + kSceneTasks + (saved ? 1 : 0);
-  Window_Loading::DoneTaskCount = 0;
+  Window_Loading::MaxTaskCount() = kZombiePacks + kSoldierPacks + kSceneTasks + (saved ? 1 : 0);
+  Window_Loading::DoneTaskCount() = 0;
   // The loading window opens once the task count is set: opened with no count, its bar
   // would end at once and never clear isLoading, and the loading would wait for ever.
   if (std::string missing = WindowCatalog::RegisterAll(kLoadingWindow); !missing.empty()) {
@@ -55,15 +55,15 @@ engine::Routine WorldScene::LoadingStart() {
   co_await engine::AssetPacks::LoadPack("effects");
   for (int n = 1; n <= kZombiePacks; ++n) {
     co_await engine::AssetPacks::LoadPack("zombies/zombie" + std::to_string(n));
-    Window_Loading::DoneTaskCount += 1;
+    Window_Loading::DoneTaskCount() += 1;
   }
   co_await engine::AssetPacks::LoadPack("sactors");
   for (int n = 1; n <= kSoldierPacks; ++n) {
     co_await engine::AssetPacks::LoadPack("soldiers/soldier" + std::to_string(n));
-    Window_Loading::DoneTaskCount += 1;
+    Window_Loading::DoneTaskCount() += 1;
   }
   co_await SceneLoading("scenes", "WorldScene");
-  Window_Loading::DoneTaskCount += kSceneTasks;
+  Window_Loading::DoneTaskCount() += kSceneTasks;
 
   EffectManager::Instance()->ClearEffects();
   ActorManager::Instance()->DestoryAll();
@@ -73,9 +73,9 @@ engine::Routine WorldScene::LoadingStart() {
   }
   if (saved) {
     co_await Restore(std::move(*saved));
-    Window_Loading::DoneTaskCount += 1;
+    Window_Loading::DoneTaskCount() += 1;
   }
-  while (Window_Loading::isLoading) co_await engine::WaitFrame();
+  while (Window_Loading::isLoading()) co_await engine::WaitFrame();
   GUIController::Instance()->CloseWindow(WindowKey::Loading);
 
   engine::GameObject* game = engine::Runtime::Get().Find("Game");

@@ -1,10 +1,9 @@
 #include "input/InputLinks.h"
 
+#include "base/GameContext.h"
+
 namespace input_links {
 
-Links& Current() {
-  static Links links;
-  return links;
-}
+Links& Current() { return GameContext::Current().Data<Links>(); }
 
 }  // namespace input_links

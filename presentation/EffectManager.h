@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/PoolQueue.h"
-#include "base/Singleton.h"
+#include "base/GameManager.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -20,7 +20,7 @@ namespace engine {
 class Transform;
 }
 
-class EffectManager : public engine::ComponentT<EffectManager, Singleton<EffectManager>> {
+class EffectManager : public engine::ComponentT<EffectManager, GameManager<EffectManager>> {
  public:
   enum class FollowingType : std::int32_t {
     Child = 0,           // parented to the reference, keeping its own local placement

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "base/GameContext.h"
 #include "engine/AudioSource.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -34,6 +35,6 @@ class SoundManager : public engine::ComponentT<SoundManager> {
     engine::Handle<engine::AudioSource> audio;
     double startedAt = 0;  // game time, to end sounds while all audio is paused
   };
-  static inline SoundManager* instance = nullptr;
+  static inline ContextPointer<SoundManager> instance;
   std::array<std::vector<Playing>, kSlotCount> sounds;
 };

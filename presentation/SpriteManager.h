@@ -7,11 +7,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "base/Singleton.h"
+#include "base/GameManager.h"
 #include "engine/Component.h"
 #include "engine/Sprite.h"
 
-class SpriteManager : public engine::ComponentT<SpriteManager, Singleton<SpriteManager>> {
+class SpriteManager : public engine::ComponentT<SpriteManager, GameManager<SpriteManager>> {
  public:
   // Direction list k holds the frames, in play order, for heading k × 45° (0 = +z, 2 = +x).
   using DirectionList = std::vector<const engine::Sprite*>;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/GameContext.h"
 #include "engine/AssetPacks.h"
 #include "engine/Debug.h"
 
@@ -68,7 +69,7 @@ std::string EnglishImmediately() {
 const BalanceTables& GameDatas::Tables() {
   static const BalanceTables none;
   static bool told = false;
-  if (!tables) {
+  if (!Held()) {
     // Tried again on the next use: the packs may not be set up yet.
     std::string error;
     if (!LoadTables(error)) {
@@ -77,8 +78,18 @@ const BalanceTables& GameDatas::Tables() {
       return none;
     }
   }
-  return *tables;
+  return *Held();
 }
+
+std::shared_ptr<const BalanceTables>& GameDatas::Held() {
+  struct HeldTables {
+    std::shared_ptr<const BalanceTables> tables;
+  };
+  return GameContext::Current().Data<HeldTables>().tables;
+}
+
+std::shared_ptr<const BalanceTables> GameDatas::SharedTables() { return Held(); }
+void GameDatas::UseTables(std::shared_ptr<const BalanceTables> shared) { Held() = std::move(shared); }
 
 bool GameDatas::LoadTables(std::string& error) {
   if (!engine::AssetPacks::IsInitialized() || !engine::AssetPacks::LoadPackNow(kPack))
@@ -94,7 +105,7 @@ bool GameDatas::LoadTables(const std::vector<std::uint8_t>& bytes, std::string& 
   std::vector<std::string> problems;
   std::optional<BalanceTables> read = BalanceTables::FromJson(j, problems);
   if (!read) return error = "the balance tables are refused: " + problems.front(), false;
-  tables = std::move(read);
+  Held() = std::make_shared<const BalanceTables>(std::move(*read));
   return true;
 }
 

@@ -4,6 +4,7 @@
 // balance tables of the "rules" pack, read once on first use; the functions are static so
 // rules may call them with or without the singleton at hand.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,10 +12,10 @@
 
 #include "base/UpgradeType.h"
 #include "rules/BalanceTables.h"
-#include "base/Singleton.h"
+#include "base/GameManager.h"
 #include "engine/Component.h"
 
-class GameDatas : public engine::ComponentT<GameDatas, Singleton<GameDatas>> {
+class GameDatas : public engine::ComponentT<GameDatas, GameManager<GameDatas>> {
  public:
   // The pack and entry the tables are read from.
   static constexpr const char* kPack = "rules";
@@ -70,7 +71,14 @@ class GameDatas : public engine::ComponentT<GameDatas, Singleton<GameDatas>> {
   using WordLookup = std::string (*)();
   static void SetImmediatelyWord(WordLookup lookup);
 
+  // The tables this game has read (null before), so that a fresh game context can be given
+  // the same ones without reading them again.
+  static std::shared_ptr<const BalanceTables> SharedTables();
+  static void UseTables(std::shared_ptr<const BalanceTables> shared);
+
  private:
+  // Wiring set once when the text tables register, the same for every game.
   static inline WordLookup immediatelyWord = nullptr;
-  static inline std::optional<BalanceTables> tables;
+  // The tables of this game, held by the game context; shared, as they never change once read.
+  static std::shared_ptr<const BalanceTables>& Held();
 };

@@ -9,7 +9,7 @@
 
 #include "base/UpgradeType.h"
 #include "base/Observable.h"
-#include "base/Singleton.h"
+#include "base/GameManager.h"
 #include "engine/Component.h"
 #include "base/LanguageKey.h"
 #include "rules/ResearchRecords.h"
@@ -20,7 +20,7 @@ class Biotechnology;
 class Starport;
 class Factory;
 
-class PlayerInfo : public engine::ComponentT<PlayerInfo, Singleton<PlayerInfo>> {
+class PlayerInfo : public engine::ComponentT<PlayerInfo, GameManager<PlayerInfo>> {
  public:
   // The nuclear strike's reload.
   struct TimerInfo {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "base/Singleton.h"
+#include "base/GameManager.h"
 #include "ui/WindowBase.h"
 #include "ui/WindowKey.h"
 
-class GUIController : public engine::ComponentT<GUIController, Singleton<GUIController>> {
+class GUIController : public engine::ComponentT<GUIController, GameManager<GUIController>> {
  public:
 
   // Makes the window on first registration of key (template assetName of pack

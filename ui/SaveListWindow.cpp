@@ -44,7 +44,7 @@ void SaveListWindow::SizeContent(float h) {
 void SaveListWindow::OpenWindow() {
   WindowBase::OpenWindow();
   selectedIndex = -1;
-  const std::vector<std::string>& names = GameSaveSystem::SaveNames.names;
+  const std::vector<std::string>& names = GameSaveSystem::SaveNames().names;
   SizeContent(OpeningHeight(static_cast<int>(names.size()), base));
   for (const std::string& name : names) AddRow(name);
   if (items.empty()) return;
@@ -133,6 +133,6 @@ void SaveListWindow::DeleteConfirmed(const std::string& name) {
       break;
     }
   selectedIndex = -1;
-  SizeContent(HeightAfterDelete(static_cast<int>(GameSaveSystem::SaveNames.names.size()), base));
+  SizeContent(HeightAfterDelete(static_cast<int>(GameSaveSystem::SaveNames().names.size()), base));
   if (!items.empty()) SelectAfterDelete();
 }

@@ -1,11 +1,10 @@
 #include "ui/UiLinks.h"
 
+#include "base/GameContext.h"
+
 namespace ui_links {
 
-Links& Current() {
-  static Links links;
-  return links;
-}
+Links& Current() { return GameContext::Current().Data<Links>(); }
 
 void BackToLobby() {
   if (Current().backToLobby) Current().backToLobby();

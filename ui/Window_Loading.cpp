@@ -3,9 +3,23 @@
 #include <algorithm>
 #include <string>
 
+#include "base/GameContext.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/PlayerInfo.h"
+
+namespace {
+struct LoadingProgress {
+  int maxTaskCount = 0;
+  int doneTaskCount = 0;
+  bool isLoading = false;
+};
+LoadingProgress& LoadingState() { return GameContext::Current().Data<LoadingProgress>(); }
+}  // namespace
+
+int& Window_Loading::MaxTaskCount() { return LoadingState().maxTaskCount; }
+int& Window_Loading::DoneTaskCount() { return LoadingState().doneTaskCount; }
+bool& Window_Loading::isLoading() { return LoadingState().isLoading; }
 
 void Window_Loading::Init(engine::Transform* parent) {
   WindowBase::Init(parent);
@@ -19,7 +33,7 @@ void Window_Loading::OpenWindow() {
   amount = 0;
   Show(0);
   if (progressText) progressText->text = "0%";
-  isLoading = true;
+  isLoading() = true;
   progress = StartCoroutine(Progress());
 }
 
@@ -49,14 +63,14 @@ void Window_Loading::ShowFailure(const std::string& message) {
 }
 
 engine::Routine Window_Loading::Progress() {
-  if (MaxTaskCount == 0) co_return;
+  if (MaxTaskCount() == 0) co_return;
   amount = 0;
   while (true) {
-    amount = StepAmount(amount, DoneTaskCount, MaxTaskCount);
+    amount = StepAmount(amount, DoneTaskCount(), MaxTaskCount());
     Show(amount);
-    if (DoneTaskCount == MaxTaskCount && amount >= 1) {
+    if (DoneTaskCount() == MaxTaskCount() && amount >= 1) {
       if (progressText) progressText->text = "Wait";
-      isLoading = false;
+      isLoading() = false;
       co_await engine::WaitFrame();
       co_return;
     }

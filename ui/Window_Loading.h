@@ -12,9 +12,11 @@ class Text;
 
 class Window_Loading : public WindowT<Window_Loading> {
  public:
-  static inline int MaxTaskCount = 0;
-  static inline int DoneTaskCount = 0;
-  static inline bool isLoading = false;
+  // The loading steps of the scene being loaded, shared with the scenes that load (held by
+  // the game context).
+  static int& MaxTaskCount();
+  static int& DoneTaskCount();
+  static bool& isLoading();
 
   void Init(engine::Transform* parent) override;
   void OpenWindow() override;

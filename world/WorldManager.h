@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/GameContext.h"
 #include "base/ActorType.h"
 #include "base/Tuple.h"
 #include "engine/Component.h"
@@ -87,7 +88,7 @@ class WorldManager : public engine::ComponentT<WorldManager> {
   using PathCandidate = Tuple<TileInfo*, int>;
 
   // The grid of the running world; set when the component is created.
-  static inline WorldManager* WorldMgr = nullptr;
+  static inline ContextPointer<WorldManager> WorldMgr;
 
   int TileXCount() const { return tileXCount; }
   int TileYCount() const { return tileYCount; }

@@ -29,10 +29,8 @@ class InfantryTest : public PawnWorld {
       player->GetUpgradeInfo(t)->Level.value(0);
       player->GetUpgradeInfo(t)->IsComplete.value(false);
     }
-    actor_links::Current() = {};
   }
   void TearDown() override {
-    actor_links::Current() = {};
     PawnWorld::TearDown();
   }
 

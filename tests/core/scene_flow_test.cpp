@@ -39,7 +39,6 @@ class SceneFlowTest : public EngineTest {
     engine::PlayerPrefs::Reload();
     RegisterGameComponents();
     GameSaveState::Install();
-    GameSaveSystem::SaveNames = {};
   }
   void TearDown() override {
     EngineTest::TearDown();
@@ -62,9 +61,9 @@ class SceneFlowTest : public EngineTest {
   }
   // Steps until the world loading has set its task count (it reads the save first).
   static int TaskCountOfTheWorldLoading(const std::string& name) {
-    Window_Loading::MaxTaskCount = 0;
+    Window_Loading::MaxTaskCount() = 0;
     PlayerInfo::Instance()->StartGame(name);
-    return Window_Loading::MaxTaskCount;
+    return Window_Loading::MaxTaskCount();
   }
   TempDir saves;
 };
@@ -105,8 +104,8 @@ TEST_F(SceneFlowTest, TheLobbyWaitsForTheLoadingBarBeforeClosingIt) {
   while (!Engine()->SceneReady() && frames < 500) Frames(1), ++frames;
   // The scene itself loads at once; the bar still runs up to full (0.1 per 0.05 s).
   EXPECT_GE(frames, 18);
-  EXPECT_EQ(Window_Loading::DoneTaskCount, Window_Loading::MaxTaskCount);
-  EXPECT_EQ(Window_Loading::MaxTaskCount, 1);
+  EXPECT_EQ(Window_Loading::DoneTaskCount(), Window_Loading::MaxTaskCount());
+  EXPECT_EQ(Window_Loading::MaxTaskCount(), 1);
 }
 
 TEST_F(SceneFlowTest, ANewGameCounts74TasksAndALoadedOne75) {
@@ -117,7 +116,7 @@ TEST_F(SceneFlowTest, ANewGameCounts74TasksAndALoadedOne75) {
   ASSERT_TRUE(GameSaveSystem::SaveGame("Kept")) << (engine::Debug::Captured().empty() ? "" : engine::Debug::Captured().back().text);
   EXPECT_EQ(TaskCountOfTheWorldLoading("Kept"), 75);
   ASSERT_TRUE(GameBoot::RunUntilSceneReady(kDt, error)) << error;
-  EXPECT_EQ(Window_Loading::DoneTaskCount, 75);
+  EXPECT_EQ(Window_Loading::DoneTaskCount(), 75);
 }
 
 TEST_F(SceneFlowTest, TheWorldOpensItsMainWindowsInOrderAndRegistersTheBaseOnce) {

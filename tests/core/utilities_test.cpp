@@ -5,7 +5,7 @@
 
 #include "base/Observable.h"
 #include "base/PoolQueue.h"
-#include "base/Singleton.h"
+#include "base/GameManager.h"
 #include "base/Tuple.h"
 #include "support/EngineTest.h"
 
@@ -75,7 +75,7 @@ TEST(Tuple, HashEqualityAndText) {
   EXPECT_EQ(sum, 45);
 }
 
-class Manager : public Singleton<Manager> {
+class Manager : public GameManager<Manager> {
  public:
   std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Manager>(); }
 };
@@ -96,6 +96,22 @@ TEST_F(SingletonTest, FindsTheOneInTheSceneOrMakesExactlyOne) {
   EXPECT_TRUE(rt().Roots()[0]->dontDestroyOnLoad);
   rt().ClearSceneForLoad();
   EXPECT_EQ(Manager::Instance(), made);
+}
+
+TEST_F(SingletonTest, AFreshContextForgetsEveryManagerAndEveryStateOfTheGameBefore) {
+  Manager* before = Manager::Instance();
+  struct Counter {
+    int value = 0;
+  };
+  GameContext::Current().Data<Counter>().value = 7;
+  GameContext::StartFresh();
+  EXPECT_FALSE(Manager::Exists());
+  EXPECT_EQ(GameContext::Current().Data<Counter>().value, 0);
+  // The one in the scene is found again, not made twice.
+  EXPECT_EQ(Manager::Instance(), before);
+  // A manager whose object is gone is no longer handed out.
+  rt().DestroyImmediate(before->gameObject());
+  EXPECT_FALSE(Manager::Exists());
 }
 
 TEST(Observable, ListenersChangingTheListDuringACall) {

@@ -26,7 +26,6 @@ class InputWorld : public PawnWorld {
     engine::Screen::SetSize(1280, 720);
     engine::Input::Reset();
     engine::EventSystem::Reset();
-    input_links::Current() = {};
     engine::GameObject* cam = engine::GameObject::Create("Main Camera");
     cam->transform().SetPosition({-32.5f, 46, 32.5f});
     cam->transform().SetEulerAngles({45, 135, 0});
@@ -45,7 +44,6 @@ class InputWorld : public PawnWorld {
   void TearDown() override {
     engine::Input::Reset();
     engine::Application::SetPlatform("Linux");
-    input_links::Current() = {};
     PawnWorld::TearDown();
   }
 

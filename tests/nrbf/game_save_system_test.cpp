@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "support/EngineTest.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/nrbf/DotNetTypes.h"
@@ -36,7 +37,7 @@ class SaveSystemTest : public ::testing::Test {
     previousPath = engine::Application::PersistentDataPath();
     engine::Application::SetPersistentDataPath(dir.path() / "saves");
     engine::Debug::ClearCapture();
-    GameSaveSystem::SaveNames = {};
+    StartFreshGameContext();
     GameSaveSystem::SetCapture([this](SaveData& d) {
       d = game;
       return true;
@@ -44,7 +45,7 @@ class SaveSystemTest : public ::testing::Test {
   }
   void TearDown() override {
     GameSaveSystem::SetCapture(nullptr);
-    GameSaveSystem::SaveNames = {};
+    StartFreshGameContext();
     engine::Application::SetPersistentDataPath(previousPath);
   }
 
@@ -95,9 +96,9 @@ TEST_F(SaveSystemTest, EveryFileKindRoundTrips) {
   ASSERT_TRUE(GameSaveSystem::SaveGame("empty lists"));
   ASSERT_TRUE(GameSaveSystem::SaveLanguage(LanguageKey::Korean));
 
-  GameSaveSystem::SaveNames = {};
+  GameSaveSystem::SaveNames() = {};
   GameSaveSystem::LoadList();
-  EXPECT_EQ(GameSaveSystem::SaveNames.names, (std::vector<std::string>{"first", "empty lists"}));
+  EXPECT_EQ(GameSaveSystem::SaveNames().names, (std::vector<std::string>{"first", "empty lists"}));
   EXPECT_EQ(GameSaveSystem::LoadGame("first"), Sample(10));
   // A game never has no zombie kinds: the load gives it those of its stage.
   game.zombieIndexs = {1, 2, 3, 4, 5, 6, 7, 8};
@@ -116,7 +117,7 @@ TEST_F(SaveSystemTest, NonAsciiNamesAndCaseMakeSeparateEntries) {
     ASSERT_TRUE(GameSaveSystem::SaveGame(names[i])) << names[i];
   }
   GameSaveSystem::LoadList();
-  EXPECT_EQ(GameSaveSystem::SaveNames.names, names);
+  EXPECT_EQ(GameSaveSystem::SaveNames().names, names);
   EXPECT_EQ(GameSaveSystem::LoadGame("세이브 파일")->Kill, 0);
   EXPECT_EQ(GameSaveSystem::LoadGame("slot")->Kill, 4);
   EXPECT_TRUE(GameSaveSystem::IsSaveName("Slot"));
@@ -156,7 +157,7 @@ TEST_F(SaveSystemTest, RefusedNamesWriteNothing) {
   EXPECT_TRUE(GameSaveSystem::IsAcceptedName("My Language"));
   EXPECT_EQ(GameSaveSystem::LoadLanguage(), LanguageKey::Russian);
   EXPECT_EQ(Snapshot(), before);
-  EXPECT_EQ(GameSaveSystem::SaveNames.names, std::vector<std::string>{"kept"});
+  EXPECT_EQ(GameSaveSystem::SaveNames().names, std::vector<std::string>{"kept"});
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "escape.QSD"));
 }
 
@@ -166,7 +167,7 @@ TEST_F(SaveSystemTest, SavingTwiceKeepsOneEntryAndTheNewerGame) {
   game = Sample(99);
   ASSERT_TRUE(GameSaveSystem::SaveGame("a"));
   GameSaveSystem::LoadList();
-  EXPECT_EQ(GameSaveSystem::SaveNames.names, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(GameSaveSystem::SaveNames().names, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(GameSaveSystem::LoadGame("a")->Kill, 99);
   EXPECT_EQ(GameSaveSystem::LoadGame("b")->Kill, 10);
 }
@@ -177,7 +178,7 @@ TEST_F(SaveSystemTest, DeletingRemovesTheEntryAndTheFile) {
   EXPECT_TRUE(GameSaveSystem::DeleteGame("one"));
   EXPECT_FALSE(std::filesystem::exists(Folder() / "one.QSD"));
   GameSaveSystem::LoadList();
-  EXPECT_EQ(GameSaveSystem::SaveNames.names, std::vector<std::string>{"two"});
+  EXPECT_EQ(GameSaveSystem::SaveNames().names, std::vector<std::string>{"two"});
 
   auto before = Snapshot();
   EXPECT_FALSE(GameSaveSystem::DeleteGame("one"));
@@ -186,7 +187,7 @@ TEST_F(SaveSystemTest, DeletingRemovesTheEntryAndTheFile) {
 
   EXPECT_TRUE(GameSaveSystem::DeleteGame("two"));
   GameSaveSystem::LoadList();
-  EXPECT_TRUE(GameSaveSystem::SaveNames.names.empty());
+  EXPECT_TRUE(GameSaveSystem::SaveNames().names.empty());
   EXPECT_EQ(Snapshot().size(), 1u);  // the empty list file
 }
 
@@ -270,10 +271,10 @@ TEST_F(SaveSystemTest, AnUnreadableListIsRebuiltFromTheGamesInTheFolder) {
   };
   for (const Case& c : cases) {
     WriteBytes(GameSaveSystem::ListPath(), c.bytes);
-    GameSaveSystem::SaveNames.names = {"stale"};
+    GameSaveSystem::SaveNames().names = {"stale"};
     engine::Debug::ClearCapture();
     GameSaveSystem::LoadList();
-    EXPECT_TRUE(GameSaveSystem::SaveNames.names.empty()) << c.what;
+    EXPECT_TRUE(GameSaveSystem::SaveNames().names.empty()) << c.what;
     EXPECT_TRUE(engine::Debug::Contains("cannot be read")) << c.what;
     EXPECT_TRUE(engine::Debug::Contains("rebuilt from 0 game files")) << c.what;
   }
@@ -288,11 +289,11 @@ TEST_F(SaveSystemTest, AnUnreadableListIsRebuiltFromTheGamesInTheFolder) {
   WriteBytes(GameSaveSystem::ListPath(), cases[0].bytes);
   GameSaveSystem::LoadList();
   const std::vector<std::string> rebuilt = {"Mid wave", "Zeta", "alpha"};
-  EXPECT_EQ(GameSaveSystem::SaveNames.names, rebuilt);
+  EXPECT_EQ(GameSaveSystem::SaveNames().names, rebuilt);
   // The next save keeps them all.
   ASSERT_TRUE(GameSaveSystem::SaveGame("fresh"));
   GameSaveSystem::LoadList();
-  EXPECT_EQ(GameSaveSystem::SaveNames.names, (std::vector<std::string>{"Mid wave", "Zeta", "alpha", "fresh"}));
+  EXPECT_EQ(GameSaveSystem::SaveNames().names, (std::vector<std::string>{"Mid wave", "Zeta", "alpha", "fresh"}));
 }
 
 TEST_F(SaveSystemTest, TemporaryFilesOfSavesCutShortAreRemoved) {
@@ -305,7 +306,7 @@ TEST_F(SaveSystemTest, TemporaryFilesOfSavesCutShortAreRemoved) {
   std::set<std::string> files;
   for (const auto& [name, bytes] : Snapshot()) files.insert(name);
   EXPECT_EQ(files, (std::set<std::string>{"SaveList.QSD", "kept.QSD", "notes.tmp"}));
-  EXPECT_EQ(GameSaveSystem::SaveNames.names, std::vector<std::string>{"kept"});
+  EXPECT_EQ(GameSaveSystem::SaveNames().names, std::vector<std::string>{"kept"});
 
   // The next save of a name clears its own, even when that save itself fails.
   WriteBytes(Folder() / "again.QSD.tmp", {1});
@@ -335,8 +336,8 @@ TEST_F(SaveSystemTest, AGameTooLargeToLoadIsSavedWithoutTheExcess) {
 }
 
 TEST_F(SaveSystemTest, TheSaveListIsBounded) {
-  GameSaveSystem::SaveNames.names.clear();
-  for (std::size_t i = 0; i < SaveFormat::kMaxSaveNames; ++i) GameSaveSystem::SaveNames.names.push_back(std::to_string(i));
+  GameSaveSystem::SaveNames().names.clear();
+  for (std::size_t i = 0; i < SaveFormat::kMaxSaveNames; ++i) GameSaveSystem::SaveNames().names.push_back(std::to_string(i));
   engine::Debug::ClearCapture();
   EXPECT_FALSE(GameSaveSystem::SaveGame("one more"));
   EXPECT_TRUE(engine::Debug::Contains("the save list is full"));
@@ -356,7 +357,7 @@ TEST_F(SaveSystemTest, NamesInTheListFileThatCouldNotBeSavesAreDropped) {
   ASSERT_TRUE(bytes) << error;
   ASSERT_TRUE(SaveFile::Replace(GameSaveSystem::ListPath(), *bytes, error)) << error;
   GameSaveSystem::LoadList();
-  EXPECT_EQ(GameSaveSystem::SaveNames.names, (std::vector<std::string>{"ok", "next"}));
+  EXPECT_EQ(GameSaveSystem::SaveNames().names, (std::vector<std::string>{"ok", "next"}));
 
   // A name that is not UTF-8 costs only itself: the others keep their order.
   auto list = *format.Encode(format.Graph(GameSaveSystem::SaveList{{"first", "b@d!", "last"}}), error);
@@ -366,7 +367,7 @@ TEST_F(SaveSystemTest, NamesInTheListFileThatCouldNotBeSavesAreDropped) {
   ASSERT_TRUE(SaveFile::Replace(GameSaveSystem::ListPath(), list, error)) << error;
   engine::Debug::ClearCapture();
   GameSaveSystem::LoadList();
-  EXPECT_EQ(GameSaveSystem::SaveNames.names, (std::vector<std::string>{"first", "last"}));
+  EXPECT_EQ(GameSaveSystem::SaveNames().names, (std::vector<std::string>{"first", "last"}));
   EXPECT_TRUE(engine::Debug::Contains("(the name is not valid UTF-8)"));
 }
 
@@ -432,7 +433,7 @@ TEST_F(SaveSystemTest, FilesUnderAnotherLibraryNameLoad) {
   ASSERT_TRUE(GameSaveSystem::SaveGame("from the next build"));
   GameSaveSystem::SetLibraryName(GameSaveSystem::kDefaultLibrary);
   GameSaveSystem::LoadList();
-  EXPECT_EQ(GameSaveSystem::SaveNames.names, std::vector<std::string>{"from the next build"});
+  EXPECT_EQ(GameSaveSystem::SaveNames().names, std::vector<std::string>{"from the next build"});
   EXPECT_EQ(GameSaveSystem::LoadGame("from the next build"), game);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "support/EngineTest.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "campaign/GameSaveSystem.h"
@@ -44,11 +45,11 @@ class SaveCheckTest : public ::testing::Test {
     previousPath = engine::Application::PersistentDataPath();
     engine::Application::SetPersistentDataPath(dir.path());
     engine::Debug::SetEcho(false, false);
-    GameSaveSystem::SaveNames = {};
+    StartFreshGameContext();
   }
   void TearDown() override {
     GameSaveSystem::SetCapture(nullptr);
-    GameSaveSystem::SaveNames = {};
+    StartFreshGameContext();
     engine::Application::SetPersistentDataPath(previousPath);
     engine::Debug::SetEcho(false, true);
   }

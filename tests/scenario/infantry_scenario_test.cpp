@@ -17,11 +17,6 @@ namespace {
 
 class InfantryScenario : public WorldScenario {
  protected:
-  void TearDown() override {
-    actor_links::Current() = {};
-    WorldScenario::TearDown();
-  }
-
   // Places one actor of a template on a tile and returns it.
   template <typename T = GameActor>
   static T* Place(const std::string& name, int x, int y, int level = 1) {

@@ -4,8 +4,10 @@
 
 #include "engine/pack/PackFile.h"
 #include "rules/GameDatas.h"
+#include "support/EngineTest.h"
 
 namespace {
+
 
 class BalanceTablesEnvironment : public ::testing::Environment {
  public:
@@ -16,6 +18,7 @@ class BalanceTablesEnvironment : public ::testing::Environment {
     for (const engine::pack::Entry& e : *entries)
       if (e.name == GameDatas::kEntry) {
         ASSERT_TRUE(GameDatas::LoadTables(e.data, error)) << error;
+        SharedTestTables() = GameDatas::SharedTables();
         return;
       }
     FAIL() << "the rules pack holds no balance tables";
@@ -25,3 +28,4 @@ class BalanceTablesEnvironment : public ::testing::Environment {
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new BalanceTablesEnvironment);
 
 }  // namespace
+

@@ -1,14 +1,24 @@
 #pragma once
-// A fresh engine for every test: empty scene, clock at zero, log capture cleared.
+// A fresh engine and a fresh game context for every test: empty scene, clock at zero, log
+// capture cleared, no manager, link, save list or loading progress left from another test.
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
 #include "engine/Runtime.h"
 
+#include <memory>
+
+class BalanceTables;
+// A new game context holding the game's balance tables, read once for all tests (where the
+// suite reads them; elsewhere they are read on first use, as the game does).
+void StartFreshGameContext();
+std::shared_ptr<const BalanceTables>& SharedTestTables();
+
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Runtime::Reset();
+    StartFreshGameContext();
     engine::Debug::ClearCapture();
   }
   void TearDown() override { engine::Runtime::Reset(); }

@@ -22,7 +22,6 @@ class WindowsTest : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    GameSaveSystem::SaveNames = {};
     PlayerInfo::Instance()->LoadGame.clear();
     // Saving needs a game to capture; a bare one will do for the lists.
     GameSaveSystem::SetCapture([](GameSaveSystem::SaveData&) { return true; });
@@ -30,7 +29,6 @@ class WindowsTest : public GuiTest {
     ASSERT_NE(box, nullptr);
   }
   void TearDown() override {
-    GameSaveSystem::SaveNames = {};
     GameSaveSystem::SetCapture(nullptr);
     GuiTest::TearDown();
   }
@@ -65,17 +63,17 @@ TEST_F(WindowsTest, TheLoadingWindowSaysWaitOnceFullAndOnlyThenLetsTheSceneGoOn)
   auto* loading = dynamic_cast<Window_Loading*>(WindowCatalog::Register(WindowKey::Loading, false));
   ASSERT_NE(loading, nullptr);
   engine::Text* text = loading->gameObject()->transform().Find("Panel_Bar/Text")->gameObject()->GetComponent<engine::Text>();
-  Window_Loading::MaxTaskCount = 74;
-  Window_Loading::DoneTaskCount = 0;
+  Window_Loading::MaxTaskCount() = 74;
+  Window_Loading::DoneTaskCount() = 0;
   Gui()->OpenWindow(WindowKey::Loading);
-  EXPECT_TRUE(Window_Loading::isLoading);
+  EXPECT_TRUE(Window_Loading::isLoading());
   Frames(30);
-  EXPECT_TRUE(Window_Loading::isLoading);
+  EXPECT_TRUE(Window_Loading::isLoading());
   EXPECT_LT(loading->Amount(), 0.1f);
-  Window_Loading::DoneTaskCount = 74;
+  Window_Loading::DoneTaskCount() = 74;
   int frames = 0;
-  while (Window_Loading::isLoading && frames < 200) Frames(1), ++frames;
-  EXPECT_FALSE(Window_Loading::isLoading);
+  while (Window_Loading::isLoading() && frames < 200) Frames(1), ++frames;
+  EXPECT_FALSE(Window_Loading::isLoading());
   EXPECT_EQ(text->text, "Wait");
   EXPECT_FLOAT_EQ(loading->Amount(), 1.0f);
   // 0.1 per 0.05 s from below 0.1: about ten steps of two frames each.
@@ -87,7 +85,7 @@ TEST_F(WindowsTest, TheLoadingWindowSaysWaitOnceFullAndOnlyThenLetsTheSceneGoOn)
   EXPECT_FALSE(PlayerInfo::Instance()->IsLodinag);
 
   // With no task count the bar stays at 0.
-  Window_Loading::MaxTaskCount = 0;
+  Window_Loading::MaxTaskCount() = 0;
   Gui()->OpenWindow(WindowKey::Loading);
   Frames(10);
   EXPECT_EQ(text->text, "0%");
@@ -240,7 +238,7 @@ TEST_F(WindowsTest, ARefusedNameIsToldAndLeavesTheGameAsItWas) {
   save->OnOk();
   EXPECT_TRUE(BoxOpen());
   EXPECT_EQ(PlayerInfo::Instance()->LoadGame, "Alpha");
-  EXPECT_EQ(GameSaveSystem::SaveNames.names, (std::vector<std::string>{"Alpha"}));
+  EXPECT_EQ(GameSaveSystem::SaveNames().names, (std::vector<std::string>{"Alpha"}));
 }
 
 TEST_F(WindowsTest, AnUnreadableSaveIsRefusedAndThePlayerStays) {
