@@ -40,11 +40,9 @@ class Battleship : public engine::ComponentT<Battleship, GamePawn> {
   float NemesisEnergy() const { return nemesisEnergy; }
   bool IsNemesisFire() const { return isNemesisFire; }
 
-  static constexpr float kGunReload = 1.0f;      // seconds between two shots of one gun
+  // The guns' reload and the laser's energy are the balance tables' "battleship" record.
+  // How often an idle ship looks for a target, like every pawn's search cadence.
   static constexpr float kSearchInterval = 0.25f;
-  static constexpr float kNemesisFull = 100.0f;
-  static constexpr float kNemesisCharge = 3.0f;  // per second while not full
-  static constexpr float kNemesisDrain = 1.0f;   // per second and firing laser
 
   std::vector<MuzzleInfo> Muzzles;
   std::string EffectKey;         // the shot
@@ -53,7 +51,7 @@ class Battleship : public engine::ComponentT<Battleship, GamePawn> {
  protected:
   friend void ::RegisterMachineComponents(engine::ComponentRegistry& registry);
 
-  float nemesisEnergy = kNemesisFull;
+  float nemesisEnergy = 0;  // full from Init on
   bool isNemesisFire = false;
 
  private:

@@ -150,6 +150,19 @@ class Reader {
     }
   }
 
+  // A record of named numbers; with `positive`, each must be above 0.
+  void Fields(const json& object, const std::string& key, std::initializer_list<std::pair<const char*, int*>> counts,
+              std::initializer_list<std::pair<const char*, float*>> amounts, bool positive) {
+    const json* v = Member(object, key, "");
+    if (!v) return;
+    for (auto [field, target] : counts)
+      if (const json* n = Member(*v, field, key))
+        if (Count(*n, key + "." + field, *target) && positive && *target <= 0) Fail(key + "." + field, "must be above 0");
+    for (auto [field, target] : amounts)
+      if (const json* n = Member(*v, field, key))
+        if (Amount(*n, key + "." + field, *target) && positive && *target <= 0) Fail(key + "." + field, "must be above 0");
+  }
+
  private:
   std::vector<std::string>& errors;
 };
@@ -194,6 +207,30 @@ std::optional<BalanceTables> BalanceTables::FromJson(const json& j, std::vector<
       if (t.waves.firstKinds < 1 || t.waves.firstKinds > 49) read.Fail("waves.firstKinds", "expected 1 to 49 zombie kinds");
     }
   }
+  BalanceTables::Start& st = t.start;
+  read.Fields(j, "start", {{"energy", &st.energy}, {"metal", &st.metal}, {"maxEnergy", &st.maxEnergy},
+                           {"maxMetal", &st.maxMetal}, {"maxPopulation", &st.maxPopulation}}, {}, false);
+  if (st.energy > st.maxEnergy) read.Fail("start.energy", "is above start.maxEnergy");
+  if (st.metal > st.maxMetal) read.Fail("start.metal", "is above start.maxMetal");
+  if (st.maxPopulation <= 0 && j.contains("start")) read.Fail("start.maxPopulation", "must be above 0");
+  BalanceTables::WarriorRules& w = t.warrior;
+  read.Fields(j, "warrior", {{"cost", &w.cost}, {"stormHp", &w.stormHp}, {"stormTurns", &w.stormTurns},
+                             {"stormRings", &w.stormRings}, {"regeneration", &w.regeneration}},
+              {{"stormArming", &w.stormArming}, {"stormRearming", &w.stormRearming}}, true);
+  read.Fields(j, "nuclear", {{"damage", &t.nuclear.damage}, {"radius", &t.nuclear.radius}, {"reload", &t.nuclear.reload}}, {}, true);
+  BalanceTables::BattleshipRules& b = t.battleship;
+  read.Fields(j, "battleship", {},
+              {{"gunReload", &b.gunReload}, {"nemesisFull", &b.nemesisFull}, {"nemesisCharge", &b.nemesisCharge},
+               {"nemesisDrain", &b.nemesisDrain}}, true);
+  read.Fields(j, "caps", {{"energyStorage", &t.caps.energyStorage}, {"metalStorage", &t.caps.metalStorage},
+                          {"supplyDepot", &t.caps.supplyDepot}}, {}, true);
+  read.Fields(j, "zombie", {{"watchRange", &t.zombie.watchRange}}, {{"idleSearchInterval", &t.zombie.idleSearchInterval}}, true);
+  if (const json* v = read.Member(j, "energyPeriod", "")) {
+    // A zero period would yield every frame.
+    if (read.Amount(*v, "energyPeriod", t.energyPeriod) && t.energyPeriod <= 0) read.Fail("energyPeriod", "must be above 0");
+  }
+  read.Row(j, "officerBonus", t.officerBonus);
+  read.Row(j, "officerBuff", t.officerBuff);
   if (errors.size() != before) return std::nullopt;
   return t;
 }

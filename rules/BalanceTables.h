@@ -48,6 +48,49 @@ struct BalanceTables {
     std::optional<UpgradeType> research;
   };
 
+  // What every new game starts with.
+  struct Start {
+    int energy = 0;
+    int metal = 0;
+    int maxEnergy = 0;
+    int maxMetal = 0;
+    int maxPopulation = 0;
+  };
+  // The warrior: its price surcharge and its blade storm.
+  struct WarriorRules {
+    int cost = 0;            // added to every infantry price while it lives
+    int stormHp = 0;         // below these hit points the storm's clock runs
+    float stormArming = 0;   // seconds below stormHp to arm the first storm
+    float stormRearming = 0; // added for each next one
+    int stormTurns = 0;      // repetitions of the spin
+    int stormRings = 0;      // rings around the warrior each turn hits
+    int regeneration = 0;    // hit points a second; doubled by DragonSkin
+  };
+  // The command center's nuclear strike before research.
+  struct NuclearRules {
+    int damage = 0;
+    int radius = 0;  // rings
+    int reload = 0;  // seconds
+  };
+  // The battleship's guns and its Nemesis laser energy.
+  struct BattleshipRules {
+    float gunReload = 0;  // seconds between two shots of one gun
+    float nemesisFull = 0;
+    float nemesisCharge = 0;  // per second while not full
+    float nemesisDrain = 0;   // per second and firing laser
+  };
+  // What the storage buildings add to the player's caps.
+  struct Caps {
+    int energyStorage = 0;
+    int metalStorage = 0;
+    int supplyDepot = 0;
+  };
+  // How far a zombie looks for a player actor, and how often it looks while idle.
+  struct ZombieRules {
+    int watchRange = 0;             // rings
+    float idleSearchInterval = 0;   // seconds
+  };
+
   std::array<std::vector<ShopItem>, kShopTabs> shop;
   std::vector<NamedPrice> repairPrices;
   std::vector<NamedPrice> upgradePrices;
@@ -66,6 +109,15 @@ struct BalanceTables {
   int recoveryPower = 0;
   int attackSpeed = 0;
   Waves waves;
+  Start start;
+  WarriorRules warrior;
+  NuclearRules nuclear;
+  BattleshipRules battleship;
+  Caps caps;
+  ZombieRules zombie;
+  float energyPeriod = 0;                 // seconds between two yields of a power plant
+  std::array<float, 5> officerBonus{};    // officer's share of its attack added, by weapons research 0 to 4
+  std::array<float, 4> officerBuff{};     // officer buff's speed-up, by its level 0 to 3
 
   // The tables of a parsed data file, or nothing with every problem found, each naming the
   // entry and what is wrong with it.

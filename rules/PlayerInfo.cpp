@@ -1,6 +1,7 @@
 #include "rules/PlayerInfo.h"
 
 #include "engine/Debug.h"
+#include "rules/GameDatas.h"
 
 PlayerInfo::PlayerInfo() : CurrLanguage(LanguageKey::English) {}
 
@@ -11,12 +12,13 @@ void PlayerInfo::StartGame(const std::string& loadName) {
   Additionalcost = 0;
   SpriteUpdateCount = 5;
   Kill.value(0);
-  Energy.value(2500);
-  Metal.value(2500);
+  const BalanceTables::Start& start = GameDatas::Tables().start;
+  Energy.value(start.energy);
+  Metal.value(start.metal);
   Population.value(0);
-  MaxEnergy.value(5000);
-  MaxMetal.value(5000);
-  MaxPopulation.value(20);
+  MaxEnergy.value(start.maxEnergy);
+  MaxMetal.value(start.maxMetal);
+  MaxPopulation.value(start.maxPopulation);
   NuclearLab.value(nullptr);
   EngineeringBay.value(nullptr);
   Biotechnology.value(nullptr);

@@ -58,13 +58,15 @@ class PlayerInfo : public engine::ComponentT<PlayerInfo, Singleton<PlayerInfo>> 
   int SpriteUpdateCount = 5;
   Observable<LanguageKey> CurrLanguage;
   Observable<int> Kill{0};
-  Observable<int> Energy{2500};
-  Observable<int> Metal{10000};
+  // The currencies and caps hold nothing until StartGame gives them the balance tables'
+  // starting values.
+  Observable<int> Energy{0};
+  Observable<int> Metal{0};
   Observable<int> Population{0};
   int Additionalcost = 0;
-  Observable<int> MaxEnergy{5000};
-  Observable<int> MaxMetal{10000};
-  Observable<int> MaxPopulation{20};
+  Observable<int> MaxEnergy{0};
+  Observable<int> MaxMetal{0};
+  Observable<int> MaxPopulation{0};
   Observable<::NuclearLab*> NuclearLab{nullptr};
   TimerInfo NuclearTimer;
   Observable<::EngineeringBay*> EngineeringBay{nullptr};

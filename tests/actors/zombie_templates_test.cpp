@@ -12,6 +12,7 @@
 #include "actors/Soldier.h"
 #include "actors/Warrior.h"
 #include "actors/Zombie.h"
+#include "rules/GameDatas.h"
 #include "core/ComponentTypes.h"
 #include "engine/BoxCollider.h"
 #include "engine/Application.h"
@@ -98,7 +99,7 @@ TEST_F(ActorTemplatesTest, DefenderAndCommandCenter) {
   EXPECT_EQ(marine->SelectedName(), "Soldier");
   EXPECT_GT(marine->AttackPower(), 0);
   // It sees zombies at least as far as zombies see it.
-  EXPECT_GT(marine->RaderRange(), Zombie::kWatchRange);
+  EXPECT_GT(marine->RaderRange(), GameDatas::Tables().zombie.watchRange);
 
   const auto* cc = engine::AssetPacks::LoadAsset<GameActor>("sactors", "S_CommandCenter");
   ASSERT_NE(cc, nullptr);

@@ -16,12 +16,9 @@ TEST_F(PlayerInfoTest, FreshStateBeforeAnyGame) {
   EXPECT_EQ(fresh.Version, 1);
   EXPECT_EQ(fresh.SpriteUpdateCount, 5);
   EXPECT_EQ(static_cast<int>(fresh.CurrLanguage.value()), 0);  // English
-  // A player state that was never reset holds the larger metal store.
-  EXPECT_EQ(fresh.Metal.value(), 10000);
-  EXPECT_EQ(fresh.MaxMetal.value(), 10000);
-  EXPECT_EQ(fresh.Energy.value(), 2500);
-  EXPECT_EQ(fresh.MaxEnergy.value(), 5000);
-  EXPECT_EQ(fresh.MaxPopulation.value(), 20);
+  // The starting currencies and caps come from the balance tables with StartGame only.
+  for (const Observable<int>* v : {&fresh.Metal, &fresh.MaxMetal, &fresh.Energy, &fresh.MaxEnergy, &fresh.MaxPopulation})
+    EXPECT_EQ(v->value(), 0);
   EXPECT_TRUE(fresh.LoadGame.empty());
 }
 

@@ -9,6 +9,7 @@
 #include "actors/Soldier.h"
 #include "actors/Warrior.h"
 #include "actors/Zombie.h"
+#include "rules/GameDatas.h"
 #include "core/ScenarioFile.h"
 #include "scenario/WorldScenario.h"
 #include "world/WorldManager.h"
@@ -111,7 +112,7 @@ TEST_F(InfantryScenario, AVeteranBecomesAWarriorThatRegeneratesAndStorms) {
   EXPECT_EQ(warrior->ActorName(LanguageKey::English), "Warrior");
   EXPECT_EQ(std::pair(warrior->TileX, warrior->TileY), std::pair(60, 60));
   EXPECT_EQ(Player().Population.value(), population);
-  EXPECT_EQ(Player().Additionalcost, extra - veteran->Cost() + Warrior::kCost);
+  EXPECT_EQ(Player().Additionalcost, extra - veteran->Cost() + GameDatas::Tables().warrior.cost);
 
   // Badly hurt, it heals itself and arms its storm 5 s later.
   Research(UpgradeType::BladeStorm);
