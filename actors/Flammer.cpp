@@ -1,5 +1,6 @@
 #include "actors/Flammer.h"
 
+#include "rules/GameDatas.h"
 #include "actors/SAnimEvent.h"
 #include "engine/Animator.h"
 #include "engine/Runtime.h"
@@ -43,7 +44,7 @@ void Flammer::Burn(GameActor& target) {
   int stepX = Sign(target.TileX - TileX);
   int stepY = Sign(target.TileY - TileY);
   if (WorldManager::WorldMgr && (stepX != 0 || stepY != 0)) {
-    for (int n = 1; n <= kFlameTiles; ++n) {
+    for (int n = 1; n <= GameDatas::Tables().flameTiles; ++n) {
       GameActor* on = WorldManager::WorldMgr->FindActor(TileX + n * stepX, TileY + n * stepY, ::ActorType::Enemy, 1);
       if (on && on != &target) flameTargets.push_back(on);
     }

@@ -1,5 +1,6 @@
 #include "actors/GameTurret.h"
 
+#include "rules/GameDatas.h"
 #include <cmath>
 
 #include "engine/Rigidbody.h"
@@ -61,7 +62,7 @@ void GameTurret::MyUpdate() {
       if (!target || !IsPresent(target) || target->CurrHP() <= 0) {
         aim = nullptr;
         currState = States::Idle;
-      } else if (isLoad && std::fabs(targetAngle) < kFireAngle) {
+      } else if (isLoad && std::fabs(targetAngle) < GameDatas::Tables().turretFireAngle) {
         GameActor* one[1] = {target};
         Action("Attack", one);
         currShootingDelay += shootingDelay;

@@ -1,5 +1,6 @@
 #include "actors/Gunner.h"
 
+#include "rules/GameDatas.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -34,11 +35,12 @@ void Gunner::ChooseGroup(GameActor* target) {
       if (GameActor* other = world->FindActor(x, y, ::ActorType::Enemy, 1)) group.push_back(other);
     }
   }
-  if (group.size() <= kMaxTargets) return;
+  const auto most = static_cast<std::size_t>(GameDatas::Tables().gunnerMaxTargets);
+  if (group.size() <= most) return;
   // Farthest first; stable so that equally far candidates keep the order they were found in.
   std::stable_sort(group.begin(), group.end(),
                    [this](const GameActor* a, const GameActor* b) { return CompareActor(a, b) < 0; });
-  group.resize(kMaxTargets);
+  group.resize(most);
 }
 
 int Gunner::CompareActor(const GameActor* c1, const GameActor* c2) const {

@@ -9,7 +9,7 @@ class Gunner : public engine::ComponentT<Gunner, Soldier> {
 
   void MyUpdate() override;
 
-  static constexpr int kMaxTargets = 3;
+  // How many it hits at most: the balance tables' gunnerMaxTargets.
   // Seconds between two searches for an enemy.
   static constexpr float kSearchInterval = 0.1f;
 

@@ -1,5 +1,6 @@
 #include "actors/Medic.h"
 
+#include "rules/GameDatas.h"
 #include "world/WorldManager.h"
 
 void Medic::MyUpdate() {
@@ -27,7 +28,7 @@ void Medic::OnAttack() {
     GameActor* t = targets[k].get();
     if (!IsPresent(t)) continue;
     t->Heal(amount);
-    GainExperience(kHealExperience);
+    GainExperience(GameDatas::Tables().experience.heal);
   }
 }
 

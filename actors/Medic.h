@@ -11,7 +11,7 @@ class Medic : public engine::ComponentT<Medic, Soldier> {
   void MyUpdate() override;
   void OnAttack() override;
 
-  static constexpr int kHealExperience = 200;
+  // Experience a heal brings: the balance tables' "experience" record.
   // Seconds between two searches for a patient.
   static constexpr float kSearchInterval = 0.5f;
 

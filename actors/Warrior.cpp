@@ -100,7 +100,8 @@ void Warrior::OnAttack() {
     return;
   }
   if (WorldManager::WorldMgr)
-    WorldManager::WorldMgr->AttackRange(transform().position(), GameDatas::Tables().warrior.stormRings, ::ActorType::Enemy, attackPower / 2);
+    WorldManager::WorldMgr->AttackRange(transform().position(), GameDatas::Tables().warrior.stormRings, ::ActorType::Enemy,
+                                           static_cast<int>(attackPower * GameDatas::Tables().warrior.stormDamageShare));
 }
 
 void Warrior::OnEffectTargetEnable(int i) {

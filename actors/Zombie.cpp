@@ -13,8 +13,9 @@
 void Zombie::Init(int newLevel, int exp) {
   GamePawn::Init(newLevel, exp);
   mainTarget = GameController::GameCtr ? GameController::GameCtr->CommandCenter() : nullptr;
-  // Zombies are three times as tough as their template says (kept within an int).
-  curHP = static_cast<int>(std::min(hp * 3.0, static_cast<double>(std::numeric_limits<int>::max())));
+  // Zombies are tougher than their template says, by the balance tables' factor (kept within an int).
+  double tough = hp * static_cast<double>(GameDatas::Tables().zombie.hpFactor);
+  curHP = static_cast<int>(std::min(tough, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 void Zombie::MyUpdate() {

@@ -31,6 +31,9 @@ struct BalanceTables {
     float breakLength = 0;
     float firstSpawnInterval = 0;  // seconds between zombies in the first wave
     int firstKinds = 0;            // zombie kinds 1 to n can come in the first wave
+    float firstWaveLength = 0;     // the spawner's starting clock
+    int kindsAhead = 0;            // after wave n, kinds up to n + 1 + kindsAhead can come
+    float spawnRatePerStage = 0;   // zombies a second in wave n: n times this
   };
 
   // The shop's catalogue: one list of cards per tab, in card order.
@@ -65,6 +68,7 @@ struct BalanceTables {
     int stormTurns = 0;      // repetitions of the spin
     int stormRings = 0;      // rings around the warrior each turn hits
     int regeneration = 0;    // hit points a second; doubled by DragonSkin
+    float stormDamageShare = 0;  // of its attack power, dealt by each turn
   };
   // The command center's nuclear strike before research.
   struct NuclearRules {
@@ -78,6 +82,7 @@ struct BalanceTables {
     float nemesisFull = 0;
     float nemesisCharge = 0;  // per second while not full
     float nemesisDrain = 0;   // per second and firing laser
+    float laserHitInterval = 0;  // seconds between two hits of a laser
   };
   // What the storage buildings add to the player's caps.
   struct Caps {
@@ -89,6 +94,15 @@ struct BalanceTables {
   struct ZombieRules {
     int watchRange = 0;             // rings
     float idleSearchInterval = 0;   // seconds
+    float hpFactor = 0;             // times the template's hit points
+  };
+  struct Experience {
+    int hit = 0;   // a soldier's successful hit
+    int heal = 0;  // a medic's heal
+  };
+  struct TankRules {
+    int blastRange = 0;  // rings of the shell's blast: 2 is the target's tile and its neighbours
+    int blastDamage = 0;
   };
 
   std::array<std::vector<ShopItem>, kShopTabs> shop;
@@ -115,6 +129,11 @@ struct BalanceTables {
   BattleshipRules battleship;
   Caps caps;
   ZombieRules zombie;
+  Experience experience;
+  TankRules tank;
+  int gunnerMaxTargets = 0;   // enemies one gunner's shot hits at most
+  int flameTiles = 0;         // tiles a flame reaches
+  float turretFireAngle = 0;  // degrees a turret's head may be off its target when it fires
   float energyPeriod = 0;                 // seconds between two yields of a power plant
   std::array<float, 5> officerBonus{};    // officer's share of its attack added, by weapons research 0 to 4
   std::array<float, 4> officerBuff{};     // officer buff's speed-up, by its level 0 to 3

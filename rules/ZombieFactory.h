@@ -37,7 +37,8 @@ class ZombieFactory : public engine::ComponentT<ZombieFactory> {
   int GameSpawnedCount() const;
   // Seconds the game has lasted when its wave clock stands at stage, phase and timer.
   static double GameTimeOf(int stage, bool isBreakTime, float timer);
-  static constexpr float kFirstWaveLength = 120;
+  // The spawner's starting clock, from the balance tables.
+  static float FirstWaveLength();
 
   // A loaded game's totals before this world took it over (set by the restore).
   int spawnedBefore = 0;
@@ -50,7 +51,7 @@ class ZombieFactory : public engine::ComponentT<ZombieFactory> {
   int currStage = 1;
   int bossStage = 0;
   bool isBreakTime = false;
-  float timer = kFirstWaveLength;
+  float timer = FirstWaveLength();  // a scene template may set its own
   int zombieCount = 10;
   int deleteCount = 0;
   int breakCount = 0;

@@ -193,7 +193,7 @@ TEST_F(InfantryTest, MedicHealsTheMostWoundedInfantryUntilFull) {
   m->Action("Attack", one);
   m->OnAttack();
   EXPECT_EQ(wounded->CurrHP(), 250 + 46);
-  EXPECT_EQ(m->LevelExp(), Medic::kHealExperience);
+  EXPECT_EQ(m->LevelExp(), GameDatas::Tables().experience.heal);
   m->OnAnimEnd(0);
   EXPECT_EQ(m->CurrState(), States::Aim);  // not full yet: the same patient again
   wounded->CurrHP(wounded->HP());

@@ -51,6 +51,10 @@ TEST(BalanceTables, EveryFaultIsRefusedNamingItsEntry) {
       {"/battleship/gunReload", -1, "\"battleship.gunReload\": expected a number"},
       {"/caps/supplyDepot", nullptr, "\"caps.supplyDepot\": expected a whole number"},
       {"/zombie/idleSearchInterval", "fast", "\"zombie.idleSearchInterval\": expected a number"},
+      {"/waves/spawnRatePerStage", 0, "\"waves.spawnRatePerStage\": must be above 0"},
+      {"/waves/kindsAhead", 49, "\"waves.kindsAhead\": expected 0 to 48"},
+      {"/experience/heal", -200, "\"experience.heal\": expected a whole number"},
+      {"/reach/turretFireAngle", 0, "\"reach.turretFireAngle\": must be above 0"},
       {"/energyPeriod", 0, "\"energyPeriod\": must be above 0"},
       {"/officerBuff", nlohmann::json::array({0, 0.15}), "\"officerBuff\": expected a list of 4 numbers"},
   };

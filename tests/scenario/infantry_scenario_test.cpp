@@ -80,7 +80,7 @@ TEST_F(InfantryScenario, AGunnerHitsThreeZombiesAtOnce) {
     allAtOnce = hurt == 3;
   }
   EXPECT_TRUE(allAtOnce);
-  EXPECT_EQ(gunner->LevelExp(), 3 * Soldier::kHitExperience);
+  EXPECT_EQ(gunner->LevelExp(), 3 * GameDatas::Tables().experience.hit);
 }
 
 TEST_F(InfantryScenario, AnOfficersAuraLiftsTheInfantryAroundIt) {
