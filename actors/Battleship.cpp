@@ -88,7 +88,7 @@ void Battleship::MyUpdate() {
 
   if (findTime > 0) return;
   ShareOutTargets();
-  findTime += kSearchInterval;
+  findTime += GameDatas::Tables().searchIntervals.battleship;
 }
 
 void Battleship::UpdateGun(MuzzleInfo& gun, float dt) {

@@ -40,9 +40,8 @@ class Battleship : public engine::ComponentT<Battleship, GamePawn> {
   float NemesisEnergy() const { return nemesisEnergy; }
   bool IsNemesisFire() const { return isNemesisFire; }
 
-  // The guns' reload and the laser's energy are the balance tables' "battleship" record.
-  // How often an idle ship looks for a target, like every pawn's search cadence.
-  static constexpr float kSearchInterval = 0.25f;
+  // The guns' reload, the laser's energy and how often an idle ship looks for a target are
+  // in the balance tables.
 
   std::vector<MuzzleInfo> Muzzles;
   std::string EffectKey;         // the shot

@@ -11,7 +11,7 @@
 
 namespace {
 
-// The strike's projectile starts this high above its target.
+// The strike's projectile starts this high above its target (how it looks, not a rule).
 constexpr float kNuclearDropHeight = 15;
 
 }  // namespace

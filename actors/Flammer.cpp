@@ -1,15 +1,14 @@
 #include "actors/Flammer.h"
 
-#include "rules/GameDatas.h"
 #include "actors/SAnimEvent.h"
 #include "engine/Animator.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "rules/GameDatas.h"
 #include "world/WorldManager.h"
 
 namespace {
 
-constexpr float kSearchInterval = 0.1f;
 
 int Sign(int v) { return (v > 0) - (v < 0); }
 
@@ -33,7 +32,7 @@ void Flammer::OnModelEvent(int code, int index, float remainder) {
 void Flammer::MyUpdate() {
   if (IsReserveActor || currState == States::Action) return;
   float dt = engine::Time::deltaTime();
-  FightStep(dt, dt, kSearchInterval);
+  FightStep(dt, dt, GameDatas::Tables().searchIntervals.flammer);
 }
 
 void Flammer::AttackAimed(GameActor& target) { Burn(target); }

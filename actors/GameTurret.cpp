@@ -1,12 +1,12 @@
 #include "actors/GameTurret.h"
 
-#include "rules/GameDatas.h"
 #include <cmath>
 
 #include "engine/Rigidbody.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "presentation/SAnimationController.h"
+#include "rules/GameDatas.h"
 #include "world/WorldManager.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "actors/Gunner.h"
 
-#include "rules/GameDatas.h"
 #include <algorithm>
 #include <cstdlib>
 
+#include "rules/GameDatas.h"
 #include "world/WorldManager.h"
 
 void Gunner::MyUpdate() {
@@ -11,7 +11,7 @@ void Gunner::MyUpdate() {
   if (!dt) return;
   switch (currState) {
     case States::Idle:
-      IdleSearch(*dt, kSearchInterval, [this](WorldManager&) { return SearchEnemy(); });
+      IdleSearch(*dt, GameDatas::Tables().searchIntervals.gunner, [this](WorldManager&) { return SearchEnemy(); });
       break;
     case States::Aim:
       if (KeepAim() && isLoad) {

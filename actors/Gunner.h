@@ -10,8 +10,6 @@ class Gunner : public engine::ComponentT<Gunner, Soldier> {
   void MyUpdate() override;
 
   // How many it hits at most: the balance tables' gunnerMaxTargets.
-  // Seconds between two searches for an enemy.
-  static constexpr float kSearchInterval = 0.1f;
 
  private:
   // 1 when c1 is nearer the gunner than c2 (in tiles, the larger of the two differences),

@@ -8,7 +8,7 @@ void Medic::MyUpdate() {
   if (!dt) return;
   switch (currState) {
     case States::Idle:
-      IdleSearch(*dt, kSearchInterval, [this](WorldManager& world) { return world.MedicFindActor(TileX, TileY, raderRange); });
+      IdleSearch(*dt, GameDatas::Tables().searchIntervals.medic, [this](WorldManager& world) { return world.MedicFindActor(TileX, TileY, raderRange); });
       break;
     case States::Aim:
       if (KeepAim() && isLoad) {

@@ -12,8 +12,6 @@ class Medic : public engine::ComponentT<Medic, Soldier> {
   void OnAttack() override;
 
   // Experience a heal brings: the balance tables' "experience" record.
-  // Seconds between two searches for a patient.
-  static constexpr float kSearchInterval = 0.5f;
 
  protected:
   // The same patient again only while nobody it tends is fully healed.

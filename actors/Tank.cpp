@@ -1,7 +1,7 @@
 #include "actors/Tank.h"
 
-#include "rules/GameDatas.h"
 #include "engine/Transform.h"
+#include "rules/GameDatas.h"
 #include "world/WorldManager.h"
 
 void Tank::OnAttack() {

@@ -1,11 +1,11 @@
 #include "presentation/GameLaser.h"
 
-#include "rules/GameDatas.h"
 #include "actors/GameActor.h"
 #include "engine/LineRenderer.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "presentation/EffectManager.h"
+#include "rules/GameDatas.h"
 
 void GameLaser::Fire(engine::Transform* start_, GameActor* target_) {
   start = start_ ? start_->gameObject() : nullptr;

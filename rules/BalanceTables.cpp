@@ -233,6 +233,10 @@ std::optional<BalanceTables> BalanceTables::FromJson(const json& j, std::vector<
                           {"supplyDepot", &t.caps.supplyDepot}}, {}, true);
   read.Fields(j, "zombie", {{"watchRange", &t.zombie.watchRange}},
               {{"idleSearchInterval", &t.zombie.idleSearchInterval}, {"hpFactor", &t.zombie.hpFactor}}, true);
+  BalanceTables::SearchIntervals& si = t.searchIntervals;
+  read.Fields(j, "searchIntervals", {},
+              {{"pawn", &si.pawn}, {"gunner", &si.gunner}, {"flammer", &si.flammer}, {"medic", &si.medic},
+               {"miner", &si.miner}, {"battleship", &si.battleship}}, true);
   read.Fields(j, "experience", {{"hit", &t.experience.hit}, {"heal", &t.experience.heal}}, {}, false);
   read.Fields(j, "tank", {{"blastRange", &t.tank.blastRange}, {"blastDamage", &t.tank.blastDamage}}, {}, true);
   read.Fields(j, "reach", {{"gunnerMaxTargets", &t.gunnerMaxTargets}, {"flameTiles", &t.flameTiles}},

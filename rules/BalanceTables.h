@@ -96,6 +96,15 @@ struct BalanceTables {
     float idleSearchInterval = 0;   // seconds
     float hpFactor = 0;             // times the template's hit points
   };
+  // Seconds between two searches of an idle unit, by kind ("pawn": every other kind).
+  struct SearchIntervals {
+    float pawn = 0;
+    float gunner = 0;
+    float flammer = 0;
+    float medic = 0;   // for a patient
+    float miner = 0;   // for a mine next to it
+    float battleship = 0;
+  };
   struct Experience {
     int hit = 0;   // a soldier's successful hit
     int heal = 0;  // a medic's heal
@@ -130,6 +139,7 @@ struct BalanceTables {
   Caps caps;
   ZombieRules zombie;
   Experience experience;
+  SearchIntervals searchIntervals;
   TankRules tank;
   int gunnerMaxTargets = 0;   // enemies one gunner's shot hits at most
   int flameTiles = 0;         // tiles a flame reaches

@@ -10,7 +10,7 @@ void PlayerInfo::StartGame(const std::string& loadName) {
   IsTestMode = false;
   LoadGame = loadName;
   Additionalcost = 0;
-  SpriteUpdateCount = 5;
+  SpriteUpdateCount = 5;  // a speed figure, not a rule
   Kill.value(0);
   const BalanceTables::Start& start = GameDatas::Tables().start;
   Energy.value(start.energy);

@@ -55,7 +55,7 @@ class PlayerInfo : public engine::ComponentT<PlayerInfo, Singleton<PlayerInfo>> 
   bool IsTestMode = true;
   int Version = 1;
   bool IsLodinag = false;
-  int SpriteUpdateCount = 5;
+  int SpriteUpdateCount = 5;  // sprite changes skipped under load: a speed figure, not a rule
   Observable<LanguageKey> CurrLanguage;
   Observable<int> Kill{0};
   // The currencies and caps hold nothing until StartGame gives them the balance tables'

@@ -20,6 +20,7 @@ class ZombieFactory : public engine::ComponentT<ZombieFactory> {
     engine::Quaternion Rotate;
   };
 
+  // The zombies pack holds this many templates, "S_Zombie_1" to "S_Zombie_49".
   static constexpr int kZombieKinds = 49;
 
   // The factory of the current world; set when the component is created.
@@ -44,7 +45,8 @@ class ZombieFactory : public engine::ComponentT<ZombieFactory> {
   int spawnedBefore = 0;
   double timeBefore = 0;
 
-  // Wave state (saved games carry all of it).
+  // Wave state (saved games carry all of it; the scene template may set it, a new game's
+  // kinds and interval come from the balance tables in Awake).
   float spawnTime = 0.5f;
   float currSpawnTime = 1;
   int stage = 1;
