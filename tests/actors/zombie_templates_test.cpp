@@ -19,6 +19,7 @@
 #include "engine/AssetPacks.h"
 #include "localization/LanguageKey.h"
 #include "rules/ZombieFactory.h"
+#include "support/BuiltPacks.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -27,12 +28,8 @@ class ActorTemplatesTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
     RegisterGameComponents();
-    engine::AssetPacks::Reset();
-    engine::AssetPacks::SetFolder("/AssetBundles/Linux/");
-    engine::AssetPacks::Initialize();
-    ASSERT_TRUE(engine::AssetPacks::LoadPackNow("sactors"));
+    ASSERT_TRUE(built_packs::Load({"sactors"}));
   }
   void TearDown() override {
     engine::AssetPacks::Reset();
