@@ -59,7 +59,8 @@ class ActorManager : public engine::ComponentT<ActorManager, GameManager<ActorMa
 
  private:
   friend class GameActor;
-  // How far ahead of the pass each stage of fetching the actors' memory runs.
+  // How far ahead of the pass each stage of fetching the actors' memory runs (a speed
+  // figure, not a rule).
   static constexpr size_t kFetchFar = 40, kFetchMid = 24, kFetchNear = 10;
   void PrefetchAhead(size_t i) const;
   // An actor's scene object is going away for good: no list may keep it.
@@ -68,7 +69,7 @@ class ActorManager : public engine::ComponentT<ActorManager, GameManager<ActorMa
   std::map<std::string, const engine::GameObject*> actorInstances;
   std::map<std::string, PoolQueue<engine::GameObject*>> actors;
   std::string keyBuffer;
-  int spriteUpdateCount = 10;
+  int spriteUpdateCount = 10;  // sprite changes skipped under load: a speed figure, not a rule
   bool inPass = false;
   bool passLeftHoles = false;
 };

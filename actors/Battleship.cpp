@@ -12,6 +12,7 @@
 #include "actors/GameLaser.h"
 #include "actors/GameProjectile.h"
 #include "presentation/SAnimationController.h"
+#include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "world/WorldManager.h"
 
@@ -28,7 +29,7 @@ void Battleship::Init(int newLevel, int exp) {
   StandDown();
   GamePawn::Init(newLevel, exp);
   // A ship from the pool starts charged, with every gun loaded.
-  nemesisEnergy = kNemesisFull;
+  nemesisEnergy = GameDatas::Tables().battleship.nemesisFull;
   isNemesisFire = false;
   findTime = 0;
   for (MuzzleInfo& gun : Muzzles) {
@@ -76,9 +77,9 @@ void Battleship::MyUpdate() {
   float dt = engine::Time::deltaTime();
   findTime -= dt;
   if (NemesisResearched()) {
-    nemesisEnergy += kNemesisCharge * dt;
-    if (nemesisEnergy >= kNemesisFull) {
-      nemesisEnergy = kNemesisFull;
+    nemesisEnergy += GameDatas::Tables().battleship.nemesisCharge * dt;
+    if (nemesisEnergy >= GameDatas::Tables().battleship.nemesisFull) {
+      nemesisEnergy = GameDatas::Tables().battleship.nemesisFull;
       isNemesisFire = true;
     }
   }
@@ -87,12 +88,12 @@ void Battleship::MyUpdate() {
 
   if (findTime > 0) return;
   ShareOutTargets();
-  findTime += kSearchInterval;
+  findTime += GameDatas::Tables().searchIntervals.battleship;
 }
 
 void Battleship::UpdateGun(MuzzleInfo& gun, float dt) {
   if (gun.Lager.get()) {
-    nemesisEnergy -= kNemesisDrain * dt;
+    nemesisEnergy -= GameDatas::Tables().battleship.nemesisDrain * dt;
     GameActor* t = gun.target.get();
     if (!t || !IsPresent(t) || t->CurrHP() < 1 || nemesisEnergy <= 0) {
       gun.target = nullptr;
@@ -142,7 +143,7 @@ void Battleship::Fire(MuzzleInfo& gun, GameActor& target) {
 }
 
 void Battleship::FireShot(MuzzleInfo& gun, GameActor& target) {
-  gun.ShootingDelay = kGunReload;
+  gun.ShootingDelay = GameDatas::Tables().battleship.gunReload;
   gun.IsLoad = false;
   engine::Transform* from = gun.muzzle ? gun.muzzle : &transform();
   engine::GameObject* shot =

@@ -40,11 +40,8 @@ class Battleship : public engine::ComponentT<Battleship, GamePawn> {
   float NemesisEnergy() const { return nemesisEnergy; }
   bool IsNemesisFire() const { return isNemesisFire; }
 
-  static constexpr float kGunReload = 1.0f;      // seconds between two shots of one gun
-  static constexpr float kSearchInterval = 0.25f;
-  static constexpr float kNemesisFull = 100.0f;
-  static constexpr float kNemesisCharge = 3.0f;  // per second while not full
-  static constexpr float kNemesisDrain = 1.0f;   // per second and firing laser
+  // The guns' reload, the laser's energy and how often an idle ship looks for a target are
+  // in the balance tables.
 
   std::vector<MuzzleInfo> Muzzles;
   std::string EffectKey;         // the shot
@@ -53,7 +50,7 @@ class Battleship : public engine::ComponentT<Battleship, GamePawn> {
  protected:
   friend void ::RegisterMachineComponents(engine::ComponentRegistry& registry);
 
-  float nemesisEnergy = kNemesisFull;
+  float nemesisEnergy = 0;  // full from Init on
   bool isNemesisFire = false;
 
  private:

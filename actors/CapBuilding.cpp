@@ -1,5 +1,6 @@
 #include "actors/CapBuilding.h"
 
+#include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 
 void CapBuilding::Init(int newLevel, int exp) {
@@ -21,3 +22,8 @@ void CapBuilding::Destory() {
 Observable<int>* EnergyStorage::Cap() const { return &PlayerInfo::Instance()->MaxEnergy; }
 Observable<int>* MetalStorage::Cap() const { return &PlayerInfo::Instance()->MaxMetal; }
 Observable<int>* SupplyDepot::Cap() const { return &PlayerInfo::Instance()->MaxPopulation; }
+
+// What each storage adds is in the balance tables' "caps" record.
+int EnergyStorage::CapAmount() const { return GameDatas::Tables().caps.energyStorage; }
+int MetalStorage::CapAmount() const { return GameDatas::Tables().caps.metalStorage; }
+int SupplyDepot::CapAmount() const { return GameDatas::Tables().caps.supplyDepot; }

@@ -26,28 +26,19 @@ class CapBuilding : public engine::ComponentT<CapBuilding, GameActor> {
 };
 
 class EnergyStorage : public engine::ComponentT<EnergyStorage, CapBuilding> {
- public:
-  static constexpr int kCapacity = 5000;
-
  protected:
   Observable<int>* Cap() const override;
-  int CapAmount() const override { return kCapacity; }
+  int CapAmount() const override;
 };
 
 class MetalStorage : public engine::ComponentT<MetalStorage, CapBuilding> {
- public:
-  static constexpr int kCapacity = 5000;
-
  protected:
   Observable<int>* Cap() const override;
-  int CapAmount() const override { return kCapacity; }
+  int CapAmount() const override;
 };
 
 class SupplyDepot : public engine::ComponentT<SupplyDepot, CapBuilding> {
- public:
-  static constexpr int kCapacity = 10;
-
  protected:
   Observable<int>* Cap() const override;
-  int CapAmount() const override { return kCapacity; }
+  int CapAmount() const override;
 };

@@ -11,7 +11,7 @@
 
 namespace {
 
-// The strike's projectile starts this high above its target.
+// The strike's projectile starts this high above its target (how it looks, not a rule).
 constexpr float kNuclearDropHeight = 15;
 
 }  // namespace
@@ -32,11 +32,11 @@ void CommandCenter::Hit(int damage) {
 }
 
 int CommandCenter::NuclearRadius() {
-  return kNuclearRadius + GameDatas::DamageRange(PlayerInfo::Instance()->GetUpgradeInfo(UpgradeType::NuclearPower)->Level.value());
+  return GameDatas::Tables().nuclear.radius + GameDatas::DamageRange(PlayerInfo::Instance()->GetUpgradeInfo(UpgradeType::NuclearPower)->Level.value());
 }
 
 int CommandCenter::NuclearReload() {
-  return kNuclearReload -
+  return GameDatas::Tables().nuclear.reload -
          GameDatas::ProductionSpeed(PlayerInfo::Instance()->GetUpgradeInfo(UpgradeType::NuclearDelay)->Level.value());
 }
 
@@ -52,7 +52,7 @@ void CommandCenter::NeclearFire(engine::Vector3 target) {
 }
 
 void CommandCenter::OnAttack() {
-  if (WorldManager::WorldMgr) WorldManager::WorldMgr->AttackRange(neclearTarget, NuclearRadius(), ActorType::Enemy, kNuclearDamage);
+  if (WorldManager::WorldMgr) WorldManager::WorldMgr->AttackRange(neclearTarget, NuclearRadius(), ActorType::Enemy, GameDatas::Tables().nuclear.damage);
 }
 
 engine::Routine CommandCenter::NuclearTimer() {

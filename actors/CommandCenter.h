@@ -8,11 +8,8 @@
 
 class CommandCenter : public engine::ComponentT<CommandCenter, GameActor> {
  public:
-  // The nuclear damage dealt to every zombie on the ground in the blast.
-  static constexpr int kNuclearDamage = 6000;
-  // The blast's rings before research, and the reload in seconds before research.
-  static constexpr int kNuclearRadius = 20;
-  static constexpr int kNuclearReload = 10;
+  // The strike's damage, and its rings and reload before research, are the balance tables'
+  // "nuclear" record.
 
   void Init(int level, int exp) override;
   void Hit(int damage) override;

@@ -31,7 +31,7 @@ bool Energy::OnUpgrade() {
 void Energy::MyUpdate() {
   timer -= engine::Time::deltaTime();
   if (timer > 0) return;
-  timer += kProductionPeriod;
+  timer += GameDatas::Tables().energyPeriod;
   PlayerInfo* player = PlayerInfo::Instance();
   if (player->Energy.value() < player->MaxEnergy.value())
     player->Energy.value(std::min(player->Energy.value() + production, player->MaxEnergy.value()));

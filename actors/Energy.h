@@ -7,8 +7,8 @@
 
 class Energy : public engine::ComponentT<Energy, GameActor> {
  public:
+  // The balance tables hold three levels of a plant; the period between yields is theirs too.
   static constexpr int kMaxLevel = 3;
-  static constexpr float kProductionPeriod = 2;
 
   void Init(int level, int exp) override;
   bool IsUpgrade() override;

@@ -4,11 +4,11 @@
 #include "engine/Animator.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "rules/GameDatas.h"
 #include "world/WorldManager.h"
 
 namespace {
 
-constexpr float kSearchInterval = 0.1f;
 
 int Sign(int v) { return (v > 0) - (v < 0); }
 
@@ -32,7 +32,7 @@ void Flammer::OnModelEvent(int code, int index, float remainder) {
 void Flammer::MyUpdate() {
   if (IsReserveActor || currState == States::Action) return;
   float dt = engine::Time::deltaTime();
-  FightStep(dt, dt, kSearchInterval);
+  FightStep(dt, dt, GameDatas::Tables().searchIntervals.flammer);
 }
 
 void Flammer::AttackAimed(GameActor& target) { Burn(target); }
@@ -43,7 +43,7 @@ void Flammer::Burn(GameActor& target) {
   int stepX = Sign(target.TileX - TileX);
   int stepY = Sign(target.TileY - TileY);
   if (WorldManager::WorldMgr && (stepX != 0 || stepY != 0)) {
-    for (int n = 1; n <= kFlameTiles; ++n) {
+    for (int n = 1; n <= GameDatas::Tables().flameTiles; ++n) {
       GameActor* on = AsGameActor(WorldManager::WorldMgr->FindActor(TileX + n * stepX, TileY + n * stepY, ::ActorType::Enemy, 1));
       if (on && on != &target) flameTargets.push_back(on);
     }

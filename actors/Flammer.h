@@ -8,7 +8,7 @@ class Flammer : public engine::ComponentT<Flammer, GamePawn> {
  public:
   void MyUpdate() override;
 
-  static constexpr int kFlameTiles = 4;
+  // How many tiles the flame reaches: the balance tables' flameTiles.
 
  protected:
   void Awake() override;

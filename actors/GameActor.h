@@ -94,7 +94,8 @@ class GameActor : public engine::ComponentT<GameActor, GridActor> {
   int LevelExp() const { return levelExp; }
   bool IsSelected() const { return isSelected; }
   SAnimationController* SAnimator() const { return sAnimator; }
-  // Bytes from the start of an actor that its frame reads (the largest actor's own fields).
+  // Bytes from the start of an actor that its frame reads (the largest actor's own fields;
+  // a memory layout figure, not a rule).
   static constexpr std::size_t kFrameBytes = 768;
   // Asks the cache for the scene object and animation controller, then for the animation
   // playing: hints that change nothing.

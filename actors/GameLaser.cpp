@@ -5,11 +5,12 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "presentation/EffectManager.h"
+#include "rules/GameDatas.h"
 
 void GameLaser::Fire(engine::Transform* start_, GameActor* target_) {
   start = start_ ? start_->gameObject() : nullptr;
   target = target_;
-  attackTimer = kHitInterval;
+  attackTimer = GameDatas::Tables().battleship.laserHitInterval;
   collisionEffect = nullptr;
   if (target_ && !CollisionKey.empty()) {
     engine::GameObject* hit = EffectManager::Instance()->ActiveEffect(CollisionKey, Owner(), &target_->transform(),
@@ -37,7 +38,7 @@ void GameLaser::MyUpdate() {
   PlaceBeams();
   attackTimer -= engine::Time::deltaTime();
   while (attackTimer <= 0) {
-    attackTimer += kHitInterval;
+    attackTimer += GameDatas::Tables().battleship.laserHitInterval;
     // A target that died and went back to the pool is not hit again.
     if (GameActor* t = target.get(); t && t->InPlay()) t->Hit(AttackPower);
   }

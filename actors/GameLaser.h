@@ -26,7 +26,7 @@ class GameLaser : public engine::ComponentT<GameLaser, GameEffect> {
   GameActor* Target() const { return target.get(); }
   float AttackTimer() const { return attackTimer; }
   GameEffect* CollisionEffect() const { return collisionEffect.get(); }
-  static constexpr float kHitInterval = 0.1f;
+  // Seconds between two hits: the balance tables' "battleship" record.
 
  protected:
   engine::Handle<engine::GameObject> start;  // the start transform's object

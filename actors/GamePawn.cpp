@@ -8,12 +8,11 @@
 #include "engine/Transform.h"
 #include "presentation/EffectEvent.h"
 #include "presentation/SAnimationController.h"
+#include "rules/GameDatas.h"
 #include "world/WorldManager.h"
 
 namespace {
 
-// Seconds between two searches of an idle pawn.
-constexpr float kSearchInterval = 0.2f;
 
 // Turns `from` toward `to` by at most maxRadians, keeping the length of `from`.
 engine::Vector3 RotateTowards(engine::Vector3 from, engine::Vector3 to, float maxRadians) {
@@ -70,7 +69,7 @@ void GamePawn::MyUpdate() {
   float remainder = remainderTime;
   remainderTime = 0;
 
-  FightStep(dt, dt + remainder, kSearchInterval);
+  FightStep(dt, dt + remainder, GameDatas::Tables().searchIntervals.pawn);
 }
 
 void GamePawn::FightStep(float turnDt, float dt, float searchInterval) {

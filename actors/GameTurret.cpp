@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "presentation/SAnimationController.h"
+#include "rules/GameDatas.h"
 #include "world/WorldManager.h"
 
 namespace {
@@ -61,7 +62,7 @@ void GameTurret::MyUpdate() {
       if (!target || !IsPresent(target) || target->CurrHP() <= 0) {
         aim = nullptr;
         currState = States::Idle;
-      } else if (isLoad && std::fabs(targetAngle) < kFireAngle) {
+      } else if (isLoad && std::fabs(targetAngle) < GameDatas::Tables().turretFireAngle) {
         GameActor* one[1] = {target};
         Action("Attack", one);
         currShootingDelay += shootingDelay;

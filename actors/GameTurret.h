@@ -12,8 +12,7 @@ class GameTurret : public engine::ComponentT<GameTurret, GamePawn> {
   float TargetAngle() const { return targetAngle; }
   engine::GameObject* Emitter() const { return emitter; }
 
-  // How far off its target the head may point when it fires.
-  static constexpr float kFireAngle = 2.0f;
+  // How far off its target the head may point when it fires: the balance tables' turretFireAngle.
 
  protected:
   friend void ::RegisterMachineComponents(engine::ComponentRegistry& registry);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "rules/GameDatas.h"
 #include "world/WorldManager.h"
 
 void Gunner::MyUpdate() {
@@ -10,7 +11,7 @@ void Gunner::MyUpdate() {
   if (!dt) return;
   switch (currState) {
     case States::Idle:
-      IdleSearch(*dt, kSearchInterval, [this](WorldManager&) { return SearchEnemy(); });
+      IdleSearch(*dt, GameDatas::Tables().searchIntervals.gunner, [this](WorldManager&) { return SearchEnemy(); });
       break;
     case States::Aim:
       if (KeepAim() && isLoad) {
@@ -34,11 +35,12 @@ void Gunner::ChooseGroup(GameActor* target) {
       if (GameActor* other = AsGameActor(world->FindActor(x, y, ::ActorType::Enemy, 1))) group.push_back(other);
     }
   }
-  if (group.size() <= kMaxTargets) return;
+  const auto most = static_cast<std::size_t>(GameDatas::Tables().gunnerMaxTargets);
+  if (group.size() <= most) return;
   // Farthest first; stable so that equally far candidates keep the order they were found in.
   std::stable_sort(group.begin(), group.end(),
                    [this](const GameActor* a, const GameActor* b) { return CompareActor(a, b) < 0; });
-  group.resize(kMaxTargets);
+  group.resize(most);
 }
 
 int Gunner::CompareActor(const GameActor* c1, const GameActor* c2) const {

@@ -9,9 +9,7 @@ class Gunner : public engine::ComponentT<Gunner, Soldier> {
 
   void MyUpdate() override;
 
-  static constexpr int kMaxTargets = 3;
-  // Seconds between two searches for an enemy.
-  static constexpr float kSearchInterval = 0.1f;
+  // How many it hits at most: the balance tables' gunnerMaxTargets.
 
  private:
   // 1 when c1 is nearer the gunner than c2 (in tiles, the larger of the two differences),

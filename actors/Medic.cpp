@@ -1,5 +1,6 @@
 #include "actors/Medic.h"
 
+#include "rules/GameDatas.h"
 #include "world/WorldManager.h"
 
 void Medic::MyUpdate() {
@@ -7,7 +8,7 @@ void Medic::MyUpdate() {
   if (!dt) return;
   switch (currState) {
     case States::Idle:
-      IdleSearch(*dt, kSearchInterval, [this](WorldManager& world) { return world.MedicFindActor(TileX, TileY, raderRange); });
+      IdleSearch(*dt, GameDatas::Tables().searchIntervals.medic, [this](WorldManager& world) { return world.MedicFindActor(TileX, TileY, raderRange); });
       break;
     case States::Aim:
       if (KeepAim() && isLoad) {
@@ -27,7 +28,7 @@ void Medic::OnAttack() {
     GameActor* t = targets[k].get();
     if (!IsPresent(t)) continue;
     t->Heal(amount);
-    GainExperience(kHealExperience);
+    GainExperience(GameDatas::Tables().experience.heal);
   }
 }
 

@@ -11,9 +11,7 @@ class Medic : public engine::ComponentT<Medic, Soldier> {
   void MyUpdate() override;
   void OnAttack() override;
 
-  static constexpr int kHealExperience = 200;
-  // Seconds between two searches for a patient.
-  static constexpr float kSearchInterval = 0.5f;
+  // Experience a heal brings: the balance tables' "experience" record.
 
  protected:
   // The same patient again only while nobody it tends is fully healed.

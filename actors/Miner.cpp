@@ -5,6 +5,7 @@
 #include "actors/Mine.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "world/WorldManager.h"
 
@@ -26,7 +27,7 @@ void Miner::MyUpdate() {
     GameActor* one[1] = {mine};
     Action("Attack", one);
   }
-  findTime += kSearchInterval;
+  findTime += GameDatas::Tables().searchIntervals.miner;
 }
 
 void Miner::Action(const std::string& animName, std::span<GameActor* const> list) { StartAction(animName, list, false); }

@@ -13,6 +13,4 @@ class Miner : public engine::ComponentT<Miner, Soldier> {
   void OnAnimEnd(float remainder) override;
   void Action(const std::string& animName, std::span<GameActor* const> targets) override;
 
-  // Seconds between two looks for a mine next to the miner.
-  static constexpr float kSearchInterval = 0.5f;
 };

@@ -5,6 +5,7 @@
 #include "actors/OfficerBuff.h"
 #include "actors/Warrior.h"
 #include "engine/GameObject.h"
+#include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "world/WorldManager.h"
 
@@ -40,16 +41,12 @@ void Officer::ExitObserver(GameActor* actor) {
 }
 
 int Officer::AttackDamage() const {
-  int bonus = 0;
   PlayerInfo::UpgradeInfo* weapons = PlayerInfo::Instance()->GetUpgradeInfo(UpgradeType::InfantryWeapons);
-  switch (weapons ? weapons->Level.value() : 0) {
-    case 1: bonus = static_cast<int>(attackPower * 0.25f); break;
-    case 2: bonus = static_cast<int>(attackPower * 0.5f); break;
-    case 3: bonus = static_cast<int>(attackPower * 0.75f); break;
-    case 4: bonus = attackPower; break;
-    default: break;  // none before the research, and none at its last level either
-  }
-  return attackPower + bonus;
+  int level = weapons ? weapons->Level.value() : 0;
+  // A share of the attack by research level; none past the table (the research's last level).
+  const auto& shares = GameDatas::Tables().officerBonus;
+  if (level < 0 || level >= static_cast<int>(shares.size())) return attackPower;
+  return attackPower + static_cast<int>(attackPower * shares[static_cast<size_t>(level)]);
 }
 
 void Officer::OnLevelUp() {

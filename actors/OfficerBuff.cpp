@@ -1,14 +1,12 @@
 #include "actors/OfficerBuff.h"
 
 #include "actors/GamePawn.h"
+#include "rules/GameDatas.h"
 
 float OfficerBuff::AimDelayCut(int buffLevel) {
-  switch (buffLevel) {
-    case 1: return 0.15f;
-    case 2: return 0.3f;
-    case 3: return 0.5f;
-    default: return 0;
-  }
+  const auto& cuts = GameDatas::Tables().officerBuff;
+  if (buffLevel < 0 || buffLevel >= static_cast<int>(cuts.size())) return 0;
+  return cuts[static_cast<size_t>(buffLevel)];
 }
 
 void OfficerBuff::Enter(GameActor* actor) {

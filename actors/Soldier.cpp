@@ -59,7 +59,7 @@ void Soldier::OnAttack() {
     GameActor* t = targets[k].get();
     if (!IsPresent(t) || t->CurrHP() <= 0) continue;
     t->Hit(damage);
-    GainExperience(kHitExperience);
+    GainExperience(GameDatas::Tables().experience.hit);
   }
 }
 

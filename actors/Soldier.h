@@ -32,8 +32,7 @@ class Soldier : public engine::ComponentT<Soldier, GamePawn> {
   bool IsWarrior() const { return isWarrior; }
   float LevelWeight() const { return levelWeight; }
 
-  // Experience a successful hit brings.
-  static constexpr int kHitExperience = 100;
+  // Experience a successful hit brings: the balance tables' "experience" record.
 
  protected:
   friend void ::RegisterInfantryComponents(engine::ComponentRegistry& registry);

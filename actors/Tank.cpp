@@ -1,6 +1,7 @@
 #include "actors/Tank.h"
 
 #include "engine/Transform.h"
+#include "rules/GameDatas.h"
 #include "world/WorldManager.h"
 
 void Tank::OnAttack() {
@@ -9,5 +10,5 @@ void Tank::OnAttack() {
   // it lands even when its target has just died.
   for (size_t k = 0; k < targets.size(); ++k)
     if (GameActor* t = targets[k].get(); IsPresent(t))
-      WorldManager::WorldMgr->AttackRange(t->transform().position(), kBlastRange, ::ActorType::Enemy, kBlastDamage);
+      WorldManager::WorldMgr->AttackRange(t->transform().position(), GameDatas::Tables().tank.blastRange, ::ActorType::Enemy, GameDatas::Tables().tank.blastDamage);
 }

@@ -7,6 +7,5 @@ class Tank : public engine::ComponentT<Tank, GamePawn> {
  public:
   void OnAttack() override;
 
-  static constexpr int kBlastRange = 2;  // rings 0 and 1: the target's tile and its neighbours
-  static constexpr int kBlastDamage = 1000;
+  // The shell's blast rings and damage are the balance tables' "tank" record.
 };

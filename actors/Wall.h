@@ -7,6 +7,7 @@
 
 class Wall : public engine::ComponentT<Wall, GameActor> {
  public:
+  // The balance tables hold three levels of a wall.
   static constexpr int kMaxLevel = 3;
 
   void Init(int level, int exp) override;

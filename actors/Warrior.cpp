@@ -25,7 +25,7 @@ void Warrior::Init(int newLevel, int exp) {
   GamePawn::Init(newLevel, exp);
   // A warrior from the pool starts a fresh life: no storm, no bar.
   if (hpBar) actor_links::SubHpBar(this);
-  skillTime = kStormArming;
+  skillTime = GameDatas::Tables().warrior.stormArming;
   skillCount = 0;
   isSkill = false;
   recoveryTime = 1;
@@ -33,24 +33,24 @@ void Warrior::Init(int newLevel, int exp) {
   exitTimer = 0;
   PlayerInfo* player = PlayerInfo::Instance();
   // The price first: windows that follow the population read it.
-  player->Additionalcost += kCost;
+  player->Additionalcost += GameDatas::Tables().warrior.cost;
   player->Population.value(player->Population.value() + 1);
 }
 
 void Warrior::MyUpdate() {
   float dt = engine::Time::deltaTime();
-  if (Researched(UpgradeType::BladeStorm) && skillCount == 0 && curHP < kStormHp) {
+  if (Researched(UpgradeType::BladeStorm) && skillCount == 0 && curHP < GameDatas::Tables().warrior.stormHp) {
     skillTime -= dt;
     if (skillTime <= 0) {
-      skillCount = kStormTurns;
-      skillTime += kStormRearming;
+      skillCount = GameDatas::Tables().warrior.stormTurns;
+      skillTime += GameDatas::Tables().warrior.stormRearming;
       isSkill = true;
     }
   }
   recoveryTime -= dt;
   while (recoveryTime <= 0) {
     recoveryTime += 1;
-    Heal(Researched(UpgradeType::DragonSkin) ? 2 * kRegeneration : kRegeneration);
+    Heal(Researched(UpgradeType::DragonSkin) ? 2 * GameDatas::Tables().warrior.regeneration : GameDatas::Tables().warrior.regeneration);
   }
   if (hpBar && curHP >= hp) {
     exitTimer -= dt;
@@ -70,7 +70,7 @@ void Warrior::Hit(int damage) {
   GamePawn::Hit(reduced);
   if (killing) {
     PlayerInfo* player = PlayerInfo::Instance();
-    player->Additionalcost -= kCost;
+    player->Additionalcost -= GameDatas::Tables().warrior.cost;
     player->Population.value(player->Population.value() - 1);
     if (hpBar) actor_links::SubHpBar(this);
     hpBar = false;
@@ -99,7 +99,8 @@ void Warrior::OnAttack() {
     return;
   }
   if (WorldManager::WorldMgr)
-    WorldManager::WorldMgr->AttackRange(transform().position(), kStormRings, ::ActorType::Enemy, attackPower / 2);
+    WorldManager::WorldMgr->AttackRange(transform().position(), GameDatas::Tables().warrior.stormRings, ::ActorType::Enemy,
+                                           static_cast<int>(attackPower * GameDatas::Tables().warrior.stormDamageShare));
 }
 
 void Warrior::OnEffectTargetEnable(int i) {

@@ -28,22 +28,15 @@ class Warrior : public engine::ComponentT<Warrior, GamePawn> {
   // A blade storm is running (its animation repeats, each turn hitting the area).
   bool InStorm() const { return skillCount > 0 && !isSkill; }
 
-  // What a warrior adds to every infantry price while it lives.
-  static constexpr int kCost = 5;
-  // Below these hit points the blade storm's clock runs.
-  static constexpr int kStormHp = 4800;
-  static constexpr float kStormArming = 5;     // seconds below kStormHp to arm the first storm
-  static constexpr float kStormRearming = 20;  // added for each next one
-  static constexpr int kStormTurns = 10;       // repetitions of the spin
-  static constexpr int kStormRings = 3;        // rings 0 to 2 around the warrior
-  static constexpr int kRegeneration = 100;    // hit points a second; doubled by DragonSkin
-  static constexpr float kBarLinger = 5;       // seconds a healed warrior's bar stays
+  // The price surcharge and the blade storm's numbers are in the balance tables ("warrior").
+  // How long a healed warrior's bar stays in view: a display choice, not a rule.
+  static constexpr float kBarLinger = 5;
 
  protected:
   friend void ::RegisterInfantryComponents(engine::ComponentRegistry& registry);
 
  private:
-  float skillTime = kStormArming;
+  float skillTime = 0;  // armed from Init on
   int skillCount = 0;
   bool isSkill = false;
   float recoveryTime = 1;

@@ -7,13 +7,15 @@
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
 #include "rules/PlayerInfo.h"
+#include "rules/GameDatas.h"
 #include "world/WorldManager.h"
 
 void Zombie::Init(int newLevel, int exp) {
   GamePawn::Init(newLevel, exp);
   mainTarget = actor_links::CommandCenter();
-  // Zombies are three times as tough as their template says (kept within an int).
-  curHP = static_cast<int>(std::min(hp * 3.0, static_cast<double>(std::numeric_limits<int>::max())));
+  // Zombies are tougher than their template says, by the balance tables' factor (kept within an int).
+  double tough = hp * static_cast<double>(GameDatas::Tables().zombie.hpFactor);
+  curHP = static_cast<int>(std::min(tough, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 void Zombie::MyUpdate() {
@@ -38,14 +40,14 @@ void Zombie::MyUpdate() {
             // does, instead of asking again every frame.
             currState = States::Idle;
             PlayAnimation("Idle");
-            findTime = kIdleSearchInterval;
+            findTime = GameDatas::Tables().zombie.idleSearchInterval;
           }
         } else if (FindNextTile()) {
           FaceToward(targetPoint, 0);
         } else {
           currState = States::Idle;
           PlayAnimation("Idle");
-          findTime = kIdleSearchInterval;
+          findTime = GameDatas::Tables().zombie.idleSearchInterval;
           quietSearch = {TileX, TileY, kSearchReach, stamp};
         }
       } else {
@@ -69,7 +71,7 @@ void Zombie::MyUpdate() {
             quietSearch = {TileX, TileY, kSearchReach, stamp};
           }
         }
-        findTime += kIdleSearchInterval;
+        findTime += GameDatas::Tables().zombie.idleSearchInterval;
       }
       break;
     case States::Action:
@@ -128,7 +130,7 @@ std::uint64_t Zombie::SearchStamp() const {
 bool Zombie::FindNextTile() {
   WorldManager* world = WorldManager::WorldMgr;
   if (!world) return false;
-  if (world->FindNextPosition(this, ::ActorType::Player, kWatchRange, isAirAttack, targetPoint)) return true;
+  if (world->FindNextPosition(this, ::ActorType::Player, GameDatas::Tables().zombie.watchRange, isAirAttack, targetPoint)) return true;
   GameActor* center = mainTarget.get();
   return center && world->TargetNextPosition(this, center, targetPoint);
 }

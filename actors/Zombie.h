@@ -26,10 +26,8 @@ class Zombie : public engine::ComponentT<Zombie, GamePawn> {
   // Centre of the tile the zombie is walking to.
   engine::Vector3 TargetPoint() const { return targetPoint; }
 
-  // How far a zombie looks, through its tile's zombie-watch lists, for a player actor.
-  static constexpr int kWatchRange = 5;
-  // Seconds between two searches while a zombie stands idle.
-  static constexpr float kIdleSearchInterval = 0.5f;
+  // How far a zombie looks for a player actor and how often while idle: the balance tables'
+  // "zombie" record.
 
  protected:
   friend void ::RegisterPawnComponents(engine::ComponentRegistry& registry);
@@ -46,6 +44,7 @@ class Zombie : public engine::ComponentT<Zombie, GamePawn> {
   // What the searches above read: the tiles up to kSearchReach from the zombie's own (the
   // way around a blocked ring looks two tiles sideways and one beyond) and the centre tile.
   std::uint64_t SearchStamp() const;
+  // Follows from the shape of the search above, not a rule to tune.
   static constexpr int kSearchReach = 3;
 
   bool isAirAttack = false;  // can attack and chase flying units; template value

@@ -38,11 +38,13 @@ int ZombieFactory::GameSpawnedCount() const {
   return static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
 }
 
+float ZombieFactory::FirstWaveLength() { return GameDatas::Tables().waves.firstWaveLength; }
+
 double ZombieFactory::GameTimeOf(int stage, bool isBreakTime, float timer) {
   // Wave n ends at 120 s + (n - 1) waves and breaks of 310 s; its break follows.
   const BalanceTables::Waves& waves = GameDatas::Tables().waves;
   auto waveEnd = [&waves](int n) {
-    return kFirstWaveLength + (std::max(n, 1) - 1) * double(waves.waveLength + waves.breakLength);
+    return waves.firstWaveLength + (std::max(n, 1) - 1) * double(waves.waveLength + waves.breakLength);
   };
   if (isBreakTime) return waveEnd(stage - 1) + waves.breakLength - timer;
   return waveEnd(stage) - timer;
@@ -130,10 +132,11 @@ void ZombieFactory::MyUpdate() {
     } else {
       isBreakTime = true;
       // Written so that no stage, however large, overflows.
-      zombieIndexs.push_back(stage >= kZombieKinds - 5 ? kZombieKinds : stage + 5);
+      int ahead = GameDatas::Tables().waves.kindsAhead;
+      zombieIndexs.push_back(stage >= kZombieKinds - ahead ? kZombieKinds : stage + ahead);
       if (stage < std::numeric_limits<int>::max()) stage += 1;
       timer = GameDatas::Tables().waves.breakLength;
-      spawnTime = 1 / (stage * 0.5f);
+      spawnTime = 1 / (stage * GameDatas::Tables().waves.spawnRatePerStage);
     }
   }
   if (isBreakTime) return;
@@ -141,7 +144,7 @@ void ZombieFactory::MyUpdate() {
   if (!(spawnTime > 0) || !std::isfinite(spawnTime) || !std::isfinite(currSpawnTime)) {
     // Only a damaged saved game gets here; the wave's own interval puts the clock right.
     engine::Debug::LogError("ZombieFactory: spawn clock out of range, interval " + std::to_string(spawnTime));
-    spawnTime = 1 / (std::max(stage, 1) * 0.5f);
+    spawnTime = 1 / (std::max(stage, 1) * GameDatas::Tables().waves.spawnRatePerStage);
     currSpawnTime = 0;
   }
 

@@ -21,6 +21,7 @@ class ZombieFactory : public engine::ComponentT<ZombieFactory> {
     engine::Quaternion Rotate;
   };
 
+  // The zombies pack holds this many templates, "S_Zombie_1" to "S_Zombie_49".
   static constexpr int kZombieKinds = 49;
 
   // The factory of the current world; set when the component is created.
@@ -38,20 +39,22 @@ class ZombieFactory : public engine::ComponentT<ZombieFactory> {
   int GameSpawnedCount() const;
   // Seconds the game has lasted when its wave clock stands at stage, phase and timer.
   static double GameTimeOf(int stage, bool isBreakTime, float timer);
-  static constexpr float kFirstWaveLength = 120;
+  // The spawner's starting clock, from the balance tables.
+  static float FirstWaveLength();
 
   // A loaded game's totals before this world took it over (set by the restore).
   int spawnedBefore = 0;
   double timeBefore = 0;
 
-  // Wave state (saved games carry all of it).
+  // Wave state (saved games carry all of it; the scene template may set it, a new game's
+  // kinds and interval come from the balance tables in Awake).
   float spawnTime = 0.5f;
   float currSpawnTime = 1;
   int stage = 1;
   int currStage = 1;
   int bossStage = 0;
   bool isBreakTime = false;
-  float timer = kFirstWaveLength;
+  float timer = FirstWaveLength();  // a scene template may set its own
   int zombieCount = 10;
   int deleteCount = 0;
   int breakCount = 0;

@@ -12,6 +12,7 @@
 
 class SoundManager : public engine::ComponentT<SoundManager> {
  public:
+  // Sound slots and how many of one slot may play at once: a mixing limit, not a rule.
   static constexpr int kSlotCount = 17;
   static constexpr size_t kMaxPerSlot = 5;
 

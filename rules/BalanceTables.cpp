@@ -150,6 +150,19 @@ class Reader {
     }
   }
 
+  // A record of named numbers; with `positive`, each must be above 0.
+  void Fields(const json& object, const std::string& key, std::initializer_list<std::pair<const char*, int*>> counts,
+              std::initializer_list<std::pair<const char*, float*>> amounts, bool positive) {
+    const json* v = Member(object, key, "");
+    if (!v) return;
+    for (auto [field, target] : counts)
+      if (const json* n = Member(*v, field, key))
+        if (Count(*n, key + "." + field, *target) && positive && *target <= 0) Fail(key + "." + field, "must be above 0");
+    for (auto [field, target] : amounts)
+      if (const json* n = Member(*v, field, key))
+        if (Amount(*n, key + "." + field, *target) && positive && *target <= 0) Fail(key + "." + field, "must be above 0");
+  }
+
  private:
   std::vector<std::string>& errors;
 };
@@ -183,7 +196,9 @@ std::optional<BalanceTables> BalanceTables::FromJson(const json& j, std::vector<
   if (const json* w = read.Member(j, "waves", "")) {
     for (auto [field, target] : {std::pair{"waveLength", &t.waves.waveLength},
                                  std::pair{"breakLength", &t.waves.breakLength},
-                                 std::pair{"firstSpawnInterval", &t.waves.firstSpawnInterval}})
+                                 std::pair{"firstSpawnInterval", &t.waves.firstSpawnInterval},
+                                 std::pair{"firstWaveLength", &t.waves.firstWaveLength},
+                                 std::pair{"spawnRatePerStage", &t.waves.spawnRatePerStage}})
       if (const json* n = read.Member(*w, field, "waves")) {
         read.Amount(*n, std::string("waves.") + field, *target);
         // A zero length would make the wave clock turn every frame, a zero interval spawn forever.
@@ -193,7 +208,45 @@ std::optional<BalanceTables> BalanceTables::FromJson(const json& j, std::vector<
       read.Count(*n, "waves.firstKinds", t.waves.firstKinds);
       if (t.waves.firstKinds < 1 || t.waves.firstKinds > 49) read.Fail("waves.firstKinds", "expected 1 to 49 zombie kinds");
     }
+    if (const json* n = read.Member(*w, "kindsAhead", "waves")) {
+      read.Count(*n, "waves.kindsAhead", t.waves.kindsAhead);
+      if (t.waves.kindsAhead > 48) read.Fail("waves.kindsAhead", "expected 0 to 48 zombie kinds");
+    }
   }
+  BalanceTables::Start& st = t.start;
+  read.Fields(j, "start", {{"energy", &st.energy}, {"metal", &st.metal}, {"maxEnergy", &st.maxEnergy},
+                           {"maxMetal", &st.maxMetal}, {"maxPopulation", &st.maxPopulation}}, {}, false);
+  if (st.energy > st.maxEnergy) read.Fail("start.energy", "is above start.maxEnergy");
+  if (st.metal > st.maxMetal) read.Fail("start.metal", "is above start.maxMetal");
+  if (st.maxPopulation <= 0 && j.contains("start")) read.Fail("start.maxPopulation", "must be above 0");
+  BalanceTables::WarriorRules& w = t.warrior;
+  read.Fields(j, "warrior", {{"cost", &w.cost}, {"stormHp", &w.stormHp}, {"stormTurns", &w.stormTurns},
+                             {"stormRings", &w.stormRings}, {"regeneration", &w.regeneration}},
+              {{"stormArming", &w.stormArming}, {"stormRearming", &w.stormRearming}, {"stormDamageShare", &w.stormDamageShare}},
+              true);
+  read.Fields(j, "nuclear", {{"damage", &t.nuclear.damage}, {"radius", &t.nuclear.radius}, {"reload", &t.nuclear.reload}}, {}, true);
+  BalanceTables::BattleshipRules& b = t.battleship;
+  read.Fields(j, "battleship", {},
+              {{"gunReload", &b.gunReload}, {"nemesisFull", &b.nemesisFull}, {"nemesisCharge", &b.nemesisCharge},
+               {"nemesisDrain", &b.nemesisDrain}, {"laserHitInterval", &b.laserHitInterval}}, true);
+  read.Fields(j, "caps", {{"energyStorage", &t.caps.energyStorage}, {"metalStorage", &t.caps.metalStorage},
+                          {"supplyDepot", &t.caps.supplyDepot}}, {}, true);
+  read.Fields(j, "zombie", {{"watchRange", &t.zombie.watchRange}},
+              {{"idleSearchInterval", &t.zombie.idleSearchInterval}, {"hpFactor", &t.zombie.hpFactor}}, true);
+  BalanceTables::SearchIntervals& si = t.searchIntervals;
+  read.Fields(j, "searchIntervals", {},
+              {{"pawn", &si.pawn}, {"gunner", &si.gunner}, {"flammer", &si.flammer}, {"medic", &si.medic},
+               {"miner", &si.miner}, {"battleship", &si.battleship}}, true);
+  read.Fields(j, "experience", {{"hit", &t.experience.hit}, {"heal", &t.experience.heal}}, {}, false);
+  read.Fields(j, "tank", {{"blastRange", &t.tank.blastRange}, {"blastDamage", &t.tank.blastDamage}}, {}, true);
+  read.Fields(j, "reach", {{"gunnerMaxTargets", &t.gunnerMaxTargets}, {"flameTiles", &t.flameTiles}},
+              {{"turretFireAngle", &t.turretFireAngle}}, true);
+  if (const json* v = read.Member(j, "energyPeriod", "")) {
+    // A zero period would yield every frame.
+    if (read.Amount(*v, "energyPeriod", t.energyPeriod) && t.energyPeriod <= 0) read.Fail("energyPeriod", "must be above 0");
+  }
+  read.Row(j, "officerBonus", t.officerBonus);
+  read.Row(j, "officerBuff", t.officerBuff);
   if (errors.size() != before) return std::nullopt;
   return t;
 }

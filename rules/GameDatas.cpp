@@ -5,6 +5,7 @@
 #include "base/GameContext.h"
 #include "engine/AssetPacks.h"
 #include "engine/Debug.h"
+#include "base/DurationText.h"
 
 #include "rules/PlayerInfo.h"
 
@@ -127,13 +128,7 @@ std::string GameDatas::GetUpgradeTimeString(UpgradeType type, int level) {
   int t = GetUpgradeTime(type, level);
   if (t == 0) return text + (immediatelyWord ? immediatelyWord() : EnglishImmediately());
 
-  int days = t / 86400;
-  int hours = (t % 86400) / 3600;
-  int minutes = (t % 3600) / 60;
-  if (t >= 86400) text.append(std::to_string(days)).append(words.day).append(" ");
-  if (hours >= 1) text.append(std::to_string(hours)).append(words.hour).append(" ");
-  if (minutes >= 1) text.append(std::to_string(minutes)).append(words.minute);
-  return text;
+  return text + DurationText(t, DurationStyle::Words, {words.day, words.hour, words.minute});
 }
 
 void GameDatas::SetImmediatelyWord(WordLookup lookup) { immediatelyWord = lookup; }

@@ -1,6 +1,7 @@
 #include "rules/PlayerInfo.h"
 
 #include "engine/Debug.h"
+#include "rules/GameDatas.h"
 
 PlayerInfo::PlayerInfo() : CurrLanguage(LanguageKey::English) {}
 
@@ -9,14 +10,15 @@ void PlayerInfo::StartGame(const std::string& loadName) {
   IsTestMode = false;
   LoadGame = loadName;
   Additionalcost = 0;
-  SpriteUpdateCount = 5;
+  SpriteUpdateCount = 5;  // a speed figure, not a rule
   Kill.value(0);
-  Energy.value(2500);
-  Metal.value(2500);
+  const BalanceTables::Start& start = GameDatas::Tables().start;
+  Energy.value(start.energy);
+  Metal.value(start.metal);
   Population.value(0);
-  MaxEnergy.value(5000);
-  MaxMetal.value(5000);
-  MaxPopulation.value(20);
+  MaxEnergy.value(start.maxEnergy);
+  MaxMetal.value(start.maxMetal);
+  MaxPopulation.value(start.maxPopulation);
   NuclearLab.value(nullptr);
   EngineeringBay.value(nullptr);
   Biotechnology.value(nullptr);

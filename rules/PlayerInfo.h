@@ -55,9 +55,11 @@ class PlayerInfo : public engine::ComponentT<PlayerInfo, GameManager<PlayerInfo>
   bool IsTestMode = true;
   int Version = 1;
   bool IsLodinag = false;
-  int SpriteUpdateCount = 5;
+  int SpriteUpdateCount = 5;  // sprite changes skipped under load: a speed figure, not a rule
   Observable<LanguageKey> CurrLanguage;
   Observable<int> Kill{0};
+  // A state never started holds what it always has (note the larger metal store); every game
+  // begins with the balance tables' starting values, which StartGame gives it.
   Observable<int> Energy{2500};
   Observable<int> Metal{10000};
   Observable<int> Population{0};

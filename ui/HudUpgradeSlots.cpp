@@ -1,10 +1,10 @@
 // The HUD's research upgrade slots: one per research record of the player, shown while a
 // laboratory (its two researches) or a soldier (the warrior conversion) is selected.
-#include <cstdio>
 
 #include "actors/GameActor.h"
 #include "actors/Soldier.h"
 #include "engine/ui/Text.h"
+#include "base/DurationText.h"
 #include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
@@ -49,7 +49,7 @@ void Window_HUD::UpgradeInfo::OnWait(bool waiting) {
 }
 
 void Window_HUD::UpgradeInfo::OnTimer(int seconds) {
-  if (TimerText) TimerText->text = TimeText(seconds);
+  if (TimerText) TimerText->text = DurationText(seconds, DurationStyle::Clock);
 }
 
 void Window_HUD::UpgradeInfo::OnLevel(int value) {
@@ -74,17 +74,6 @@ void Window_HUD::UpgradeInfo::OnMoney(int value) {
 
 void Window_HUD::UpgradeInfo::OnEnergy(int energy) {
   if (PriceText) PriceText->color = energy >= price ? kAffordable : kTooDear;
-}
-
-std::string Window_HUD::TimeText(int seconds) {
-  int s = seconds < 0 ? 0 : seconds;
-  int d = s / 86400, r = s % 86400, h = r / 3600, r2 = r % 3600, m = r2 / 60, x = r2 % 60;
-  char text[32];
-  if (s > 86399) std::snprintf(text, sizeof text, "%02d:%02d:%02d:%02d", d, h, m, x);
-  else if (r >= 3600) std::snprintf(text, sizeof text, "%02d:%02d:%02d", h, m, x);
-  else if (r2 >= 60) std::snprintf(text, sizeof text, "%02d:%02d", m, x);
-  else std::snprintf(text, sizeof text, "%02d", x);
-  return text;
 }
 
 // ---- the slots of the HUD ------------------------------------------------------------------

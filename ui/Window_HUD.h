@@ -101,9 +101,6 @@ class Window_HUD : public WindowT<Window_HUD>, public InputHud {
   // Recolours the prices of the shown slots against the current energy.
   void OnEnergy();
   UpgradeInfo& UpgradeSlot(UpgradeType type) { return upgradeInfos[static_cast<std::size_t>(type)]; }
-  // A number of seconds as the slots and the research timers write it: "05", "01:00",
-  // "01:00:00", "01:01:01:01".
-  static std::string TimeText(int seconds);
 
  private:
   void BuildUpgradeSlots();

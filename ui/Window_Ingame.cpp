@@ -8,6 +8,7 @@
 #include "engine/Debug.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "base/DurationText.h"
 #include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
@@ -142,7 +143,7 @@ void Window_Ingame::OnNuclearTimer() {
   }
   if (nuclearTimer) nuclearTimer->SetActive(true);
   ShowNuclearPicture(false);
-  if (nuclearTimerText) nuclearTimerText->text = TextFormat::TimeText(p->NuclearTimer.TimeSec.value());
+  if (nuclearTimerText) nuclearTimerText->text = DurationText(p->NuclearTimer.TimeSec.value(), DurationStyle::Clock);
 }
 
 void Window_Ingame::CancelHud() {

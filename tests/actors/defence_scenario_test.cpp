@@ -14,6 +14,7 @@
 #include "presentation/SpriteManager.h"
 #include "rules/PlayerInfo.h"
 #include "campaign/ZombieFactory.h"
+#include "support/BuiltPacks.h"
 #include "support/EngineTest.h"
 #include "world/WorldManager.h"
 
@@ -26,16 +27,9 @@ class DefenceScenarioTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine::Debug::SetEcho(false, false);
-    engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
     RegisterGameComponents();
-    engine::AssetPacks::Reset();
-    engine::AssetPacks::SetFolder("/AssetBundles/Linux/");
-    engine::AssetPacks::Initialize();
-    for (const char* pack : {"sactors", "effects"}) ASSERT_TRUE(engine::AssetPacks::LoadPackNow(pack)) << pack;
-    for (int n = 1; engine::AssetPacks::LoadPackNow("zombies/zombie" + std::to_string(n)); ++n) {
-    }
-    for (int n = 1; engine::AssetPacks::LoadPackNow("soldiers/soldier" + std::to_string(n)); ++n) {
-    }
+    ASSERT_TRUE(built_packs::Load({"sactors", "effects"}));
+    built_packs::LoadCharacterPacks();
     engine::GameObject::Create("World")->AddComponent<WorldManager>();
     game = engine::GameObject::Create("Game")->AddComponent<GameController>();  // builds the sprite sets
     pool = ActorManager::Instance();

@@ -191,7 +191,7 @@ TEST_F(InfantryTest, MedicHealsTheMostWoundedInfantryUntilFull) {
   m->Action("Attack", one);
   m->OnAttack();
   EXPECT_EQ(wounded->CurrHP(), 250 + 46);
-  EXPECT_EQ(m->LevelExp(), Medic::kHealExperience);
+  EXPECT_EQ(m->LevelExp(), GameDatas::Tables().experience.heal);
   m->OnAnimEnd(0);
   EXPECT_EQ(m->CurrState(), States::Aim);  // not full yet: the same patient again
   wounded->CurrHP(wounded->HP());
@@ -307,7 +307,7 @@ TEST_F(WarriorTest, RegeneratesAndShowsItsBarWhileHurt) {
   int extra = player->Additionalcost;
   Warrior* w = MakeWarrior(6000);
   EXPECT_EQ(player->Population.value(), population + 1);
-  EXPECT_EQ(player->Additionalcost, extra + Warrior::kCost);
+  EXPECT_EQ(player->Additionalcost, extra + GameDatas::Tables().warrior.cost);
   w->Hit(250);
   EXPECT_TRUE(w->HasHpBar());
   EXPECT_EQ(bars, 1);
@@ -335,8 +335,8 @@ TEST_F(WarriorTest, RegeneratesAndShowsItsBarWhileHurt) {
 
 TEST_F(WarriorTest, TheStormArmsOnlyAfterFiveSecondsBelowTheMark) {
   player->GetUpgradeInfo(UpgradeType::BladeStorm)->IsComplete.value(true);
-  Warrior* low = MakeWarrior(Warrior::kStormHp - 1);  // whole, yet below the mark
-  Warrior* high = MakeWarrior(Warrior::kStormHp);
+  Warrior* low = MakeWarrior(GameDatas::Tables().warrior.stormHp - 1);  // whole, yet below the mark
+  Warrior* high = MakeWarrior(GameDatas::Tables().warrior.stormHp);
   for (int i = 0; i < 49; ++i) {
     Tick(low, 0.1f);
     high->MyUpdate();
@@ -345,7 +345,7 @@ TEST_F(WarriorTest, TheStormArmsOnlyAfterFiveSecondsBelowTheMark) {
   Tick(low, 0.1f);
   Tick(low, 0.01f);
   EXPECT_TRUE(low->IsSkill());
-  EXPECT_EQ(low->SkillCount(), Warrior::kStormTurns);
+  EXPECT_EQ(low->SkillCount(), GameDatas::Tables().warrior.stormTurns);
   EXPECT_NEAR(low->SkillTime(), 20, 0.05f);
   EXPECT_FALSE(high->IsSkill());
   // Without the research the clock does not run.
@@ -353,7 +353,7 @@ TEST_F(WarriorTest, TheStormArmsOnlyAfterFiveSecondsBelowTheMark) {
   Warrior* untrained = MakeWarrior(1000);
   for (int i = 0; i < 100; ++i) Tick(untrained, 0.1f);
   EXPECT_FALSE(untrained->IsSkill());
-  EXPECT_FLOAT_EQ(untrained->SkillTime(), Warrior::kStormArming);
+  EXPECT_FLOAT_EQ(untrained->SkillTime(), GameDatas::Tables().warrior.stormArming);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "engine/AssetPacks.h"
 #include "base/LanguageKey.h"
 #include "campaign/ZombieFactory.h"
+#include "rules/GameDatas.h"
+#include "support/BuiltPacks.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -26,12 +28,8 @@ class ActorTemplatesTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
     RegisterGameComponents();
-    engine::AssetPacks::Reset();
-    engine::AssetPacks::SetFolder("/AssetBundles/Linux/");
-    engine::AssetPacks::Initialize();
-    ASSERT_TRUE(engine::AssetPacks::LoadPackNow("sactors"));
+    ASSERT_TRUE(built_packs::Load({"sactors"}));
   }
   void TearDown() override {
     engine::AssetPacks::Reset();
@@ -98,7 +96,7 @@ TEST_F(ActorTemplatesTest, DefenderAndCommandCenter) {
   EXPECT_EQ(marine->SelectedName(), "Soldier");
   EXPECT_GT(marine->AttackPower(), 0);
   // It sees zombies at least as far as zombies see it.
-  EXPECT_GT(marine->RaderRange(), Zombie::kWatchRange);
+  EXPECT_GT(marine->RaderRange(), GameDatas::Tables().zombie.watchRange);
 
   const auto* cc = engine::AssetPacks::LoadAsset<GameActor>("sactors", "S_CommandCenter");
   ASSERT_NE(cc, nullptr);

@@ -1,6 +1,7 @@
 // Zombies: their start, the walk tile by tile, the choice of target, the attack and the
 // kill they count when they die.
 #include "PawnWorld.h"
+#include "rules/GameDatas.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(ZombieTest, WalksRingByRingToTheCommandCenterAndStopsBesideIt) {
   EXPECT_EQ(zombie->TileY, 52);
   EXPECT_EQ(zombie->transform().position(), At(50, 52));
   EXPECT_EQ(zombie->CurrState(), States::Idle);
-  EXPECT_FLOAT_EQ(zombie->FindTime(), Zombie::kIdleSearchInterval);
+  EXPECT_FLOAT_EQ(zombie->FindTime(), GameDatas::Tables().zombie.idleSearchInterval);
   EXPECT_EQ(zombie->Targets(), std::vector<GameActor*>{controller->CommandCenter()});
   EXPECT_NEAR(frames, 6 * 5, 6);  // six tiles of 0.5 at 1 unit per second
 }

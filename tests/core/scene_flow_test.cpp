@@ -17,6 +17,7 @@
 #include "campaign/GameSaveState.h"
 #include "campaign/GameSaveSystem.h"
 #include "rules/PlayerInfo.h"
+#include "support/BuiltPacks.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 #include "actors/GameActorLinks.h"
@@ -33,7 +34,7 @@ class SceneFlowTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine::Debug::SetEcho(false, false);
-    engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
+    built_packs::UseBuiltData();
     engine::Application::SetPersistentDataPath(saves.path());
     engine::Application::SetConfigPath(saves.path());  // an empty preference store
     engine::PlayerPrefs::Reload();
@@ -140,11 +141,8 @@ TEST_F(SceneFlowTest, TheWorldOpensItsMainWindowsInOrderAndRegistersTheBaseOnce)
 
 TEST_F(SceneFlowTest, ATestStartThenInitRegistersTheBaseOnce) {
   // The world scene without boot: the controller registers the base on its first frame.
-  engine::AssetPacks::SetFolder("/AssetBundles/Linux/");
-  if (!engine::AssetPacks::IsInitialized()) engine::AssetPacks::Initialize();
-  for (const char* pack : {"gui", "effects", "sactors", "scenes", "sounds"}) engine::AssetPacks::LoadPackNow(pack);
-  for (int n = 1; n <= 33; ++n) engine::AssetPacks::LoadPackNow("zombies/zombie" + std::to_string(n));
-  for (int n = 1; n <= 16; ++n) engine::AssetPacks::LoadPackNow("soldiers/soldier" + std::to_string(n));
+  ASSERT_TRUE(built_packs::Load({"gui", "effects", "sactors", "scenes", "sounds"}, built_packs::Start::Keep));
+  built_packs::LoadCharacterPacks();
   ASSERT_TRUE(PlayerInfo::Instance()->IsTestMode);
   engine::AssetPacks::LoadScene("scenes", "WorldScene");
   ASSERT_NE(GameController::GameCtr, nullptr);
@@ -243,7 +241,7 @@ TEST_F(SceneFlowTest, AWindowTemplateMissingFromThePackStopsTheLobbyWithOneLine)
   EXPECT_EQ(Open(), (std::vector<WindowKey>{WindowKey::Loading}));
 
   engine::AssetPacks::Reset();  // the real packs for the tests that follow
-  engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
+  built_packs::UseBuiltData();
 }
 
 TEST_F(SceneFlowTest, ASceneLeftWhileLoadingStopsBuildingItself) {

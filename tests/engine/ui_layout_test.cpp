@@ -6,6 +6,7 @@
 #include "engine/AssetPacks.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiPass.h"
+#include "support/BuiltPacks.h"
 
 using engine::Rect;
 using engine::Vector2;
@@ -171,12 +172,8 @@ class UiSampleWindowTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
     RegisterGameComponents();
-    engine::AssetPacks::Reset();
-    engine::AssetPacks::SetFolder("/AssetBundles/Linux/");
-    engine::AssetPacks::Initialize();
-    ASSERT_TRUE(engine::AssetPacks::LoadPackNow("gui"));
+    ASSERT_TRUE(built_packs::Load({"gui"}));
   }
   void TearDown() override {
     engine::AssetPacks::Reset();

@@ -10,6 +10,7 @@
 #include "localization/LanguageTable.h"
 #include "localization/LocalizeString.h"
 #include "localization/LocalizeText.h"
+#include "support/BuiltPacks.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -18,11 +19,8 @@ class TemplateTextsTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
     RegisterGameComponents();
-    engine::AssetPacks::Reset();
-    engine::AssetPacks::SetFolder("/AssetBundles/Linux/");
-    engine::AssetPacks::Initialize();
+    ASSERT_TRUE(built_packs::Load());
   }
   void TearDown() override {
     engine::AssetPacks::Reset();

@@ -17,18 +17,15 @@
 #include "engine/Application.h"
 #include "engine/AssetPacks.h"
 #include "engine/FileBytes.h"
+#include "support/BuiltPacks.h"
 
 namespace {
 
 class ArtPacksTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::AssetPacks::Reset();
-    engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
     RegisterGameComponents();
-    engine::AssetPacks::SetFolder("/AssetBundles/Linux/");
-    engine::AssetPacks::Initialize();
-    for (const char* pack : {"gui", "effects", "sounds"}) ASSERT_TRUE(engine::AssetPacks::LoadPackNow(pack)) << pack;
+    ASSERT_TRUE(built_packs::Load({"gui", "effects", "sounds"}));
   }
   void TearDown() override { engine::AssetPacks::Reset(); }
 
@@ -133,7 +130,7 @@ TEST(ArtPacksBuild, ASecondBuildGivesTheSameBytes) {
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   for (const char* pack : {"gui", "effects", "sounds"}) {
     auto again = engine::ReadFileBytes(out / pack);
-    auto built = engine::ReadFileBytes(fs::path(RINGHOLD_DATA_DIR) / "AssetBundles/Linux" / pack);
+    auto built = engine::ReadFileBytes(built_packs::File(pack));
     ASSERT_TRUE(again && built) << pack;
     EXPECT_TRUE(*again == *built) << pack;
   }

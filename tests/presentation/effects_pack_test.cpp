@@ -10,6 +10,7 @@
 #include "presentation/PresentationFixture.h"
 #include "presentation/SoundItem.h"
 #include "presentation/SoundManager.h"
+#include "support/BuiltPacks.h"
 
 namespace {
 
@@ -18,10 +19,7 @@ class EffectsPackTest : public PresentationTest {
  protected:
   void SetUp() override {
     PresentationTest::SetUp();
-    engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
-    engine::AssetPacks::SetFolder("/AssetBundles/Linux/");
-    engine::AssetPacks::Initialize();
-    ASSERT_TRUE(engine::AssetPacks::LoadPackNow("effects"));
+    ASSERT_TRUE(built_packs::Load({"effects"}));
   }
 };
 

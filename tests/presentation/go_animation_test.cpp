@@ -10,6 +10,7 @@
 #include "engine/AudioSource.h"
 #include "engine/ComponentRegistry.h"
 #include "presentation/GOAnimation.h"
+#include "support/BuiltPacks.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -328,11 +329,7 @@ TEST_F(GOAnimationTest, SoundPlaysOnItsOwnObjectForTheClipLength) {
 }
 
 TEST_F(GOAnimationTest, SoundLengthComesFromThePackWhenNotGiven) {
-  engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
-  engine::AssetPacks::Reset();
-  engine::AssetPacks::SetFolder("/AssetBundles/Linux/");
-  engine::AssetPacks::Initialize();
-  ASSERT_TRUE(engine::AssetPacks::LoadPackNow("effects"));
+  ASSERT_TRUE(built_packs::Load({"effects"}));
   float seconds = AudioClip{"effects", "Sfx_Rifle", 0}.Length();
   EXPECT_GT(seconds, 0.01f);
   EXPECT_LT(seconds, 5);

@@ -8,6 +8,7 @@
 #include "presentation/GameEffect.h"
 #include "presentation/PresentationFixture.h"
 #include "presentation/SpriteFrames.h"
+#include "support/BuiltPacks.h"
 
 namespace {
 
@@ -16,10 +17,7 @@ class SpriteFramesTest : public PresentationTest {
  protected:
   void SetUp() override {
     PresentationTest::SetUp();
-    engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
-    engine::AssetPacks::SetFolder("/AssetBundles/Linux/");
-    engine::AssetPacks::Initialize();
-    ASSERT_TRUE(engine::AssetPacks::LoadPackNow("effects"));
+    ASSERT_TRUE(built_packs::Load({"effects"}));
   }
 
   // A loose object playing prefix from the Effects sheet.

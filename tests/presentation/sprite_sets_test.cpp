@@ -5,6 +5,7 @@
 #include "engine/pack/SpriteSheetCodec.h"
 #include "presentation/PresentationFixture.h"
 #include "presentation/SpriteManager.h"
+#include "support/BuiltPacks.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ std::vector<std::pair<std::string, int>> ExpectedSets() {
 
 // The game's own sheets, as the packer draws them: every set complete, in its order.
 TEST_F(SpriteSetsTest, BuiltSheetsGiveEverySetInItsOrder) {
-  engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
-  engine::AssetPacks::SetFolder("/AssetBundles/Linux/");
-  engine::AssetPacks::Initialize();
+  ASSERT_TRUE(built_packs::Load());
   SpriteManager* store = SpriteManager::Instance();
   store->InitAnimSet();
   EXPECT_FALSE(engine::Debug::Contains("SpriteManager:"));

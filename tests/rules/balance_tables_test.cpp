@@ -45,6 +45,18 @@ TEST(BalanceTables, EveryFaultIsRefusedNamingItsEntry) {
       {"/shop/Machine/1/needs", "Airport", "\"shop.Machine[1].needs\": expected one of NuclearLab,"},
       {"/shop/Soldier", nlohmann::json::array(), "\"shop.Soldier\": expected a list of cards"},
       {"/shop/Building/3/template", "", "\"shop.Building[3].template\": expected a template name"},
+      {"/start/metal", 6000, "\"start.metal\": is above start.maxMetal"},
+      {"/start/maxPopulation", 0, "\"start.maxPopulation\": must be above 0"},
+      {"/warrior/stormTurns", 0, "\"warrior.stormTurns\": must be above 0"},
+      {"/battleship/gunReload", -1, "\"battleship.gunReload\": expected a number"},
+      {"/caps/supplyDepot", nullptr, "\"caps.supplyDepot\": expected a whole number"},
+      {"/zombie/idleSearchInterval", "fast", "\"zombie.idleSearchInterval\": expected a number"},
+      {"/waves/spawnRatePerStage", 0, "\"waves.spawnRatePerStage\": must be above 0"},
+      {"/waves/kindsAhead", 49, "\"waves.kindsAhead\": expected 0 to 48"},
+      {"/experience/heal", -200, "\"experience.heal\": expected a whole number"},
+      {"/reach/turretFireAngle", 0, "\"reach.turretFireAngle\": must be above 0"},
+      {"/energyPeriod", 0, "\"energyPeriod\": must be above 0"},
+      {"/officerBuff", nlohmann::json::array({0, 0.15}), "\"officerBuff\": expected a list of 4 numbers"},
   };
   for (const Case& c : cases) {
     nlohmann::json j = Source();
@@ -58,9 +70,12 @@ TEST(BalanceTables, EveryFaultIsRefusedNamingItsEntry) {
   nlohmann::json missing = Source();
   missing.erase("attackSpeed");
   missing["waves"].erase("waveLength");
+  missing.erase("nuclear");
+  missing["warrior"].erase("cost");
   std::vector<std::string> errors;
   EXPECT_FALSE(BalanceTables::FromJson(missing, errors));
-  EXPECT_EQ(errors, (std::vector<std::string>{"\"attackSpeed\": missing", "\"waves.waveLength\": missing"}));
+  EXPECT_EQ(errors, (std::vector<std::string>{"\"attackSpeed\": missing", "\"waves.waveLength\": missing",
+                                              "\"warrior.cost\": missing", "\"nuclear\": missing"}));
   errors.clear();
   EXPECT_FALSE(BalanceTables::FromJson(nlohmann::json::array(), errors));
   EXPECT_EQ(errors.size(), 1u);

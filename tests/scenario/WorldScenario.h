@@ -17,6 +17,7 @@
 #include "engine/Random.h"
 #include "rules/PlayerInfo.h"
 #include "campaign/ZombieFactory.h"
+#include "support/BuiltPacks.h"
 #include "support/EngineTest.h"
 #include <nlohmann/json.hpp>
 
@@ -30,7 +31,7 @@ class WorldScenario : public EngineTest {
   void Prepare() {
     EngineTest::SetUp();
     engine::Debug::SetEcho(false, false);
-    engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
+    built_packs::UseBuiltData();
     RegisterGameComponents();
     engine::Random::InitState(1);
   }

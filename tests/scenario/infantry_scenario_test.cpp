@@ -10,6 +10,7 @@
 #include "actors/Warrior.h"
 #include "actors/Zombie.h"
 #include "game/ScenarioFile.h"
+#include "rules/GameDatas.h"
 #include "scenario/WorldScenario.h"
 #include "world/WorldManager.h"
 
@@ -74,7 +75,7 @@ TEST_F(InfantryScenario, AGunnerHitsThreeZombiesAtOnce) {
     allAtOnce = hurt == 3;
   }
   EXPECT_TRUE(allAtOnce);
-  EXPECT_EQ(gunner->LevelExp(), 3 * Soldier::kHitExperience);
+  EXPECT_EQ(gunner->LevelExp(), 3 * GameDatas::Tables().experience.hit);
 }
 
 TEST_F(InfantryScenario, AnOfficersAuraLiftsTheInfantryAroundIt) {
@@ -106,7 +107,7 @@ TEST_F(InfantryScenario, AVeteranBecomesAWarriorThatRegeneratesAndStorms) {
   EXPECT_EQ(warrior->ActorName(LanguageKey::English), "Warrior");
   EXPECT_EQ(std::pair(warrior->TileX, warrior->TileY), std::pair(60, 60));
   EXPECT_EQ(Player().Population.value(), population);
-  EXPECT_EQ(Player().Additionalcost, extra - veteran->Cost() + Warrior::kCost);
+  EXPECT_EQ(Player().Additionalcost, extra - veteran->Cost() + GameDatas::Tables().warrior.cost);
 
   // Badly hurt, it heals itself and arms its storm 5 s later.
   Research(UpgradeType::BladeStorm);

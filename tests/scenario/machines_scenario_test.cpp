@@ -17,6 +17,7 @@
 #include "engine/InputScript.h"
 #include "engine/Transform.h"
 #include "actors/GameLaser.h"
+#include "rules/GameDatas.h"
 #include "scenario/WorldScenario.h"
 #include "world/WorldManager.h"
 
@@ -259,7 +260,7 @@ TEST_F(MachinesScenario, AT2TurretTurnsItsHeadOntoTheTargetBeforeItFires) {
   EXPECT_EQ(z->CurrHP(), start);
   for (int i = 0; i < 150 && z->CurrHP() == start; ++i) rt().Step(kDt);
   EXPECT_EQ(start - z->CurrHP(), turret->AttackPower());
-  EXPECT_LT(turret->TargetAngle(), GameTurret::kFireAngle);
+  EXPECT_LT(turret->TargetAngle(), GameDatas::Tables().turretFireAngle);
 }
 
 TEST_F(MachinesScenario, AT2TurretFiresOnlyWithinTwoDegreesOfItsTarget) {

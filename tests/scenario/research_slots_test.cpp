@@ -7,22 +7,13 @@
 #include "campaign/GameSaveSystem.h"
 #include "scenario/SaveFolder.h"
 #include "engine/ui/Text.h"
+#include "base/DurationText.h"
 #include "scenario/WorldScenario.h"
 #include "ui/GUIController.h"
 #include "ui/Window_HUD.h"
 #include "ui/Window_UpgradeInfo.h"
 
 namespace {
-
-TEST(HudTimeText, WritesDaysHoursMinutesAndSecondsAsNeeded) {
-  struct Case {
-    int seconds;
-    const char* text;
-  };
-  for (Case c : {Case{0, "00"}, Case{5, "05"}, Case{59, "59"}, Case{60, "01:00"}, Case{3599, "59:59"}, Case{3600, "01:00:00"},
-                 Case{86399, "23:59:59"}, Case{86400, "01:00:00:00"}, Case{86400 + 3600 + 60 + 1, "01:01:01:01"}})
-    EXPECT_EQ(Window_HUD::TimeText(c.seconds), c.text) << c.seconds;
-}
 
 class ResearchSlots : public WorldScenario {
  protected:
@@ -189,7 +180,7 @@ TEST_F(ResearchSlotsSaved, ALoadedGameShowsItsLevelsPricesAndCountdowns) {
   Window_HUD::UpgradeInfo& armour = Slot(UpgradeType::InfantryArmor);
   EXPECT_TRUE(Shown(armour.Timer));
   EXPECT_TRUE(Shown(armour.IconGS));
-  EXPECT_EQ(armour.TimerText->text, Window_HUD::TimeText(Record(UpgradeType::InfantryArmor).TimeSec.value()));
+  EXPECT_EQ(armour.TimerText->text, DurationText(Record(UpgradeType::InfantryArmor).TimeSec.value(), DurationStyle::Clock));
   // The weapons research is closed while the armour one runs: greyed.
   EXPECT_TRUE(Shown(weapons.IconGS));
 }

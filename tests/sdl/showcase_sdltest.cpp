@@ -17,6 +17,7 @@
 #include "engine/sdl/TextRenderer.h"
 #include "engine/ui/FontLibrary.h"
 #include "sdl/SdlFixture.h"
+#include "support/BuiltPacks.h"
 
 using engine::Vector3;
 
@@ -26,13 +27,10 @@ class ShowcaseTest : public SdlTest {
  protected:
   void SetUp() override {
     SdlTest::SetUp();
-    engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
     static bool registered = false;
     if (!registered) RegisterGameComponents();
     registered = true;
-    engine::AssetPacks::Reset();
-    engine::AssetPacks::SetFolder("/AssetBundles/Linux/");
-    engine::AssetPacks::Initialize();
+    ASSERT_TRUE(built_packs::Load());
     texts = std::make_unique<engine::TextRenderer>(renderer);
     world->SetTextSource([this](const std::string& text, int px, bool bold) {
       engine::WorldRenderer::TextImage img;

@@ -16,6 +16,7 @@
 #include "engine/Runtime.h"
 #include "engine/sdl/FrameStats.h"
 #include "engine/sdl/SdlBackend.h"
+#include "support/BuiltPacks.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -31,7 +32,7 @@ class WindowRunTest : public EngineTest {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // Plain software drawing to the window: no GL driver is loaded behind the window's pixels.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
+    built_packs::UseBuiltData();
     static bool registered = false;
     if (!registered) RegisterGameComponents();
     registered = true;

@@ -5,6 +5,7 @@
 #include "engine/pack/PackFile.h"
 #include "rules/GameDatas.h"
 #include "support/EngineTest.h"
+#include "support/BuiltPacks.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ class BalanceTablesEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     std::string error;
-    auto entries = engine::pack::PackFile::Read(std::string(RINGHOLD_DATA_DIR) + "/AssetBundles/Linux/" + GameDatas::kPack, error);
+    auto entries = engine::pack::PackFile::Read(built_packs::File(GameDatas::kPack), error);
     ASSERT_TRUE(entries) << error;
     for (const engine::pack::Entry& e : *entries)
       if (e.name == GameDatas::kEntry) {

@@ -4,6 +4,7 @@
 #include "game/ComponentTypes.h"
 #include "engine/Application.h"
 #include "engine/AssetPacks.h"
+#include "support/BuiltPacks.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 #include "ui/GUIController.h"
@@ -13,12 +14,9 @@ class GuiTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine::Debug::SetEcho(false, false);
-    engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
     engine::Application::SetPersistentDataPath(saves.path());
     RegisterGameComponents();
-    engine::AssetPacks::SetFolder("/AssetBundles/Linux/");
-    if (!engine::AssetPacks::IsInitialized()) engine::AssetPacks::Initialize();
-    ASSERT_TRUE(engine::AssetPacks::LoadPackNow("gui"));
+    ASSERT_TRUE(built_packs::Load({"gui"}, built_packs::Start::Keep));
   }
   void TearDown() override {
     EngineTest::TearDown();

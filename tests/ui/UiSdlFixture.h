@@ -18,6 +18,7 @@
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/TextRenderer.h"
 #include "engine/sdl/UiRenderer.h"
+#include "support/BuiltPacks.h"
 #include "support/EngineTest.h"
 
 struct Pixel {
@@ -34,10 +35,7 @@ class UiSdlTest : public EngineTest {
     loaded = true;
     // The window templates carry the game's window classes besides the widgets.
     RegisterGameComponents();
-    engine::Application::SetDataPath(RINGHOLD_DATA_DIR);
-    engine::AssetPacks::SetFolder("/AssetBundles/Linux/");
-    engine::AssetPacks::Initialize();
-    engine::AssetPacks::LoadPackNow("gui");
+    EXPECT_TRUE(built_packs::Load({"gui"}, built_packs::Start::Keep));
   }
 
   void SetUp() override {

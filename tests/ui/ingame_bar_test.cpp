@@ -70,15 +70,10 @@ class IngameBarTest : public GuiTest {
 
 }  // namespace
 
-TEST(TextFormat, CountersAndCountdowns) {
+TEST(TextFormat, CountersHaveGroupSeparators) {
   const std::pair<long long, const char*> counts[] = {
       {0, "0"}, {999, "999"}, {1000, "1,000"}, {1234, "1,234"}, {12345, "12,345"}, {1234567, "1,234,567"}, {-1234, "-1,234"}};
   for (auto [n, text] : counts) EXPECT_EQ(TextFormat::N0(n), text) << n;
-  const std::pair<long long, const char*> times[] = {{0, "00"},          {9, "09"},          {59, "59"},
-                                                     {60, "01:00"},      {75, "01:15"},      {3599, "59:59"},
-                                                     {3600, "01:00:00"}, {86399, "23:59:59"}, {86400, "01:00:00:00"},
-                                                     {90061, "01:01:01:01"}, {-5, "00"}};
-  for (auto [s, text] : times) EXPECT_EQ(TextFormat::TimeText(s), text) << s;
 }
 
 TEST_F(IngameBarTest, ResourcesShowValueMaximumAndFillAndFollowWhileOpen) {
