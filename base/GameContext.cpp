@@ -4,15 +4,20 @@
 #include <cstdlib>
 
 namespace {
-std::unique_ptr<GameContext>& Held() {
-  static std::unique_ptr<GameContext> held = std::make_unique<GameContext>();
+// Never destroyed: scene objects torn down at exit still reach their managers through it, in
+// whatever order the process's statics go.
+GameContext*& Held() {
+  static GameContext* held = new GameContext();
   return held;
 }
 }  // namespace
 
 GameContext& GameContext::Current() { return *Held(); }
 
-void GameContext::StartFresh() { Held() = std::make_unique<GameContext>(); }
+void GameContext::StartFresh() {
+  delete Held();
+  Held() = new GameContext();
+}
 
 std::size_t GameContext::NextSlot() {
   static std::size_t next = 0;
