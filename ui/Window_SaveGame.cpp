@@ -5,6 +5,8 @@
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
 #include "localization/LTWord.h"
+#include "localization/LTNotice.h"
+#include "ui/Notices.h"
 #include "ui/Window_MessageBox.h"
 
 void Window_SaveGame::Init(engine::Transform* parent) {
@@ -26,8 +28,10 @@ void Window_SaveGame::OnSelectedItem(const std::string& name) {
 void Window_SaveGame::Save(const std::string& name) {
   if (GameSaveSystem::SaveGame(name)) {
     PlayerInfo::Instance()->LoadGame = name;
+    Notices::Raise("GameSaved", LTNotice::Phrase("GameSaved", name));
     return;
   }
+  Notices::Raise("SaveFailed", LTWord::SaveFailed(name));
   // A refused name (or a failed write) leaves the game tied to the save it had.
   Window_MessageBox::Ask(LTWord::SaveFailed(name), Window_MessageBox::OK, nullptr);
 }
