@@ -8,6 +8,7 @@ namespace {
 struct State {
   std::deque<Notices::Entry> log;
   Notices::Shower shower;
+  const void* owner = nullptr;
 };
 
 State& Current() {
@@ -39,4 +40,13 @@ void Notices::NotEnough(ResourcesType currency, int price) {
 
 const std::deque<Notices::Entry>& Notices::Log() { return Current().log; }
 void Notices::ClearLog() { Current().log.clear(); }
-void Notices::ShowWith(Shower shower) { Current().shower = std::move(shower); }
+void Notices::ShowWith(const void* owner, Shower shower) {
+  Current().owner = owner;
+  Current().shower = std::move(shower);
+}
+
+void Notices::StopShowing(const void* owner) {
+  if (Current().owner != owner) return;
+  Current().owner = nullptr;
+  Current().shower = nullptr;
+}

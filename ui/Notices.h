@@ -34,7 +34,9 @@ class Notices {
   static void ClearLog();
   static constexpr std::size_t kLogLimit = 10000;
 
-  // Where raised notices are shown; the notice stack sets it while open.
+  // Where raised notices are shown: the notice stack sets itself while open, and takes
+  // itself away when it closes or is destroyed (another owner's shower stays).
   using Shower = std::function<void(const Entry&)>;
-  static void ShowWith(Shower shower);
+  static void ShowWith(const void* owner, Shower shower);
+  static void StopShowing(const void* owner);
 };

@@ -133,7 +133,7 @@ void Window_Notices::OpenWindow() {
   now = 0;
   bannerAt = -1;
   if (banner) banner->SetActive(false);
-  Notices::ShowWith([this](const Notices::Entry& entry) { Show(entry); });
+  Notices::ShowWith(this, [this](const Notices::Entry& entry) { Show(entry); });
   Listen(true);
   clock = WaveClock::Read();
   lastStage = clock.stage;
@@ -149,8 +149,14 @@ void Window_Notices::OpenWindow() {
 
 void Window_Notices::CloseWindow() {
   WindowBase::CloseWindow();
-  Notices::ShowWith(nullptr);
+  Notices::StopShowing(this);
   Listen(false);
+}
+
+void Window_Notices::OnDestroy() {
+  // A world torn down without closing its windows must not leave the stack reachable.
+  Notices::StopShowing(this);
+  WindowBase::OnDestroy();
 }
 
 void Window_Notices::Listen(bool on) {

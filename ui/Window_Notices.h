@@ -38,6 +38,7 @@ class Window_Notices : public WindowT<Window_Notices> {
   void OpenWindow() override;
   void CloseWindow() override;
   void Update() override;
+  void OnDestroy() override;
 
   // A player actor was hit (after the damage) or died of a hit.
   void OnPlayerHit(GameActor* actor);
