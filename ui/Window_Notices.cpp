@@ -50,6 +50,17 @@ void SetAlpha(engine::Image* image, float alpha, float full) {
   if (image) image->color.a = alpha * full;
 }
 
+// The windows that stand in the middle of the screen, where the banner is: while one is open
+// the banner stays hidden under it (its time runs on; the clock and the notices still tell).
+bool BannerCovered() {
+  static constexpr WindowKey kMiddle[] = {WindowKey::Menu,     WindowKey::ActorInfo, WindowKey::UpgradeInfo,
+                                          WindowKey::MessageBox, WindowKey::SaveGame, WindowKey::LoadGame,
+                                          WindowKey::Languages, WindowKey::Settings,  WindowKey::InputBox,
+                                          WindowKey::Extinction};
+  GUIController* gui = GUIController::Instance();
+  return std::any_of(std::begin(kMiddle), std::end(kMiddle), [gui](WindowKey key) { return gui->GetWindow(key) != nullptr; });
+}
+
 GameActor* CommandCenterActor() { return actor_links::CommandCenter(); }
 
 std::string NameOf(const GameActor& actor) {
@@ -336,6 +347,7 @@ void Window_Notices::FadeBanner() {
     bannerAt = -1;
     return;
   }
+  banner->SetActive(!BannerCovered());
   float alpha = static_cast<float>(std::min(1.0, left / kBannerFade));
   SetAlpha(bannerTitle, alpha);
   SetAlpha(bannerSubtitle, alpha);
@@ -344,7 +356,7 @@ void Window_Notices::FadeBanner() {
 
 std::vector<std::string> Window_Notices::BannerShown() const {
   std::vector<std::string> lines;
-  if (!banner || !banner->activeSelf()) return lines;
+  if (!banner || bannerAt < 0) return lines;
   if (bannerTitle) lines.push_back(bannerTitle->text);
   if (bannerSubtitle && bannerSubtitle->gameObject()->activeSelf()) lines.push_back(bannerSubtitle->text);
   return lines;

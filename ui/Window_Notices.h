@@ -45,7 +45,7 @@ class Window_Notices : public WindowT<Window_Notices> {
   void OnPlayerLost(GameActor* actor);
 
   // What is shown now, for checks: the clock's reading, the banner's lines (empty when
-  // hidden), the stack's texts newest first, the arrows shown with their direction (0 east,
+  // none is up), the stack's texts newest first, the arrows shown with their direction (0 east,
   // counter-clockwise in eighths).
   const WaveClock::Reading& ClockShown() const { return clock; }
   std::vector<std::string> BannerShown() const;
