@@ -1,5 +1,6 @@
 #include "ui/WaveClock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -16,7 +17,9 @@ WaveClock::Reading WaveClock::Read() {
 
 int WaveClock::SecondsLeft(float timer) {
   if (!(timer > 0)) return 0;  // NaN too
-  return static_cast<int>(std::ceil(static_cast<double>(timer)));
+  // A clock counted down in frames lands a hair above a whole second (119.000004): that is
+  // 119 seconds left, not 120.
+  return std::max(0, static_cast<int>(std::ceil(static_cast<double>(timer) - kSlack)));
 }
 
 int WaveClock::ZombiesAlive() {

@@ -1,6 +1,6 @@
 #pragma once
 // What the wave clock shows: the wave's number, whether a wave or a break runs, the whole
-// seconds left of it (rounded up, so a clock never reads 0:00 while time is left) and the
+// seconds left of it (rounded up, so a clock reads 0:00 only in its last millisecond) and the
 // zombies alive. Read from the wave spawner and the actor pool of the running world.
 #include <string>
 
@@ -16,6 +16,7 @@ class WaveClock {
   // The clock of the running world; all zero without a wave spawner.
   static Reading Read();
   static int SecondsLeft(float timer);
+  static constexpr double kSlack = 0.001;  // seconds
   static int ZombiesAlive();
   // 130 → "2:10", 59 → "0:59".
   static std::string MinSec(int seconds);

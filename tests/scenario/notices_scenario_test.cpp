@@ -8,6 +8,7 @@
 
 #include "actors/ActorManager.h"
 #include "campaign/ZombieFactory.h"
+#include "localization/LTExplanation.h"
 #include "rules/PlayerInfo.h"
 #include "scenario/WorldScenario.h"
 #include "ui/GUIController.h"
@@ -243,4 +244,31 @@ TEST_F(NoticesScenario, TheCommandCenterBelowHalfRaisesTheLoudAlertOnce) {
   std::vector<std::string> keys = Keys();
   EXPECT_EQ(std::count(keys.begin(), keys.end(), "CommandCenterBelowHalf"), 1);
   EXPECT_EQ(std::count(keys.begin(), keys.end(), "BaseUnderAttack"), 1);
+}
+
+TEST_F(NoticesScenario, AResearchDoneAReloadOverAndASoldierFallenAreTold) {
+  PlayerInfo* p = PlayerInfo::Instance();
+  p->IsLodinag = true;
+  PlayerInfo::UpgradeInfo& armour = *p->GetUpgradeInfo(UpgradeType::InfantryArmor);
+  armour.IsWait.value(true);
+  armour.IsWait.value(false);
+  EXPECT_EQ(Notices::Log().back().key, "ResearchComplete");
+  EXPECT_EQ(Notices::Log().back().text, "Research complete: " + LTExplanation::UpgradeName(UpgradeType::InfantryArmor));
+  // The end of a reload tells only a player who can fire.
+  size_t before = Notices::Log().size();
+  p->NuclearTimer.IsDelay.value(true);
+  p->NuclearTimer.IsDelay.value(false);
+  EXPECT_EQ(Notices::Log().size(), before);
+  GameActor* lab = PlaceOn("S_NuclearLab", 30, 30);
+  ASSERT_NE(p->NuclearLab.value(), nullptr);
+  p->NuclearTimer.IsDelay.value(true);
+  p->NuclearTimer.IsDelay.value(false);
+  EXPECT_EQ(Notices::Log().back().key, "NuclearReady");
+  ASSERT_NE(lab, nullptr);
+  GameActor* soldier = PlaceOn("S_Infantry", 40, 40);
+  ASSERT_NE(soldier, nullptr);
+  soldier->Hit(soldier->HP() * 10);
+  EXPECT_EQ(Notices::Log().back().key, "UnitLost");
+  EXPECT_EQ(Notices::Log().back().text, "Marine lost");
+  ASSERT_TRUE(Notices::Log().back().place.has_value());
 }

@@ -62,7 +62,7 @@ TEST(WaveClock, ShowsWholeSecondsLeftRoundedUpAsMinutesAndSeconds) {
     const char* text;
   };
   for (Case c : {Case{120, 120, "2:00"}, Case{119.99f, 120, "2:00"}, Case{119.0f, 119, "1:59"}, Case{130, 130, "2:10"},
-                 Case{59.5f, 60, "1:00"}, Case{0.01f, 1, "0:01"}, Case{0, 0, "0:00"}, Case{-0.3f, 0, "0:00"},
+                 Case{59.5f, 60, "1:00"}, Case{0.01f, 1, "0:01"}, Case{119.000004f, 119, "1:59"}, Case{0.0004f, 0, "0:00"}, Case{0, 0, "0:00"}, Case{-0.3f, 0, "0:00"},
                  Case{std::numeric_limits<float>::quiet_NaN(), 0, "0:00"}, Case{600, 600, "10:00"}}) {
     EXPECT_EQ(WaveClock::SecondsLeft(c.timer), c.seconds) << c.timer;
     EXPECT_EQ(WaveClock::MinSec(WaveClock::SecondsLeft(c.timer)), c.text) << c.timer;
