@@ -222,7 +222,12 @@ void Window_Notices::WatchWaves() {
 void Window_Notices::RefreshClock() {
   ZombieFactory* spawner = ZombieFactory::Instance;
   if (!spawner) return;
-  clock.zombiesAlive = WaveClock::ZombiesAlive();
+  // Counting the zombies walks the pool, which holds tens of thousands in a late wave: three
+  // times a second is enough for the eye.
+  if (zombieRecount-- <= 0) {
+    clock.zombiesAlive = WaveClock::ZombiesAlive();
+    zombieRecount = kZombieRecountFrames;
+  }
   clock.stage = spawner->stage;
   clock.isBreak = spawner->isBreakTime;
   clock.secondsLeft = WaveClock::SecondsLeft(spawner->timer);

@@ -32,6 +32,7 @@ class Window_Notices : public WindowT<Window_Notices> {
   static constexpr double kNoticeSeconds = 5;
   static constexpr double kBannerSeconds = 3;
   static constexpr float kLowShare = 1.0f / 3.0f;  // the base's bar turns red below it
+  static constexpr int kZombieRecountFrames = 10;
 
   Window_Notices() { wantsUpdate = true; }
   void Init(engine::Transform* parent) override;
@@ -115,5 +116,6 @@ class Window_Notices : public WindowT<Window_Notices> {
   double bannerAt = -1;  // when the banner was raised; negative while hidden
   int lastStage = 0;
   bool lastBreak = false;
+  int zombieRecount = 0;
   bool listening = false;
 };
