@@ -2,23 +2,9 @@
 
 #include <algorithm>
 
-namespace {
-// Room for any grid a world may have; tiles outside it share the edge areas.
-constexpr int kMaxAreas = 64;
-}  // namespace
-
-AttackAlerts::Area* AttackAlerts::AreaOf(int tileX, int tileY) {
-  if (areas.empty()) {
-    areaColumns = kMaxAreas;
-    areas.resize(static_cast<size_t>(kMaxAreas * kMaxAreas));
-  }
-  int col = std::clamp(tileX / kAreaTiles, 0, kMaxAreas - 1);
-  int row = std::clamp(tileY / kAreaTiles, 0, kMaxAreas - 1);
-  return &areas[static_cast<size_t>(row * areaColumns + col)];
-}
-
 bool AttackAlerts::OnHit(int tileX, int tileY, double now, int frame) {
-  Area* area = AreaOf(tileX, tileY);
+  // Tiles left of or above the grid (never in play) fall into the areas beside it.
+  Area* area = &areas[{tileY < 0 ? -1 : tileY / kAreaTiles, tileX < 0 ? -1 : tileX / kAreaTiles}];
   bool alert = !area->hit || now - area->lastAlert >= kQuietSeconds;
   area->last = {tileX, tileY, now};
   if (!alert) return false;
@@ -41,7 +27,7 @@ bool AttackAlerts::OnCommandCenter(float share, int tileX, int tileY, int frame)
 
 std::vector<AttackAlerts::HotArea> AttackAlerts::Hot(double now) const {
   std::vector<HotArea> hot;
-  for (const Area& a : areas)
+  for (const auto& [at, a] : areas)
     if (a.hit && now - a.last.lastHit < kQuietSeconds) hot.push_back(a.last);
   std::sort(hot.begin(), hot.end(), [](const HotArea& a, const HotArea& b) { return a.lastHit < b.lastHit; });
   return hot;

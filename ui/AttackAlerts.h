@@ -3,6 +3,7 @@
 // an area raises an alert only when none was raised for it in the last ten seconds. Each
 // area that was hit lately keeps its last hit, which the edge arrows follow; the Command
 // Center's fall below half its hit points raises a louder alert once each time it happens.
+#include <map>
 #include <vector>
 
 class AttackAlerts {
@@ -41,10 +42,8 @@ class AttackAlerts {
     double lastAlert = 0;
     HotArea last;
   };
-  Area* AreaOf(int tileX, int tileY);
-
-  std::vector<Area> areas;  // by area row and column, made on the first hit
-  int areaColumns = 0;
+  // The areas hit so far, by row and column; a few dozen on any map.
+  std::map<std::pair<int, int>, Area> areas;
   std::vector<Alert> raised;
   bool belowHalf = false;
 };

@@ -20,32 +20,31 @@ bool HitBars::Enabled() { return enabledSetting; }
 
 void HitBars::OnHit(GameActor* actor, double now) {
   if (!enabledSetting || !actor || dynamic_cast<Warrior*>(actor)) return;
-  for (Shown& s : shown)
-    if (s.raw == actor) {
-      s.lastHit = now;
-      return;
-    }
+  if (auto it = shown.find(actor); it != shown.end()) {
+    it->second.lastHit = now;
+    return;
+  }
   Window_HUDBar* bars = BarWindow();
   if (!bars) return;
   bars->AddHPBar(actor);
-  shown.push_back({actor, actor, now});
-}
-
-void HitBars::HandBack(size_t index) {
-  if (Window_HUDBar* bars = BarWindow()) bars->SubHPBar(shown[index].raw);
-  shown.erase(shown.begin() + static_cast<std::ptrdiff_t>(index));
+  shown.emplace(actor, Shown{actor, now});
 }
 
 void HitBars::Forget(GameActor* actor) {
-  for (size_t i = 0; i < shown.size(); ++i)
-    if (shown[i].raw == actor) return HandBack(i);
+  if (shown.erase(actor) == 0) return;
+  if (Window_HUDBar* bars = BarWindow()) bars->SubHPBar(actor);
 }
 
 void HitBars::Update(double now) {
-  for (size_t i = 0; i < shown.size();) {
-    const Shown& s = shown[i];
-    bool gone = !s.actor.get() || s.actor->CurrHP() <= 0 || !s.actor->InPlay();
-    if (!enabledSetting || gone || now - s.lastHit >= kShowSeconds) HandBack(i);
-    else ++i;
+  Window_HUDBar* bars = BarWindow();
+  for (auto it = shown.begin(); it != shown.end();) {
+    GameActor* actor = it->second.actor.get();
+    bool gone = !actor || actor->CurrHP() <= 0 || !actor->InPlay();
+    if (enabledSetting && !gone && now - it->second.lastHit < kShowSeconds) {
+      ++it;
+      continue;
+    }
+    if (bars) bars->SubHPBar(it->first);
+    it = shown.erase(it);
   }
 }

@@ -3,7 +3,7 @@
 // actor for a few seconds after each hit, through the HP bar window's pool. Warriors keep
 // the bar of their own rules and get none from here. The "extraHpBars" setting switches
 // these bars off (on by default); switched off, the bars shown are handed back.
-#include <vector>
+#include <unordered_map>
 
 #include "engine/GameObject.h"
 
@@ -29,10 +29,8 @@ class HitBars {
  private:
   struct Shown {
     engine::Handle<GameActor> actor;
-    GameActor* raw = nullptr;  // to hand a bar back even once the handle no longer answers
     double lastHit = 0;
   };
-  void HandBack(size_t index);
-
-  std::vector<Shown> shown;
+  // Keyed by the actor, so that a bar goes back even once the handle no longer answers.
+  std::unordered_map<GameActor*, Shown> shown;
 };
