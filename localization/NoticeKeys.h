@@ -4,11 +4,12 @@
 #include <array>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 20> kNoticeTextKeys = {
+inline constexpr std::array<std::string_view, 22> kNoticeTextKeys = {
     "ClockWave",      "ClockBreak",       "WaveHeld",         "BreakLeft",       "NotEnoughMetal",
     "NotEnoughEnergy", "NeedsBuilding",   "NeedsResearch",    "OnlyOne",         "PopulationFull",
     "NuclearReloading", "NuclearReady",   "ResearchComplete", "UnitLost",        "BuildingLost",
     "GameSaved",      "BaseUnderAttack",  "CommandCenterBelowHalf", "GroundTaken", "NoRoom",
+    "SaveNameNeeded", "ChooseASave",
 };
 
 // The entries that take a value.

@@ -38,7 +38,7 @@ void Window_SaveGame::Save(const std::string& name) {
 
 void Window_SaveGame::OnOk() {
   std::string s = input ? input->text : std::string();
-  if (s.empty()) return;
+  if (s.empty()) return Notices::Raise("SaveNameNeeded", LTNotice::Text("SaveNameNeeded"));
   GUIController* gui = GUIController::Instance();
   if (GameSaveSystem::IsSaveName(s) && s != oldSaveGame) {
     Window_MessageBox::Ask(LTWord::Overwrite(s), Window_MessageBox::OK_Cancle, [this, s] {

@@ -39,7 +39,7 @@ TEST_F(TextTablesTest, TheBuiltInTablesAreSound) {
   EXPECT_EQ(TextTables::ActorExplanations().Keys().size(), 29u);
   EXPECT_EQ(TextTables::UpgradeNames().Keys().size(), 11u);
   EXPECT_EQ(TextTables::UpgradeExplanations().Keys().size(), 11u);
-  EXPECT_EQ(TextTables::Notices().Keys().size(), 20u);
+  EXPECT_EQ(TextTables::Notices().Keys().size(), 22u);
 }
 
 TEST_F(TextTablesTest, OnlyTheListedEntriesFallBackToEnglish) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actors/ActorManager.h"
+#include "engine/ui/InputField.h"
 #include "campaign/ZombieFactory.h"
 #include "localization/LTExplanation.h"
 #include "rules/PlayerInfo.h"
@@ -18,6 +19,7 @@
 #include "ui/Window_HUDBar.h"
 #include "ui/Window_Ingame.h"
 #include "ui/Window_Notices.h"
+#include "ui/Window_SaveGame.h"
 #include "ui/Window_Shop.h"
 
 namespace {
@@ -136,6 +138,15 @@ TEST_F(NoticesScenario, APressThatCannotDoWhatItAsksSaysWhy) {
          Buy(ShopTab::Soldier, "S_Infantry");
        },
        "PopulationFull", "Population full: build a Supply Depot"},
+      {"saving without a name",
+       [&] {
+         auto* save = dynamic_cast<Window_SaveGame*>(gui->OpenWindow(WindowKey::SaveGame));
+         ASSERT_NE(save, nullptr);
+         save->transform().Find("window/Input")->gameObject()->GetComponent<engine::InputField>()->SetTextWithoutNotify("");
+         save->OnOk();
+         gui->CloseWindow(WindowKey::SaveGame);
+       },
+       "SaveNameNeeded", "Type a name for the save"},
       {"a research slot without the energy",
        [&] {
          gui->CloseWindow(WindowKey::Shop);

@@ -77,7 +77,7 @@ TEST_F(TextGlyphsTest, EveryTableTextHasEveryGlyphInItsLanguagesFont) {
       }
     }
   }
-  EXPECT_EQ(checked, (28 + 29 + 11 + 11 + 20) * 15);
+  EXPECT_EQ(checked, (28 + 29 + 11 + 11 + 22) * 15);
 }
 
 // Walks a template source for components of a type: {"type": TYPE, "fields": {...}}.
