@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actors/ActorManager.h"
 #include "actors/GameActor.h"
 #include "actors/GameActorLinks.h"
 #include "actors/GamePawn.h"
@@ -147,7 +146,6 @@ void Window_Notices::OpenWindow() {
   Notices::ShowWith(this, [this](const Notices::Entry& entry) { Show(entry); });
   Listen(true);
   clock = WaveClock::Read();
-  lastStage = clock.stage;
   lastBreak = clock.isBreak;
   // The first wave begins with a new game.
   if (ZombieFactory* spawner = ZombieFactory::Instance; spawner && spawner->stage == 1 && !spawner->isBreakTime &&
@@ -216,7 +214,6 @@ void Window_Notices::WatchWaves() {
     Play(waveStartSound);
   }
   lastBreak = spawner->isBreakTime;
-  lastStage = spawner->stage;
 }
 
 void Window_Notices::RefreshClock() {

@@ -114,7 +114,6 @@ class Window_Notices : public WindowT<Window_Notices> {
   HitBars hitBars;
   double now = 0;        // game seconds since the window opened
   double bannerAt = -1;  // when the banner was raised; negative while hidden
-  int lastStage = 0;
   bool lastBreak = false;
   int zombieRecount = 0;
   bool listening = false;
