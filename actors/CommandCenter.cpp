@@ -25,6 +25,7 @@ void CommandCenter::Hit(int damage) {
   // A fallen Command Center takes no more hits; a hit never heals.
   if (damage <= 0 || curHP <= 0) return;
   curHP -= damage;
+  actor_links::PlayerHit(this);
   if (curHP > 0) return;
   fallen = true;
   actor_links::OpenExtinctionWindow();  // the game is lost

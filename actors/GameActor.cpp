@@ -77,11 +77,13 @@ void GameActor::Hit(int damage) {
   // and a hit cannot heal.
   if (damage <= 0 || curHP <= 0 || !InPlay()) return;
   curHP -= damage;
+  if (actorType == ::ActorType::Player) actor_links::PlayerHit(this);
   if (curHP > 0) return;
   Die();
 }
 
 void GameActor::Die() {
+  if (actorType == ::ActorType::Player) actor_links::PlayerLost(this);
   PlayAnimation("Death");
   if (WorldManager::WorldMgr) WorldManager::WorldMgr->RemoveActor(this);
   if (destroyTime <= 0) {

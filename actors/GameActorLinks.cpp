@@ -38,6 +38,14 @@ void Battle() {
   if (Current().battle) Current().battle();
 }
 
+void PlayerHit(GameActor* actor) {
+  if (Current().playerHit) Current().playerHit(actor);
+}
+
+void PlayerLost(GameActor* actor) {
+  if (Current().playerLost) Current().playerLost(actor);
+}
+
 GameActor* CommandCenter() { return Current().commandCenter ? Current().commandCenter() : nullptr; }
 
 void OpenExtinctionWindow() {

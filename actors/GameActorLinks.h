@@ -27,6 +27,9 @@ struct Links {
   std::function<void()> battle;
   // GameController.CommandCenter: the zombies' main target, or null outside a game.
   std::function<GameActor*()> commandCenter;
+  // Window_Notices: one of the player's actors was hit (after the damage), or died of a hit.
+  std::function<void(GameActor*)> playerHit;
+  std::function<void(GameActor*)> playerLost;
 };
 
 // The links of this run; the interface sets them, tests may too.
@@ -48,6 +51,10 @@ void SubHpBar(GameActor* actor);
 void Battle();
 // The player's Command Center, or null outside a game.
 GameActor* CommandCenter();
+
+// Tells the interface of a hit on one of the player's actors, or of its death.
+void PlayerHit(GameActor* actor);
+void PlayerLost(GameActor* actor);
 
 // Opens the extinction window; the request is counted even when no window can open yet.
 void OpenExtinctionWindow();

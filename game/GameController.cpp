@@ -31,7 +31,7 @@ void GameController::Awake() {
         {WindowKey::HUD, true},          {WindowKey::UpgradeInfo, false}, {WindowKey::ActorInfo, false},
         {WindowKey::Settings, false},    {WindowKey::Menu, false},     {WindowKey::MessageBox, false},
         {WindowKey::Languages, false},   {WindowKey::LoadGame, false}, {WindowKey::SaveGame, false},
-        {WindowKey::Extinction, false}};
+        {WindowKey::Extinction, false},  {WindowKey::Notices, true}};
     WindowCatalog::RegisterAll(kTestStartWindows);
   }
 }
@@ -56,6 +56,7 @@ void GameController::Init() {
   gui->OpenWindow(WindowKey::InGame);
   gui->OpenWindow(WindowKey::HUD);
   gui->OpenWindow(WindowKey::HUDBar);
+  gui->OpenWindow(WindowKey::Notices);
   SetUpBaseAndStates();
 }
 

@@ -13,7 +13,10 @@
 #include "campaign/ZombieFactory.h"
 #include "ui/GUIController.h"
 #include "ui/LayoutCheck.h"
+#include "ui/Notices.h"
+#include "ui/WaveClock.h"
 #include "ui/Window_Ingame.h"
+#include "ui/Window_Notices.h"
 
 namespace {
 
@@ -114,6 +117,7 @@ nlohmann::json WorldSummary::Report() {
   summary["layoutFaults"] = LayoutCheck::Faults(LayoutCheck::WorldScreens());
   if (auto* bar = GUIController::Exists() ? GUIController::Instance()->GetWindow<Window_Ingame>(WindowKey::InGame) : nullptr)
     summary["inGameBar"] = bar->ShownTexts();
+  AddNotices(summary, loadingFrames);
   return summary;
 }
 
@@ -127,6 +131,25 @@ double WorldSummary::WorldLoadingTime() {
   if (!GameEngine::Exists() || GameEngine::Instance()->CurrSceneKey() != SCENE_KEY::World) return 0;
   GameScene* world = GameEngine::Instance()->CurrScene();
   return world && world->IsLoaded() ? world->LoadedAtTime() : 0;
+}
+
+void WorldSummary::AddNotices(nlohmann::json& summary, int loadingFrames) {
+  // What the wave clock shows, read as it reads it.
+  WaveClock::Reading clock = WaveClock::Read();
+  summary["wave"] = {{"stage", clock.stage},
+                     {"phase", clock.isBreak ? "break" : "wave"},
+                     {"secondsLeft", clock.secondsLeft},
+                     {"zombiesAlive", clock.zombiesAlive}};
+  nlohmann::json messages = nlohmann::json::array();
+  for (const Notices::Entry& e : Notices::Log())
+    messages.push_back({{"frame", e.frame - loadingFrames}, {"key", e.key}, {"text", e.text}});
+  summary["messages"] = messages;
+  nlohmann::json alerts = nlohmann::json::array();
+  auto* window = GUIController::Exists() ? dynamic_cast<Window_Notices*>(GUIController::Instance()->GetRegistered(WindowKey::Notices)) : nullptr;
+  if (window)
+    for (const AttackAlerts::Alert& a : window->Alerts().Raised())
+      alerts.push_back({{"frame", a.frame - loadingFrames}, {"tile", {a.tileX, a.tileY}}, {"loud", a.loud}});
+  summary["alerts"] = alerts;
 }
 
 void WorldSummary::AddSceneFlow(nlohmann::json& summary) {

@@ -8,6 +8,9 @@ class WorldSummary {
   // The scene entered last ("Lobby" or "World"; absent before the lobby) and the open
   // windows, lowest depth first.
   static void AddSceneFlow(nlohmann::json& summary);
+  // "wave" (what the wave clock shows), "messages" (the notices raised, in order) and
+  // "alerts" (the attack alerts), with frames counted from the end of the world's loading.
+  static void AddNotices(nlohmann::json& summary, int loadingFrames);
   // The frames the world took to load since the launch (0 outside a loaded world).
   static int WorldLoadingFrames();
   // The engine's clock when the world's loading ended (0 outside a loaded world).

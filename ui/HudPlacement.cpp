@@ -16,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
+#include "localization/LTNotice.h"
+#include "ui/Notices.h"
 #include "ui/Window_HUD.h"
 #include "world/WorldManager.h"
 
@@ -171,6 +173,8 @@ void Window_HUD::OnConfirm() {
     if (cc && nuclear_Aim.get() && player->Energy.value() >= cost) {
       cc->NeclearFire(nuclear_Aim->transform().position());
       player->Energy.value(player->Energy.value() - cost);
+    } else if (player->Energy.value() < cost) {
+      Notices::NotEnough(ResourcesType::Energy, cost);  // spent elsewhere while aiming
     }
     isNeclearAim = false;
     StopCoroutine(nuclearUpdate);
@@ -182,8 +186,10 @@ void Window_HUD::OnConfirm() {
   GameActor* actor = reserveActor.get();
   WorldManager* world = WorldManager::WorldMgr;
   // Money spent elsewhere while the actor waited: it stays reserved, nothing is taken.
-  if (!actor || !world || !CanPay()) return;
-  if (!world->AddActor(actor, false)) return;  // a taken tile: the player drags it elsewhere
+  if (!actor || !world) return;
+  if (!CanPay()) return Notices::NotEnough(resourcesType, price);
+  // A taken tile: the player drags it elsewhere.
+  if (!world->AddActor(actor, false)) return Notices::Raise("GroundTaken", LTNotice::Text("GroundTaken"));
   actor->Init(1, 0);
   if (initiationReserve) initiationReserve->SetActive(false);
   HideMarkers();

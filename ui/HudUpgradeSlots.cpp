@@ -8,6 +8,7 @@
 #include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
+#include "ui/Notices.h"
 #include "ui/Window_HUD.h"
 #include "ui/Window_UpgradeInfo.h"
 
@@ -173,6 +174,8 @@ void Window_HUD::OnUpgrade(UpgradeInfo& info) {
       return;
     }
   }
+  // The card opens all the same, its Confirm waiting for the energy.
+  if (isMoneyCheck) Notices::NotEnough(ResourcesType::Energy, info.price);
   auto* window = GUIController::Instance()->OpenWindow<Window_UpgradeInfo>(WindowKey::UpgradeInfo);
   if (window) window->SetUpgradeInfo(actor, info.Type, info.level, info.price, isUpgrade, Shown(info.Complete), isMoneyCheck);
 }

@@ -13,6 +13,7 @@
 #include "ui/Window_Lobby.h"
 #include "ui/Window_Menu.h"
 #include "ui/Window_MessageBox.h"
+#include "ui/Window_Notices.h"
 #include "ui/Window_SaveGame.h"
 #include "ui/Window_Settings.h"
 #include "ui/Window_Shop.h"
@@ -44,4 +45,5 @@ void RegisterUiWindowComponents(engine::ComponentRegistry& registry) {
   Window<Window_ActorInfo>(registry, "Window_ActorInfo");
   Window<Window_Languages>(registry, "Window_Languages");
   Window<Window_Extinction>(registry, "Window_Extinction");
+  Window<Window_Notices>(registry, "Window_Notices");
 }

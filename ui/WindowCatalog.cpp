@@ -17,6 +17,7 @@
 #include "ui/Window_Lobby.h"
 #include "ui/Window_Menu.h"
 #include "ui/Window_MessageBox.h"
+#include "ui/Window_Notices.h"
 #include "ui/Window_SaveGame.h"
 #include "ui/Window_Settings.h"
 #include "ui/Window_Shop.h"
@@ -55,6 +56,7 @@ constexpr std::array<Entry, kWindowKeyCount> kEntries = [] {
   set(WindowKey::ActorInfo, "ActorInfo", &Make<Window_ActorInfo>);
   set(WindowKey::Languages, "Languages", &Make<Window_Languages>);
   set(WindowKey::Extinction, "Extinction", &Make<Window_Extinction>);
+  set(WindowKey::Notices, "Notices", &Make<Window_Notices>);
   return e;
 }();
 
@@ -103,5 +105,12 @@ void WindowCatalog::ConnectActorLinks() {
   };
   links.subHpBar = [](GameActor* actor) {
     if (auto* bars = GUIController::Instance()->GetWindow<Window_HUDBar>(WindowKey::HUDBar)) bars->SubHPBar(actor);
+  };
+  // Hits and losses of the player's actors become alerts, bars and notices.
+  links.playerHit = [](GameActor* actor) {
+    if (auto* notices = GUIController::Instance()->GetWindow<Window_Notices>(WindowKey::Notices)) notices->OnPlayerHit(actor);
+  };
+  links.playerLost = [](GameActor* actor) {
+    if (auto* notices = GUIController::Instance()->GetWindow<Window_Notices>(WindowKey::Notices)) notices->OnPlayerLost(actor);
   };
 }

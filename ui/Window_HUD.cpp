@@ -18,6 +18,7 @@
 #include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
+#include "ui/Notices.h"
 #include "ui/Window_ActorInfo.h"
 
 namespace {
@@ -309,7 +310,8 @@ void Window_HUD::OnInfo() {
 void Window_HUD::OnUpgrade() {
   GameActor* actor = selectedActor.get();
   PlayerInfo* p = PlayerInfo::Instance();
-  if (!actor || !Shown(upgrade) || p->Metal.value() < upgradePrice) return;
+  if (!actor || !Shown(upgrade)) return;
+  if (p->Metal.value() < upgradePrice) return Notices::NotEnough(ResourcesType::Metal, upgradePrice);
   p->Metal.value(p->Metal.value() - upgradePrice);
   if (!multiSelected.empty()) {
     for (GameActor* m : std::vector<GameActor*>(multiSelected))
@@ -324,7 +326,8 @@ void Window_HUD::OnUpgrade() {
 void Window_HUD::OnRepair() {
   GameActor* actor = selectedActor.get();
   PlayerInfo* p = PlayerInfo::Instance();
-  if (!actor || !Shown(repair) || p->Metal.value() < repairPrice) return;
+  if (!actor || !Shown(repair)) return;
+  if (p->Metal.value() < repairPrice) return Notices::NotEnough(ResourcesType::Metal, repairPrice);
   if (multiSelected.empty()) actor->Repair();
   else
     for (GameActor* m : multiSelected) m->Repair();
@@ -334,7 +337,8 @@ void Window_HUD::OnRepair() {
 
 void Window_HUD::OnRepairAll() {
   PlayerInfo* p = PlayerInfo::Instance();
-  if (!selectedActor.get() || !Shown(repairAll) || repairPriceAll == 0 || p->Metal.value() < repairPriceAll) return;
+  if (!selectedActor.get() || !Shown(repairAll) || repairPriceAll == 0) return;
+  if (p->Metal.value() < repairPriceAll) return Notices::NotEnough(ResourcesType::Metal, repairPriceAll);
   for (GameActor* a : std::vector<GameActor*>(ActorManager::Instance()->repairAll))
     if (a) a->Repair();
   p->Metal.value(p->Metal.value() - repairPriceAll);

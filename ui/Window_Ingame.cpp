@@ -11,7 +11,11 @@
 #include "base/DurationText.h"
 #include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
+#include "localization/LTNotice.h"
+#include "localization/LocalizeString.h"
+#include "actors/GameActor.h"
 #include "ui/GUIController.h"
+#include "ui/Notices.h"
 #include "ui/TextFormat.h"
 #include "ui/Window_HUD.h"
 
@@ -166,7 +170,15 @@ void Window_Ingame::OnHome() {
 
 void Window_Ingame::OnNuclearReady() {
   PlayerInfo* p = PlayerInfo::Instance();
-  if (!p->NuclearLab.value() || p->Energy.value() < GameDatas::NuclearPrice() || p->NuclearTimer.IsDelay.value()) return;
+  if (!p->NuclearLab.value()) {
+    // Named as its shop card names it.
+    const GameActor* lab = engine::AssetPacks::LoadAsset<GameActor>("sactors", "S_NuclearLab");
+    std::string name = lab && lab->LocalizeName() ? lab->LocalizeName()->Text(LanguageKey::None) : std::string();
+    return Notices::Raise("NeedsNuclearLab", LTNotice::Phrase("NeedsBuilding", name));
+  }
+  if (p->NuclearTimer.IsDelay.value())
+    return Notices::Raise("NuclearReloading", LTNotice::Phrase("NuclearReloading", TextFormat::TimeText(p->NuclearTimer.TimeSec.value())));
+  if (p->Energy.value() < GameDatas::NuclearPrice()) return Notices::NotEnough(ResourcesType::Energy, GameDatas::NuclearPrice());
   if (auto* hud = GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD)) hud->NeclearAim();
 }
 

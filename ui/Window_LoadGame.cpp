@@ -3,6 +3,8 @@
 #include "campaign/GameSaveSystem.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
+#include "ui/Notices.h"
+#include "localization/LTNotice.h"
 #include "localization/LTWord.h"
 #include "ui/Window_MessageBox.h"
 
@@ -14,7 +16,7 @@ void Window_LoadGame::Init(engine::Transform* parent) {
 std::string Window_LoadGame::CurrentName() const { return PlayerInfo::Instance()->LoadGame; }
 
 void Window_LoadGame::OnOk() {
-  if (selectedIndex < 0) return;
+  if (selectedIndex < 0) return Notices::Raise("ChooseASave", LTNotice::Text("ChooseASave"));
   std::string name = SelectedName();
   // Leaving the running scene for a save that cannot be restored would lose both.
   if (!GameSaveSystem::LoadGame(name)) {

@@ -5,6 +5,8 @@
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
 #include "localization/LTWord.h"
+#include "localization/LTNotice.h"
+#include "ui/Notices.h"
 #include "ui/Window_MessageBox.h"
 
 void Window_SaveGame::Init(engine::Transform* parent) {
@@ -26,15 +28,17 @@ void Window_SaveGame::OnSelectedItem(const std::string& name) {
 void Window_SaveGame::Save(const std::string& name) {
   if (GameSaveSystem::SaveGame(name)) {
     PlayerInfo::Instance()->LoadGame = name;
+    Notices::Raise("GameSaved", LTNotice::Phrase("GameSaved", name));
     return;
   }
+  Notices::Raise("SaveFailed", LTWord::SaveFailed(name));
   // A refused name (or a failed write) leaves the game tied to the save it had.
   Window_MessageBox::Ask(LTWord::SaveFailed(name), Window_MessageBox::OK, nullptr);
 }
 
 void Window_SaveGame::OnOk() {
   std::string s = input ? input->text : std::string();
-  if (s.empty()) return;
+  if (s.empty()) return Notices::Raise("SaveNameNeeded", LTNotice::Text("SaveNameNeeded"));
   GUIController* gui = GUIController::Instance();
   if (GameSaveSystem::IsSaveName(s) && s != oldSaveGame) {
     Window_MessageBox::Ask(LTWord::Overwrite(s), Window_MessageBox::OK_Cancle, [this, s] {

@@ -13,12 +13,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "localization/LTExplanation.h"
+#include "localization/LTNotice.h"
 #include "localization/LocalizeString.h"
 #include "localization/LocalizeText.h"
 #include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
 #include "ui/Window_ActorInfo.h"
+#include "ui/Notices.h"
 #include "ui/Window_HUD.h"
 
 namespace {
@@ -289,17 +292,36 @@ void Window_Shop::Buy(ShopTab tab, int index) {
   if (index < 0 || static_cast<size_t>(index) >= cards.size()) return;
   const ShopItemInfo& item = cards[static_cast<size_t>(index)];
   ResourcesType currency = Currency(tab);
-  // A card the player cannot have or pay for ignores the press; the shop stays open.
-  if (IsLocked(item) || Held(currency) < item.Price) return;
+  // A card the player cannot have or pay for buys nothing; the shop stays open and a notice
+  // says why.
+  if (IsLocked(item)) return SayWhyLocked(tab, item);
+  if (Held(currency) < item.Price) return Notices::NotEnough(currency, item.Price);
   engine::Camera* camera = engine::Camera::main();
   std::optional<engine::RaycastHit> hit;
   if (camera)
     hit = engine::Physics::Raycast(engine::ViewportPointToRay(*camera, {0.5f, 0.5f}), kRayDistance, engine::Physics::kGroundMask);
   GUIController* gui = GUIController::Instance();
-  if (hit)
-    if (auto* hud = gui->GetWindow<Window_HUD>(WindowKey::HUD))
-      hud->ReserveActor(kActorPack, item.entry.assetName, item.Price, currency, hit->point);
+  auto* hud = gui->GetWindow<Window_HUD>(WindowKey::HUD);
+  if (hud && !(hit && hud->ReserveActor(kActorPack, item.entry.assetName, item.Price, currency, hit->point)))
+    Notices::Raise("NoRoom", LTNotice::Text("NoRoom"));
   gui->CloseWindow(WindowKey::Shop);
+}
+
+void Window_Shop::SayWhyLocked(ShopTab tab, const ShopItemInfo& item) const {
+  const BalanceTables::ShopItem& entry = item.entry;
+  auto nameOf = [](const GameActor* actor) { return actor && actor->LocalizeName() ? actor->LocalizeName()->Text(LanguageKey::None) : std::string(); };
+  if (entry.unique != Laboratory::None && Has(entry.unique))
+    return Notices::Raise("OnlyOne", LTNotice::Phrase("OnlyOne", nameOf(item.actor)));
+  if (!Has(entry.needs)) {
+    // The building it waits for, by the name on that building's own card.
+    std::string needed;
+    for (const ShopItemInfo& other : items[static_cast<size_t>(ShopTab::Building)])
+      if (other.entry.unique == entry.needs) needed = nameOf(other.actor);
+    return Notices::Raise("NeedsBuilding", LTNotice::Phrase("NeedsBuilding", needed));
+  }
+  if (entry.research && !Complete(*entry.research))
+    return Notices::Raise("NeedsResearch", LTNotice::Phrase("NeedsResearch", LTExplanation::UpgradeName(*entry.research)));
+  if (tab == ShopTab::Soldier) Notices::Raise("PopulationFull", LTNotice::Text("PopulationFull"));
 }
 
 // ---- information ------------------------------------------------------------------------

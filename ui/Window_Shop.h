@@ -69,6 +69,8 @@ class Window_Shop : public WindowT<Window_Shop> {
 
  private:
   void Buy(ShopTab tab, int index);
+  // Raises the notice of what keeps a locked card from being bought.
+  void SayWhyLocked(ShopTab tab, const ShopItemInfo& item) const;
   void ShowInfo(ShopTab tab, int index);
   void MakeCards(ShopTab tab, engine::GameObject* list);
   static void ShowIcon(engine::GameObject* card, const GameActor* actor);

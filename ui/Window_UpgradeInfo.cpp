@@ -11,6 +11,7 @@
 #include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
+#include "ui/Notices.h"
 
 namespace {
 
@@ -187,14 +188,15 @@ void Window_UpgradeInfo::Update() {
 }
 
 void Window_UpgradeInfo::OnConfirm() {
-  if (disable && disable->activeSelf()) return;
+  if (disable && disable->activeSelf()) return Notices::NotEnough(ResourcesType::Energy, upgradePrice);
   // Confirm is hidden for a completed research; a click that still arrives does nothing.
   if (!confirm || !confirm->activeSelf()) return;
   GameActor* actor = upgradeActor.get();
   PlayerInfo* p = PlayerInfo::Instance();
   // The actor may have died while the window was open, or the energy gone elsewhere: nothing
   // is paid for a research that cannot start.
-  if (!actor || actor->CurrHP() <= 0 || p->Energy.value() < upgradePrice) return;
+  if (!actor || actor->CurrHP() <= 0) return;
+  if (p->Energy.value() < upgradePrice) return Notices::NotEnough(ResourcesType::Energy, upgradePrice);
   actor->OnUpgrade(upgradeType);
   p->Energy.value(p->Energy.value() - upgradePrice);
   GUIController::Instance()->CloseWindow(WindowKey::UpgradeInfo);

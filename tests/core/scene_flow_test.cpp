@@ -124,7 +124,7 @@ TEST_F(SceneFlowTest, TheWorldOpensItsMainWindowsInOrderAndRegistersTheBaseOnce)
   ToLobby();
   ToWorld();
   EXPECT_EQ(Engine()->CurrSceneKey(), SCENE_KEY::World);
-  EXPECT_EQ(Open(), (std::vector<WindowKey>{WindowKey::InGame, WindowKey::HUD, WindowKey::HUDBar}));
+  EXPECT_EQ(Open(), (std::vector<WindowKey>{WindowKey::InGame, WindowKey::HUD, WindowKey::HUDBar, WindowKey::Notices}));
   GUIController* gui = GUIController::Instance();
   EXPECT_EQ(gui->GetWindow(WindowKey::InGame)->GetDepth(), 100);
   EXPECT_EQ(gui->GetWindow(WindowKey::HUDBar)->GetDepth(), 300);
@@ -149,11 +149,11 @@ TEST_F(SceneFlowTest, ATestStartThenInitRegistersTheBaseOnce) {
   Frames(1);
   size_t actors = ActorManager::Instance()->activeActors.size();
   EXPECT_GT(actors, 0u);
-  EXPECT_EQ(Open(), (std::vector<WindowKey>{WindowKey::InGame, WindowKey::HUDBar, WindowKey::HUD}));
+  EXPECT_EQ(Open(), (std::vector<WindowKey>{WindowKey::InGame, WindowKey::HUDBar, WindowKey::HUD, WindowKey::Notices}));
   GameController::GameCtr->Init();
   EXPECT_EQ(ActorManager::Instance()->activeActors.size(), actors);
-  // Init brings its three windows to the front in its own order.
-  EXPECT_EQ(Open(), (std::vector<WindowKey>{WindowKey::InGame, WindowKey::HUD, WindowKey::HUDBar}));
+  // Init brings its four windows to the front in its own order.
+  EXPECT_EQ(Open(), (std::vector<WindowKey>{WindowKey::InGame, WindowKey::HUD, WindowKey::HUDBar, WindowKey::Notices}));
 }
 
 TEST_F(SceneFlowTest, ARestartThrowsTheWorldAwayFirstAndLoadsItAgain) {

@@ -39,6 +39,7 @@ TEST_F(TextTablesTest, TheBuiltInTablesAreSound) {
   EXPECT_EQ(TextTables::ActorExplanations().Keys().size(), 29u);
   EXPECT_EQ(TextTables::UpgradeNames().Keys().size(), 11u);
   EXPECT_EQ(TextTables::UpgradeExplanations().Keys().size(), 11u);
+  EXPECT_EQ(TextTables::Notices().Keys().size(), 22u);
 }
 
 TEST_F(TextTablesTest, OnlyTheListedEntriesFallBackToEnglish) {
@@ -56,6 +57,7 @@ TEST_F(TextTablesTest, OnlyTheListedEntriesFallBackToEnglish) {
       {"upgrade names", TextTables::UpgradeNames(),
        {{"UltraBoost", ultraBoost}, {"BladeStorm", bladeStorm}, {"PhysicsLab", {L::Deutsch}}}},
       {"upgrade explanations", TextTables::UpgradeExplanations(), {}},
+      {"notices", TextTables::Notices(), {}},
   };
   for (const Table& t : tables) {
     for (const std::string& key : t.table.Keys()) {
@@ -71,7 +73,7 @@ TEST_F(TextTablesTest, OnlyTheListedEntriesFallBackToEnglish) {
 TEST_F(TextTablesTest, OnlyTheAcademyIsEmptyAndOnlyInTenLanguages) {
   const Languages academyEmpty = AllBut({L::ChinaSimplified, L::Korean, L::BahasaIndonesia, L::BahasaMelayu});
   const TextTable* tables[] = {&TextTables::Words(), &TextTables::ActorExplanations(), &TextTables::UpgradeNames(),
-                               &TextTables::UpgradeExplanations()};
+                               &TextTables::UpgradeExplanations(), &TextTables::Notices()};
   for (const TextTable* table : tables) {
     for (const std::string& key : table->Keys()) {
       Languages empty;

@@ -5,7 +5,9 @@
 # in a fight (the bars follow the world and are only looked at). The game reports the layout's faults in its summary
 # (buttons or texts reaching into each other, a text wider than its box, anything off the
 # screen); every one fails the check. The panel and the menu are checked in five more
-# languages with long words or other scripts, at 1280x720 (everything scales alike).
+# languages with long words or other scripts, at 1280x720 (everything scales alike), and so
+# are the wave clock with its banner and a stack of notices from presses that could not be
+# done, and an attack out of sight with its alert, its notice and its arrow at the edge.
 # The screenshots stay in OUT for a look.
 # Usage: check_world_layout.sh PROGRAM OUT
 set -u
@@ -43,7 +45,16 @@ screens = {
 fights = [{"template": "S_Warrior", "tileX": 56, "tileY": 56}, {"template": "S_Warrior", "tileX": 55, "tileY": 57},
           {"template": "S_Zombie_30", "tileX": 57, "tileY": 56}, {"template": "S_Zombie_30", "tileX": 56, "tileY": 58}]
 screens["hp_bars"] = []
-own_world = {"hp_bars": fights}
+# Four presses that cannot be done while the first wave's banner is still up.
+screens["notices"] = [{"frame": 5, "click": "InGame/Nuclear"}, {"frame": 7, "click": "InGame/Shop"},
+                      {"frame": 9, "click": "Shop/Panel_Shop/Tabs/Machine"},
+                      {"frame": 11, "click": "Shop/Panel_Shop/Scroll View/Machine/ShopItem2"},
+                      {"frame": 13, "click": "Shop/Panel_Shop/Tabs/Building"},
+                      {"frame": 15, "click": "Shop/Panel_Shop/Scroll View/Building/ShopItem5"},
+                      {"frame": 17, "click": "Shop/Exit"}]
+screens["alert"] = []
+attack = [{"template": "S_Wall", "tileX": 8, "tileY": 90, "level": 3}, {"template": "S_Zombie_30", "tileX": 9, "tileY": 90}]
+own_world = {"hp_bars": fights, "alert": attack}
 sizes = ["1280x720", "1920x1080", "800x600"]
 os.makedirs(os.path.join(out, "input"), exist_ok=True)
 for name, actors in [("scenario", scenario)] + list(own_world.items()):
@@ -71,7 +82,7 @@ def choose(language):
 def run(screen, size, language="English"):
     script = os.path.join(out, "input", screen + ".json")
     shot = os.path.join(out, f"{screen}_{size}.png" if language == "English" else f"{screen}_{language}.png")
-    frames = "60" if screen == "hp_bars" else "20"  # the warriors are hit by then
+    frames = "60" if screen in ("hp_bars", "alert") else "20"  # the warriors (the wall) are hit by then
     r = subprocess.run([bin, "--world", "--seed", "1", "--frames", frames, "--window-size", size,
                         "--data-dir", data_dir(language),
                         "--scenario", os.path.join(out, "input", (screen if screen in own_world else "scenario") + "_world.json"),
@@ -89,7 +100,7 @@ for language in languages:
         print(f"FAIL: {language} could not be chosen in the language window")
         sys.exit(1)
 jobs = [(s, z, "English") for s in screens for z in sizes]
-jobs += [(s, "1280x720", l) for s in ("wall", "menu", "placing_a_wall") for l in languages if l != "English"]
+jobs += [(s, "1280x720", l) for s in ("wall", "menu", "placing_a_wall", "notices", "alert") for l in languages if l != "English"]
 with ThreadPoolExecutor(max_workers=3) as pool:
     results = list(pool.map(lambda j: run(*j), jobs))
 failed = 0

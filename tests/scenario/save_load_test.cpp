@@ -66,10 +66,11 @@ TEST_F(SaveLoadScenario, ALoadedGameContinuesWhereTheSaveWasMade) {
 
 TEST_F(SaveLoadScenario, ASavedGameRunOnReportsWhatTheStraightGameReports) {
   // What a save does not hold is left out of the comparison: the frames are this run's, the
-  // pool's idle actors are not saved, and the base starts afresh (see the README).
+  // pool's idle actors are not saved, the base starts afresh, and the notices and alerts are
+  // this run's (see the README).
   auto report = [] {
     nlohmann::json r = WorldSummary::Report();
-    for (const char* notSaved : {"frames", "actors", "commandCenterHp"}) r.erase(notSaved);
+    for (const char* notSaved : {"frames", "actors", "commandCenterHp", "messages", "alerts"}) r.erase(notSaved);
     return r;
   };
   constexpr float dt = 1.0f / 30;

@@ -6,6 +6,7 @@
 #include "tools/packer/GuiArtGenerator.h"
 #include "tools/packer/IconArtGenerator.h"
 #include "tools/packer/MusicGenerator.h"
+#include "tools/packer/NoticeSoundGenerator.h"
 #include "tools/packer/PresentationGenerators.h"
 
 namespace packer {
@@ -44,6 +45,7 @@ void RegisterGenerators() {
   g.Register("iconArt", IconArtGenerator::Generate);
   g.Register("effectArt", EffectArtGenerator::Generate);
   g.Register("music", MusicGenerator::Generate);
+  g.Register("noticeSounds", NoticeSoundGenerator::Generate);
 }
 
 }  // namespace packer

@@ -97,6 +97,21 @@ void DrawArrow(Painter& p) {
   p.Polygon({{w / 2, 8}, {w * 0.62f, h * 0.36f}, {w * 0.38f, h * 0.36f}}, Rgba{1, 1, 1, 0.3f});
 }
 
+// An alert arrow at the screen's edge, pointing toward an attack out of sight: direction in
+// eighths of a turn counter-clockwise from east (the picture's y runs down).
+void DrawAlertArrow(Painter& p, int direction) {
+  float w = p.Width(), h = p.Height();
+  Point2 c{w / 2, h / 2};
+  float a = static_cast<float>(direction) * 0.78539816f;
+  auto at = [&](float angle, float r) { return Point2{c.x + r * std::cos(angle), c.y - r * std::sin(angle)}; };
+  std::vector<Point2> head{at(a, w * 0.47f), at(a + 2.3f, w * 0.42f), at(a + 3.1415927f, w * 0.1f), at(a - 2.3f, w * 0.42f)};
+  std::vector<Point2> outline;
+  for (Point2 q : head) outline.push_back({c.x + (q.x - c.x) * 1.14f, c.y + (q.y - c.y) * 1.14f});
+  p.Polygon(outline, Rgba{0.12f, 0.01f, 0.01f, 0.92f});
+  p.Polygon(head, Rgba{0.95f, 0.22f, 0.16f, 1});
+  p.Circle(at(a + 3.1415927f, w * 0.02f), w * 0.07f, Rgba{1, 0.92f, 0.85f, 1});
+}
+
 // A range circle lying on the ground: a bright rim, tick marks and a faint fill.
 void DrawRangeCircle(Painter& p, Rgba color, int ticks) {
   float w = p.Width();
@@ -236,6 +251,8 @@ std::vector<Picture> Pictures() {
   };
   for (const Command& c : commands)
     list.push_back({c.name, 56, 56, [c](Painter& p) { DrawCommand(p, c.symbol, c.face); }});
+  for (int d = 0; d < 8; ++d)
+    list.push_back({"Alert_Arrow" + std::to_string(d), 56, 56, [d](Painter& p) { DrawAlertArrow(p, d); }});
   return list;
 }
 
