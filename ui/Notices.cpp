@@ -1,5 +1,6 @@
 #include "ui/Notices.h"
 
+#include "base/GameContext.h"
 #include "engine/Runtime.h"
 #include "localization/LTNotice.h"
 
@@ -11,10 +12,8 @@ struct State {
   const void* owner = nullptr;
 };
 
-State& Current() {
-  static State state;
-  return state;
-}
+// The notices of the running game, held by the game context.
+State& Current() { return GameContext::Current().Data<State>(); }
 
 void Add(Notices::Entry entry) {
   State& s = Current();

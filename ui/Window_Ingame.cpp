@@ -177,7 +177,7 @@ void Window_Ingame::OnNuclearReady() {
     return Notices::Raise("NeedsNuclearLab", LTNotice::Phrase("NeedsBuilding", name));
   }
   if (p->NuclearTimer.IsDelay.value())
-    return Notices::Raise("NuclearReloading", LTNotice::Phrase("NuclearReloading", TextFormat::TimeText(p->NuclearTimer.TimeSec.value())));
+    return Notices::Raise("NuclearReloading", LTNotice::Phrase("NuclearReloading", DurationText(p->NuclearTimer.TimeSec.value(), DurationStyle::Clock)));
   if (p->Energy.value() < GameDatas::NuclearPrice()) return Notices::NotEnough(ResourcesType::Energy, GameDatas::NuclearPrice());
   if (auto* hud = GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD)) hud->NeclearAim();
 }

@@ -149,7 +149,7 @@ void Window_Notices::OpenWindow() {
   lastBreak = clock.isBreak;
   // The first wave begins with a new game.
   if (ZombieFactory* spawner = ZombieFactory::Instance; spawner && spawner->stage == 1 && !spawner->isBreakTime &&
-                                                         spawner->timer >= ZombieFactory::kFirstWaveLength - 1)
+                                                         spawner->timer >= ZombieFactory::FirstWaveLength() - 1)
     Banner(LTNotice::Phrase("ClockWave", "1"), "");
   RefreshClock();
   RefreshBase();
