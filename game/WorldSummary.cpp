@@ -14,6 +14,7 @@
 #include "ui/GUIController.h"
 #include "ui/LayoutCheck.h"
 #include "ui/Window_Ingame.h"
+#include "ui/Window_Pause.h"
 
 namespace {
 
@@ -114,7 +115,24 @@ nlohmann::json WorldSummary::Report() {
   summary["layoutFaults"] = LayoutCheck::Faults(LayoutCheck::WorldScreens());
   if (auto* bar = GUIController::Exists() ? GUIController::Instance()->GetWindow<Window_Ingame>(WindowKey::InGame) : nullptr)
     summary["inGameBar"] = bar->ShownTexts();
+  AddPlayTime(summary);
   return summary;
+}
+
+void WorldSummary::AddPlayTime(nlohmann::json& summary) {
+  const engine::Runtime& rt = engine::Runtime::Get();
+  summary["paused"] = rt.Paused();
+  summary["speed"] = rt.Paused() ? 0 : rt.Speed();
+  nlohmann::json autosaves = nlohmann::json::array();
+  if (GameController::GameCtr)
+    for (const Autosave::Record& r : GameController::GameCtr->Autosaves().Records())
+      autosaves.push_back({{"slot", r.slot}, {"frame", r.frame}, {"wave", r.wave}});
+  summary["autosaves"] = autosaves;
+  if (auto* controls = GUIController::Exists() ? GUIController::Instance()->GetWindow<Window_Pause>(WindowKey::Pause) : nullptr) {
+    Window_Pause::Shown shown = controls->ShownNow();
+    summary["playControls"] = {{"pausedNotice", shown.paused}, {"nextWave", shown.nextWave ? nlohmann::json(shown.nextWaveTime) : nlohmann::json(nullptr)},
+                               {"slow", shown.slow}, {"notice", shown.notice}};
+  }
 }
 
 int WorldSummary::WorldLoadingFrames() {

@@ -8,6 +8,9 @@ class WorldSummary {
   // The scene entered last ("Lobby" or "World"; absent before the lobby) and the open
   // windows, lowest depth first.
   static void AddSceneFlow(nlohmann::json& summary);
+  // The player's time: "paused", "speed" (0 while paused, else 1 to 3), "autosaves" (each
+  // written: slot, frame, wave) and what the time controls show ("playControls").
+  static void AddPlayTime(nlohmann::json& summary);
   // The frames the world took to load since the launch (0 outside a loaded world).
   static int WorldLoadingFrames();
   // The engine's clock when the world's loading ended (0 outside a loaded world).

@@ -5,10 +5,12 @@
 #include "engine/Debug.h"
 #include "localization/BuiltInTextFiles.h"
 #include "localization/LocalizeKey.h"
+#include "localization/PlayTexts.h"
 #include "localization/UpgradeKeys.h"
 
 struct TextTables::Set {
   TextTable words, actors, upgradeNames, upgradeExplanations;
+  TextTable playControls;
 };
 
 namespace {
@@ -37,6 +39,8 @@ TextTables::Set TextTables::Read(std::vector<std::string>& errors) {
   set.actors = ReadTable("ActorExplanations.json", actors, errors);
   set.upgradeNames = ReadTable("UpgradeNames.json", upgrades, errors);
   set.upgradeExplanations = ReadTable("UpgradeExplanations.json", upgrades, errors);
+  TextTable::Rules play{{kPlayControlKeys.begin(), kPlayControlKeys.end()}, true, {"Slowed", "Autosaved", "AutosaveName"}};
+  set.playControls = ReadTable("PlayControls.json", play, errors);
   return set;
 }
 
@@ -60,3 +64,4 @@ const TextTable& TextTables::Words() { return Loaded().words; }
 const TextTable& TextTables::ActorExplanations() { return Loaded().actors; }
 const TextTable& TextTables::UpgradeNames() { return Loaded().upgradeNames; }
 const TextTable& TextTables::UpgradeExplanations() { return Loaded().upgradeExplanations; }
+const TextTable& TextTables::PlayControls() { return Loaded().playControls; }

@@ -17,6 +17,7 @@
 #include "ui/Window_Lobby.h"
 #include "ui/Window_Menu.h"
 #include "ui/Window_MessageBox.h"
+#include "ui/Window_Pause.h"
 #include "ui/Window_SaveGame.h"
 #include "ui/Window_Settings.h"
 #include "ui/Window_Shop.h"
@@ -55,6 +56,7 @@ constexpr std::array<Entry, kWindowKeyCount> kEntries = [] {
   set(WindowKey::ActorInfo, "ActorInfo", &Make<Window_ActorInfo>);
   set(WindowKey::Languages, "Languages", &Make<Window_Languages>);
   set(WindowKey::Extinction, "Extinction", &Make<Window_Extinction>);
+  set(WindowKey::Pause, "Pause", &Make<Window_Pause>);
   return e;
 }();
 

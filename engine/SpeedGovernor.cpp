@@ -1,0 +1,35 @@
+#include "engine/SpeedGovernor.h"
+
+namespace engine {
+namespace {
+constexpr double kSmoothing = 0.2;      // share of the newest frame in the smoothed times
+constexpr double kSlow = 0.9;           // above this share of the budget a step is given up
+constexpr double kRoom = 0.7;           // below it, with one step more, a step may come back
+constexpr int kRoomyFramesToRise = 45;  // 1.5 s at 30 fps: lasting room, not a lull
+}  // namespace
+
+int SpeedGovernor::FrameDone(int steps, double simulationSeconds, double frameSeconds) {
+  if (steps < 1) steps = 1;
+  smoothed = smoothed <= 0 ? frameSeconds : smoothed + kSmoothing * (frameSeconds - smoothed);
+  double step = simulationSeconds / steps;
+  perStep = perStep <= 0 ? step : perStep + kSmoothing * (step - perStep);
+  if (smoothed > kSlow * kBudget) {
+    roomyFrames = 0;
+    if (steps > 1 && limit >= steps) {
+      limit = steps - 1;
+      smoothed -= perStep;  // the next frames are that much quicker; do not count this twice
+    }
+    return limit;
+  }
+  if (limit >= maxSteps) return limit;
+  // What a frame of one step more than the limit would take.
+  double more = smoothed + (limit + 1 - steps) * perStep;
+  roomyFrames = more < kRoom * kBudget ? roomyFrames + 1 : 0;
+  if (roomyFrames >= kRoomyFramesToRise) {
+    roomyFrames = 0;
+    ++limit;
+  }
+  return limit;
+}
+
+}  // namespace engine
