@@ -43,6 +43,7 @@ Runtime::~Runtime() {
 // ---------------------------------------------------------------- frame loop
 
 void Runtime::Step(float frameDt) {
+  paused = pausing;
   dt = frameDt;
   if (!paused) now += frameDt;
   interfaceNow += frameDt;

@@ -36,9 +36,12 @@ class Runtime {
 
   // --- pause and speed ---
   // Paused, only the components that run while paused (the interface, the player's
-  // controls) are updated, resumed and called; the game's clock stands still.
-  void SetPaused(bool value) { paused = value; }
-  bool Paused() const { return paused; }
+  // controls) are updated, resumed and called; the game's clock stands still. A change
+  // takes effect from the next step, so that no step is cut in two.
+  void SetPaused(bool value) { pausing = value; }
+  bool Paused() const { return pausing; }
+  // Whether the step running now is paused (what the world's own drivers go by).
+  bool StepPaused() const { return paused; }
   // A faster game is the same game: each drawn frame runs this many steps of the same dt.
   static constexpr int kMaxSpeed = 3;
   void SetSpeed(int value) { speed = value < 1 ? 1 : value > kMaxSpeed ? kMaxSpeed : value; }
@@ -47,7 +50,7 @@ class Runtime {
   void SetStepLimit(int value) { stepLimit = value < 1 ? 1 : value; }
   int StepLimit() const { return stepLimit; }
   // The steps the next drawn frame runs: one while paused, else the speed within the limit.
-  int StepsPerFrame() const { return paused ? 1 : speed < stepLimit ? speed : stepLimit; }
+  int StepsPerFrame() const { return pausing ? 1 : speed < stepLimit ? speed : stepLimit; }
   // One drawn frame: StepsPerFrame() steps of dt. Only the first sees the frame's input as
   // new; the later ones see what is held. Stops early when a step pauses or slows the game.
   // Returns the steps run.
@@ -140,7 +143,8 @@ class Runtime {
   double now = 0;
   double interfaceNow = 0;
   float dt = 0;
-  bool paused = false;
+  bool paused = false;   // this step
+  bool pausing = false;  // from the next step on
   int speed = 1;
   int stepLimit = kMaxSpeed;
   bool drivingInterface = false;

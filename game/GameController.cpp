@@ -92,7 +92,7 @@ void GameController::Update() {
   if (currGameState >= 0 && currGameState < static_cast<int>(states.size()))
     states[static_cast<size_t>(currGameState)]->Update();
   // Paused, the world waits: only the player's input (above) goes on.
-  if (engine::Runtime::Get().Paused()) return;
+  if (engine::Runtime::Get().StepPaused()) return;
   // 2. Effects, projectiles and lasers.
   EffectManager::Instance()->UpdateEffects();
   // 3. Every active actor. A loaded game's actors wait, as effects and the spawner do, until

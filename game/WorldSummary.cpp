@@ -115,7 +115,6 @@ nlohmann::json WorldSummary::Report() {
   summary["layoutFaults"] = LayoutCheck::Faults(LayoutCheck::WorldScreens());
   if (auto* bar = GUIController::Exists() ? GUIController::Instance()->GetWindow<Window_Ingame>(WindowKey::InGame) : nullptr)
     summary["inGameBar"] = bar->ShownTexts();
-  AddPlayTime(summary);
   return summary;
 }
 
@@ -156,5 +155,11 @@ void WorldSummary::AddSceneFlow(nlohmann::json& summary) {
   nlohmann::json open = nlohmann::json::array();
   if (GUIController::Exists())
     for (WindowKey key : GUIController::Instance()->OpenKeysInDrawingOrder()) open.push_back(std::string(WindowKeyName(key)));
+  // The save the running game is tied to (loaded or last saved under), or null.
+  if (summary.value("scene", "") == "World") {
+    const std::string& save = PlayerInfo::Instance()->LoadGame;
+    summary["currentSave"] = save.empty() ? nlohmann::json(nullptr) : nlohmann::json(save);
+    AddPlayTime(summary);
+  }
   summary["openWindows"] = open;
 }

@@ -6,7 +6,8 @@ class WorldSummary {
  public:
   static nlohmann::json Report();
   // The scene entered last ("Lobby" or "World"; absent before the lobby) and the open
-  // windows, lowest depth first.
+  // windows, lowest depth first; in a world also the save it is tied to ("currentSave")
+  // and the player's time (AddPlayTime).
   static void AddSceneFlow(nlohmann::json& summary);
   // The player's time: "paused", "speed" (0 while paused, else 1 to 3), "autosaves" (each
   // written: slot, frame, wave) and what the time controls show ("playControls").

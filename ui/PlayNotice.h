@@ -7,7 +7,7 @@
 
 class PlayNotice {
  public:
-  static constexpr double kSeconds = 5;
+  static constexpr double kSeconds = 6;
 
   static void Post(const std::string& text);
   // The notice to show now (its time starts at the first call), or empty.

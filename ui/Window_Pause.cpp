@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "campaign/ZombieFactory.h"
+#include "engine/AssetPacks.h"
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/ui/EventSystem.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-const engine::Color kChosen{1, 0.78f, 0.25f, 1};
-const engine::Color kOther{1, 1, 1, 1};
 
 std::string SpeedName(int speed) { return "\u00d7" + std::to_string(speed); }
 
@@ -36,6 +35,8 @@ void Window_Pause::Init(engine::Transform* parent) {
   for (int i = 1; i <= 3; ++i)
     speedImages[i] = ChildComponent<engine::Image>({"Controls", ("Speed" + std::to_string(i)).c_str()});
   pauseText = ChildComponent<engine::Text>({"Controls", "Pause", "Text"});
+  plainSprite = engine::AssetPacks::LoadSprite("gui", "GUI", "Button");
+  chosenSprite = engine::AssetPacks::LoadSprite("gui", "GUI", "Button_Gold");
   nextWave = Child({"NextWave"});
   nextWaveTime = ChildComponent<engine::Text>({"NextWave", "Time"});
   slowText = ChildComponent<engine::Text>({"Slow"});
@@ -106,8 +107,12 @@ Window_Pause::Shown Window_Pause::ShownNow() const {
 void Window_Pause::Refresh() {
   const engine::Runtime& rt = engine::Runtime::Get();
   const bool paused = rt.Paused();
-  for (int i = 0; i <= 3; ++i)
-    if (speedImages[i]) speedImages[i]->color = (i == 0 ? paused : !paused && rt.Speed() == i) ? kChosen : kOther;
+  // The button of what runs now is gold: the speed, or the pause button while paused.
+  for (int i = 0; i <= 3; ++i) {
+    bool chosen = i == 0 ? paused : !paused && rt.Speed() == i;
+    const engine::Sprite* look = chosen ? chosenSprite : plainSprite;
+    if (speedImages[i] && look && speedImages[i]->sprite() != look) speedImages[i]->SetSprite(look);
+  }
   SetText(pauseText, paused ? "\u25b6" : "II");
   Show(pausedBanner, paused);
 

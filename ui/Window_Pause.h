@@ -11,6 +11,7 @@
 
 namespace engine {
 class Image;
+class Sprite;
 class Text;
 }  // namespace engine
 
@@ -48,6 +49,8 @@ class Window_Pause : public WindowT<Window_Pause> {
 
   engine::Image* speedImages[4] = {};  // [0] the pause button, [1..3] the speeds
   engine::Text* pauseText = nullptr;
+  const engine::Sprite* plainSprite = nullptr;   // the blue button
+  const engine::Sprite* chosenSprite = nullptr;  // the gold one: what runs now
   engine::GameObject* nextWave = nullptr;
   engine::Text* nextWaveTime = nullptr;
   engine::Text* slowText = nullptr;

@@ -5,6 +5,8 @@
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
 #include "localization/LTWord.h"
+#include "localization/PlayTexts.h"
+#include "campaign/Autosave.h"
 #include "ui/Window_MessageBox.h"
 
 void Window_SaveGame::Init(engine::Transform* parent) {
@@ -35,6 +37,11 @@ void Window_SaveGame::Save(const std::string& name) {
 void Window_SaveGame::OnOk() {
   std::string s = input ? input->text : std::string();
   if (s.empty()) return;
+  // The autosave slots are the game's own: a player's save there would be overwritten.
+  if (Autosave::IsSlotName(s)) {
+    Window_MessageBox::Ask(PlayTexts::Phrase("AutosaveName", s), Window_MessageBox::OK, nullptr);
+    return;
+  }
   GUIController* gui = GUIController::Instance();
   if (GameSaveSystem::IsSaveName(s) && s != oldSaveGame) {
     Window_MessageBox::Ask(LTWord::Overwrite(s), Window_MessageBox::OK_Cancle, [this, s] {
