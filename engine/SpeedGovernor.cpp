@@ -6,6 +6,7 @@ constexpr double kSmoothing = 0.2;      // share of the newest frame in the smoo
 constexpr double kSlow = 0.9;           // above this share of the budget a step is given up
 constexpr double kRoom = 0.7;           // below it, with one step more, a step may come back
 constexpr int kRoomyFramesToRise = 45;  // 1.5 s at 30 fps: lasting room, not a lull
+constexpr int kSettleFrames = 10;       // after a change, frames measured afresh before the next
 }  // namespace
 
 int SpeedGovernor::FrameDone(int steps, double simulationSeconds, double frameSeconds) {
@@ -13,11 +14,16 @@ int SpeedGovernor::FrameDone(int steps, double simulationSeconds, double frameSe
   smoothed = smoothed <= 0 ? frameSeconds : smoothed + kSmoothing * (frameSeconds - smoothed);
   double step = simulationSeconds / steps;
   perStep = perStep <= 0 ? step : perStep + kSmoothing * (step - perStep);
+  if (settling > 0) {
+    --settling;
+    return limit;
+  }
   if (smoothed > kSlow * kBudget) {
     roomyFrames = 0;
     if (steps > 1 && limit >= steps) {
       limit = steps - 1;
-      smoothed -= perStep;  // the next frames are that much quicker; do not count this twice
+      smoothed = 0;  // the frames with fewer steps are measured afresh
+      settling = kSettleFrames;
     }
     return limit;
   }
@@ -28,6 +34,8 @@ int SpeedGovernor::FrameDone(int steps, double simulationSeconds, double frameSe
   if (roomyFrames >= kRoomyFramesToRise) {
     roomyFrames = 0;
     ++limit;
+    smoothed = 0;
+    settling = kSettleFrames;
   }
   return limit;
 }

@@ -24,6 +24,7 @@ class SpeedGovernor {
   double smoothed = 0;  // the frame time, smoothed over a few frames
   double perStep = 0;   // what one step of the simulation costs, smoothed
   int roomyFrames = 0;  // frames in a row that had room for one step more than the limit
+  int settling = 0;     // frames left before the limit may change again
 };
 
 }  // namespace engine
