@@ -5,6 +5,9 @@ namespace {
 constexpr double kSmoothing = 0.2;      // share of the newest frame in the smoothed times
 constexpr double kSlow = 0.9;           // above this share of the budget a step is given up
 constexpr double kRoom = 0.7;           // below it, with one step more, a step may come back
+// A step is given up only when it is worth it: when drawing alone takes the frame time, fewer
+// steps would cost the player the speed and hardly bring a frame back.
+constexpr double kWorthwhile = 0.05;    // of the frame time, what one step must take
 constexpr int kRoomyFramesToRise = 45;  // 1.5 s at 30 fps: lasting room, not a lull
 constexpr int kSettleFrames = 10;       // after a change, frames measured afresh before the next
 }  // namespace
@@ -20,7 +23,7 @@ int SpeedGovernor::FrameDone(int steps, double simulationSeconds, double frameSe
   }
   if (smoothed > kSlow * kBudget) {
     roomyFrames = 0;
-    if (steps > 1 && limit >= steps) {
+    if (steps > 1 && limit >= steps && perStep >= kWorthwhile * smoothed) {
       limit = steps - 1;
       smoothed = 0;  // the frames with fewer steps are measured afresh
       settling = kSettleFrames;

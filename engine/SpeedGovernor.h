@@ -2,7 +2,8 @@
 // Keeps a fast game from dragging the frame rate down: when the drawn frames of a window take
 // longer than a frame at 30 fps allows, the steps a frame may run come down one at a time
 // (the game runs slower than asked, never in larger steps), and go back up once the frames
-// have had room for another step for a while.
+// have had room for another step for a while. When the drawing alone is what is slow, the
+// speed stays: fewer steps would not bring the frames back.
 namespace engine {
 
 class SpeedGovernor {

@@ -160,3 +160,9 @@ TEST(SpeedGovernor, GivesUpStepsBeforeThirtyFramesASecondAndTakesThemBackOnceThe
   // A frame that ran fewer steps than allowed (the player chose x1) says nothing of more.
   for (int i = 0; i < 100; ++i) EXPECT_EQ(governor.FrameDone(1, 0.004, 0.010), 3);
 }
+
+TEST(SpeedGovernor, KeepsTheSpeedWhenTheDrawingAloneIsSlow) {
+  engine::SpeedGovernor governor(3);
+  // 40 ms frames of which the three steps take 1.5 ms: fewer steps would not bring 30 fps.
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(governor.FrameDone(3, 0.0015, 0.040), 3);
+}
