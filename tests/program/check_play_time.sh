@@ -99,6 +99,20 @@ for name in Mine "Autosave 1" "Autosave 2" "Autosave 3"; do
 done
 run --load "Autosave 1" --frames 1 --data-dir "$saves"
 want "$(field '[s["stage"], s["currentSave"]]')" '[3, "Autosave 1"]' "an autosave loads"
+# The save window keeps the slot names for the autosaves: a player's save there is refused.
+python3 - "$dir" <<'PY'
+import json, sys
+events = [{"frame": 5, "click": "InGame/Settings"}, {"frame": 8, "click": "Menu/Window/Save"},
+          {"frame": 11, "click": "SaveGame/Window/Input"}]
+for i in range(8):  # the field holds the first save's name: rub it out
+    events += [{"frame": 13 + 2 * i, "key": "Backspace"}, {"frame": 14 + 2 * i, "key": "Backspace", "down": False}]
+events += [{"frame": 31, "text": "Autosave 2"}, {"frame": 33, "click": "SaveGame/Window/OK"}]
+json.dump(events, open(sys.argv[1] + "/slot_name.json", "w"))
+PY
+before_slot=$(sha256sum "$saves/Autosave 2.QSD")
+run --world --frames 40 --data-dir "$saves" --input "$dir/slot_name.json"
+want "$(field '[s["openWindows"][-2:], s["currentSave"]]')" '[["SaveGame", "MessageBox"], null]' "a save named after a slot is refused"
+want "$(sha256sum "$saves/Autosave 2.QSD")" "$before_slot" "the refused save wrote nothing"
 # A headless run without a save folder of its own writes no autosave.
 home="$dir/home"
 XDG_DATA_HOME="$home" run --world --dt 0.5 --frames 260
