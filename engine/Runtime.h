@@ -163,6 +163,8 @@ inline void Destroy(GameObject* object) { Runtime::Get().Destroy(object); }
 struct Time {
   static float deltaTime() { return Runtime::Get().deltaTime(); }
   static double time() { return Runtime::Get().time(); }
+  // The interface's clock (it runs on while the game is paused).
+  static double interfaceTime() { return Runtime::Get().interfaceTime(); }
   static int frameCount() { return Runtime::Get().frameCount(); }
 };
 
