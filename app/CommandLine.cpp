@@ -9,6 +9,7 @@
 #include <map>
 
 #include "campaign/GameSaveSystem.h"
+#include "engine/Runtime.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ const char* CommandLine::Usage() {
          "  --headless           run without a window, sound device or real input\n"
          "  --frames N           stop after N frames\n"
          "  --dt SECONDS         fixed frame time (headless default 1/30)\n"
+         "  --speed N            headless game speed 1 to 3: each frame runs N steps of --dt\n"
          "  --seed N             seed of the random source\n"
          "  --data-dir DIR       folder for saves (default: XDG data folder/ringhold)\n"
          "  --platform NAME      act as this platform (Linux, Android, IPhonePlayer)\n"
@@ -109,7 +111,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       *s->second = true;
       continue;
     }
-    bool known = texts.count(arg) || arg == "--frames" || arg == "--dt" || arg == "--seed" ||
+    bool known = texts.count(arg) || arg == "--frames" || arg == "--dt" || arg == "--seed" || arg == "--speed" ||
                  arg == "--window-size";
     if (!known && arg.rfind("-", 0) != 0)
       return error = "unexpected argument \"" + arg + "\" (every option is a flag, such as --scenario FILE)", std::nullopt;
@@ -129,6 +131,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       float dt = 0;
       if (!ParseFloat(value, dt) || !(dt > 0) || dt > 10) return error = "bad value for --dt: " + value, std::nullopt;
       cl.dt = dt;
+    } else if (arg == "--speed") {
+      long long n = 0;
+      if (!ParseInt(value, n) || n < 1 || n > engine::Runtime::kMaxSpeed)
+        return error = "bad value for --speed: " + value + " (1, 2 or 3)", std::nullopt;
+      cl.speed = static_cast<int>(n);
     } else if (arg == "--window-size") {
       size_t x = value.find('x');
       long long w = 0, h = 0;
@@ -165,6 +172,7 @@ bool CommandLine::Check(std::string& error) const {
   if (stateHash && !(headless && game)) return error = "--state-hash needs --headless and --world (or --load)", false;
   if (!screenshot.empty() && headless) return error = "--screenshot needs a window; it cannot be combined with --headless", false;
   if (!screenshot.empty() && frames < 0) return error = "--screenshot needs --frames N (the frame to save)", false;
+  if (speed != 0 && !(headless && game)) return error = "--speed needs --headless and --world (or --load)", false;
   if (stats && headless) return error = "--stats needs a window; it cannot be combined with --headless", false;
   return true;
 }

@@ -19,6 +19,7 @@ struct CommandLine {
   bool stateHash = false;    // add the hash of the whole game state to the headless summary
   int frames = -1;           // -1: until quit
   float dt = -1;             // fixed frame time; -1: measured
+  int speed = 0;             // steps of dt per drawn frame (1 to 3); 0: not given
   unsigned long long seed = 0;
   bool seedSet = false;
   std::string dataDir;       // where saves live

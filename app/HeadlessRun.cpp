@@ -52,6 +52,8 @@ int HeadlessRun::Run(const CommandLine& cl) {
       engine::Runtime::Reset();
       return 1;
     }
+    // Checks of a faster game: each frame then runs that many steps of dt.
+    if (cl.speed > 0) engine::Runtime::Get().SetSpeed(cl.speed);
     std::string error;
     if (files.scenario && !ScenarioFile::Place(*files.scenario, error)) {
       std::fprintf(stderr, "ringhold: scenario %s: %s\n", cl.scenario.c_str(), error.c_str());

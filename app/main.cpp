@@ -12,6 +12,7 @@
 #endif
 #include "game/ComponentTypes.h"
 #include "game/StoredSettings.h"
+#include "campaign/Autosave.h"
 #include "campaign/GameSaveState.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -36,6 +37,9 @@ void ConfigurePlatform(const CommandLine& cl, const char* argv0) {
     engine::Application::SetDataPath(self.parent_path() / "data");
   }
   engine::Random::InitState(cl.seedSet ? cl.seed : 0);
+  // A played game autosaves; a headless run only into a save folder named for it, so that
+  // checks and benchmarks never fill the player's own.
+  Autosave::SetEnabled(!cl.headless || !cl.dataDir.empty());
 }
 
 // Games, the gallery and the window need the asset packs. Without their folder every pack

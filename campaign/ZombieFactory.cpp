@@ -116,6 +116,14 @@ void ZombieFactory::BuildSpawnPoints(int tileXCount, int tileYCount) {
   }
 }
 
+bool ZombieFactory::CallNextWave() {
+  if (!isBreakTime) return false;
+  isBreakTime = false;
+  currSpawnTime = 0;
+  timer = GameDatas::Tables().waves.waveLength;
+  return true;
+}
+
 void ZombieFactory::MyUpdate() {
   if (PlayerInfo::Instance()->IsLodinag) return;
 

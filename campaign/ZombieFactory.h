@@ -29,6 +29,10 @@ class ZombieFactory : public engine::ComponentT<ZombieFactory> {
 
   // One frame of the wave clock and of spawning.
   void MyUpdate();
+  // The player calls the next wave: a running break ends at once and the wave begins with
+  // its full length, its first zombie one interval later. False, and nothing changes,
+  // outside a break.
+  bool CallNextWave();
 
   // The template name of zombie kind n (1 to 49), "S_Zombie_" + n.
   static std::string ZombieName(int kind);

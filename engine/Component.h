@@ -36,6 +36,9 @@ class Component {
   void Invoke(std::function<void()> fn, float seconds);
   void CancelInvoke();
 
+  // Whether this component goes on while the game is paused (see runsWhilePaused).
+  bool RunsWhilePaused() const { return runsWhilePaused; }
+
   // The registered type name (set by the registry when made from a template, else empty).
   const std::string& TypeName() const;
 
@@ -53,8 +56,13 @@ class Component {
 
   // Components that need the engine's per-frame Update say so in their constructor.
   bool wantsUpdate = false;
+  // The interface and the player's controls go on while the game is paused: their updates,
+  // routines and delayed calls keep the interface clock. Everything else stands still.
+  bool runsWhilePaused = false;
 
-  Component(const Component& other) : wantsUpdate(other.wantsUpdate), isEnabled(other.isEnabled), typeName(other.typeName) {}
+  Component(const Component& other)
+      : wantsUpdate(other.wantsUpdate), runsWhilePaused(other.runsWhilePaused), isEnabled(other.isEnabled),
+        typeName(other.typeName) {}
   Component& operator=(const Component&) = delete;
 
  private:

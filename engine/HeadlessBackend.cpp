@@ -8,13 +8,15 @@ namespace engine {
 
 int HeadlessBackend::Run(const HeadlessOptions& options, const std::function<void(int)>& beforeFrame) {
   Runtime& rt = Runtime::Get();
+  // Frames are drawn frames: at a higher speed each runs several steps of the game.
+  const int first = rt.frameCount() + 1;
   int ran = 0;
   while ((options.frames < 0 || ran < options.frames) && !Application::QuitRequested()) {
     Input::BeginFrame();
-    int frame = rt.frameCount() + 1;
+    int frame = first + ran;
     if (options.input) options.input->Feed(frame);
     if (beforeFrame) beforeFrame(frame);
-    rt.Step(options.dt);
+    rt.StepFrame(options.dt);
     ++ran;
   }
   return ran;

@@ -15,8 +15,9 @@ struct HeadlessOptions {
 
 class HeadlessBackend {
  public:
-  // Runs frames; returns how many ran. beforeFrame (optional) is called with each frame's
-  // number before the frame runs.
+  // Runs drawn frames (each as many steps as the game's speed asks); returns how many ran.
+  // beforeFrame (optional) is called with each frame's number before the frame runs: the
+  // runtime's frame count plus one for the first, then one more each drawn frame.
   static int Run(const HeadlessOptions& options, const std::function<void(int)>& beforeFrame = {});
 };
 

@@ -24,7 +24,7 @@ detail::WaitAwaiter WaitFrame() {
 detail::WaitAwaiter WaitSeconds(float seconds) {
   WaitCondition c;
   c.kind = WaitCondition::Kind::Seconds;
-  c.resumeAt = Runtime::Get().time() + seconds;
+  c.resumeAt = Runtime::Get().RoutineTime() + seconds;
   return Make(std::move(c));
 }
 

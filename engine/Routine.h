@@ -89,7 +89,8 @@ struct WaitAwaiter {
 
 // Resume on the next frame.
 detail::WaitAwaiter WaitFrame();
-// Resume on the first frame at which this many seconds of game time have passed.
+// Resume on the first frame at which this many seconds of game time have passed (of the
+// interface's time, for a routine of a component that runs while the game is paused).
 detail::WaitAwaiter WaitSeconds(float seconds);
 // Resume on the first frame at which the condition holds (tested once per frame).
 detail::WaitAwaiter WaitUntil(std::function<bool()> condition);

@@ -4,6 +4,7 @@
 
 #include "engine/CloneMap.h"
 #include "engine/Debug.h"
+#include "engine/Input.h"
 #include "engine/Names.h"
 
 namespace engine {
@@ -42,8 +43,10 @@ Runtime::~Runtime() {
 // ---------------------------------------------------------------- frame loop
 
 void Runtime::Step(float frameDt) {
+  paused = pausing;
   dt = frameDt;
-  now += frameDt;
+  if (!paused) now += frameDt;
+  interfaceNow += frameDt;
   ++frames;
   RunUpdates();
   RunRoutines();
@@ -51,11 +54,21 @@ void Runtime::Step(float frameDt) {
   FlushDestroys();
 }
 
+int Runtime::StepFrame(float frameDt) {
+  int ran = 0;
+  while (ran < StepsPerFrame()) {
+    if (ran > 0) Input::BeginFrame();  // a press or a click counts once, in the first step
+    Step(frameDt);
+    ++ran;
+  }
+  return ran;
+}
+
 void Runtime::RunUpdates() {
   size_t count = updateList.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = updateList[i];
-    if (c && c->isActiveAndEnabled()) c->Update();
+    if (c && c->isActiveAndEnabled() && (!paused || c->runsWhilePaused)) c->Update();
   }
   if (updateListHasHoles) {
     updateList.erase(std::remove(updateList.begin(), updateList.end(), nullptr), updateList.end());
@@ -85,7 +98,8 @@ RoutineHandle Runtime::StartRoutine(Component* host, Routine routine) {
     Debug::LogWarning("a routine cannot start on an inactive object");
     return {};
   }
-  RoutineState state{++nextRoutineId, host, host->gameObject()->LifeToken(), routine.Release(), host->routineEpoch};
+  RoutineState state{++nextRoutineId, host, host->gameObject()->LifeToken(), routine.Release(), host->routineEpoch,
+                     host->runsWhilePaused};
   ++host->routineCount;
   routines.push_back(std::move(state));
   RoutineHandle handle{routines.back().id};
@@ -93,11 +107,11 @@ RoutineHandle Runtime::StartRoutine(Component* host, Routine routine) {
   return handle;
 }
 
-bool Runtime::Ready(const WaitCondition& w) const {
+bool Runtime::Ready(const WaitCondition& w, bool onInterface) const {
   switch (w.kind) {
     case WaitCondition::Kind::None: return true;
     case WaitCondition::Kind::Frame: return frames > w.resumeAt;
-    case WaitCondition::Kind::Seconds: return now + kTimeEpsilon >= w.resumeAt;
+    case WaitCondition::Kind::Seconds: return (onInterface ? interfaceNow : now) + kTimeEpsilon >= w.resumeAt;
     case WaitCondition::Kind::Until: return !w.until || w.until();
     case WaitCondition::Kind::Operation: return !w.operation || w.operation->isDone;
   }
@@ -106,7 +120,14 @@ bool Runtime::Ready(const WaitCondition& w) const {
 
 void Runtime::Drive(size_t index) {
   // Runs the innermost routine of a chain while nothing makes it wait: a nested routine
-  // starts at once and its caller goes on at once when it ends.
+  // starts at once and its caller goes on at once when it ends. Its waits of some seconds
+  // count on its host's clock (a routine may start another, so the clock is put back).
+  struct ClockGuard {
+    bool& driving;
+    bool saved;
+    ~ClockGuard() { driving = saved; }
+  } guard{drivingInterface, drivingInterface};
+  drivingInterface = routines[index].onInterface;
   bool first = true;
   while (true) {
     if (Ended(routines[index])) return;
@@ -115,7 +136,7 @@ void Runtime::Drive(size_t index) {
     WaitCondition& wait = h.promise().wait;
     bool fresh = wait.kind == WaitCondition::Kind::None;
     if (!first && !fresh) return;  // a new wait: at most one resumption per frame
-    if (!Ready(wait)) return;
+    if (!Ready(wait, routines[index].onInterface)) return;
     first = false;
     routines[index].lastFrame = frames;
     wait = WaitCondition{};
@@ -143,6 +164,7 @@ void Runtime::RunRoutines() {
       continue;
     }
     if (r.lastFrame == frames) continue;
+    if (paused && !r.onInterface) continue;  // the game's routines wait out the pause
     Drive(i);
   }
   // Throw away what has ended or been stopped.
@@ -187,7 +209,9 @@ bool Runtime::IsRunning(RoutineHandle handle) const {
 
 void Runtime::AddInvoke(Component* host, std::function<void()> fn, float seconds) {
   if (!host || !host->gameObject()) return;
-  invokes.push_back({host, host->gameObject()->LifeToken(), now + seconds, std::move(fn)});
+  bool onInterface = host->runsWhilePaused;
+  invokes.push_back({host, host->gameObject()->LifeToken(), (onInterface ? interfaceNow : now) + seconds, std::move(fn),
+                     onInterface});
   ++host->invokeCount;
 }
 
@@ -210,7 +234,7 @@ void Runtime::RunInvokes() {
       invokes[i].fn = nullptr;
       continue;
     }
-    if (now + kTimeEpsilon < invokes[i].fireAt) continue;
+    if ((invokes[i].onInterface ? interfaceNow : now) + kTimeEpsilon < invokes[i].fireAt) continue;
     auto fn = std::move(invokes[i].fn);
     invokes[i].fn = nullptr;
     --invokes[i].host->invokeCount;

@@ -26,10 +26,38 @@ class Runtime {
   // One frame of dt seconds: per-frame updates, routines, delayed calls, then destroys.
   void Step(float dt);
   int frameCount() const { return frames; }
+  // The game's clock: it stands still while the game is paused.
   double time() const { return now; }
+  // The interface's clock: it runs on while the game is paused.
+  double interfaceTime() const { return interfaceNow; }
   float deltaTime() const { return dt; }
   // Largest frame time a measured clock may hand to the game (a stall must not teleport units).
   static constexpr float kMaxDeltaTime = 0.1f;
+
+  // --- pause and speed ---
+  // Paused, only the components that run while paused (the interface, the player's
+  // controls) are updated, resumed and called; the game's clock stands still. A change
+  // takes effect from the next step, so that no step is cut in two.
+  void SetPaused(bool value) { pausing = value; }
+  bool Paused() const { return pausing; }
+  // Whether the step running now is paused (what the world's own drivers go by).
+  bool StepPaused() const { return paused; }
+  // A faster game is the same game: each drawn frame runs this many steps of the same dt.
+  static constexpr int kMaxSpeed = 3;
+  void SetSpeed(int value) { speed = value < 1 ? 1 : value > kMaxSpeed ? kMaxSpeed : value; }
+  int Speed() const { return speed; }
+  // At most this many steps a drawn frame, whatever the speed (a slow machine's window).
+  void SetStepLimit(int value) { stepLimit = value < 1 ? 1 : value; }
+  int StepLimit() const { return stepLimit; }
+  // The steps the next drawn frame runs: one while paused, else the speed within the limit.
+  int StepsPerFrame() const { return pausing ? 1 : speed < stepLimit ? speed : stepLimit; }
+  // One drawn frame: StepsPerFrame() steps of dt. Only the first sees the frame's input as
+  // new; the later ones see what is held. Stops early when a step pauses or slows the game.
+  // Returns the steps run.
+  int StepFrame(float dt);
+  // The clock a routine's wait of some seconds counts on: the interface's while a routine of
+  // a component that runs while paused is resumed, else the game's.
+  double RoutineTime() const { return drivingInterface ? interfaceNow : now; }
 
   // --- objects ---
   const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots; }
@@ -74,6 +102,7 @@ class Runtime {
     std::weak_ptr<void> hostLife;
     Routine::Handle root;
     unsigned epoch;  // the host's routine epoch when started; a later one means stopped
+    bool onInterface = false;  // its host runs while paused: it keeps the interface clock
     bool stopped = false;
     int lastFrame = -1;  // resumed at most once per frame
   };
@@ -86,13 +115,14 @@ class Runtime {
     std::weak_ptr<void> hostLife;
     double fireAt;
     std::function<void()> fn;
+    bool onInterface = false;  // fireAt is on the interface clock
   };
 
   GameObject* AdoptRoot(std::unique_ptr<GameObject> object);
   std::unique_ptr<GameObject> DetachRoot(GameObject* object);
   void RegisterUpdate(Component* c);
   void UnregisterUpdate(Component* c);
-  bool Ready(const WaitCondition& w) const;
+  bool Ready(const WaitCondition& w, bool onInterface) const;
   void Drive(size_t index);
   void DestroyRoutineTree(Routine::Handle root);
   void FlushDestroys();
@@ -111,7 +141,13 @@ class Runtime {
   std::vector<Handle<GameObject>> destroyAlive;
   int frames = 0;
   double now = 0;
+  double interfaceNow = 0;
   float dt = 0;
+  bool paused = false;   // this step
+  bool pausing = false;  // from the next step on
+  int speed = 1;
+  int stepLimit = kMaxSpeed;
+  bool drivingInterface = false;
 };
 
 // Shorthands the game uses, as an engine would offer them.
@@ -127,6 +163,8 @@ inline void Destroy(GameObject* object) { Runtime::Get().Destroy(object); }
 struct Time {
   static float deltaTime() { return Runtime::Get().deltaTime(); }
   static double time() { return Runtime::Get().time(); }
+  // The interface's clock (it runs on while the game is paused).
+  static double interfaceTime() { return Runtime::Get().interfaceTime(); }
   static int frameCount() { return Runtime::Get().frameCount(); }
 };
 

@@ -15,6 +15,10 @@
 #include "engine/Runtime.h"
 #include "ui/GUIController.h"
 #include "ui/WindowCatalog.h"
+#include "game/WorldSummary.h"
+#include "localization/LTWord.h"
+#include "localization/PlayTexts.h"
+#include "ui/PlayNotice.h"
 
 void GameController::Awake() {
   GameCtr = this;
@@ -52,11 +56,15 @@ void GameController::OnDestroy() {
 
 void GameController::Init() {
   testStartPending = false;
+  // Every game starts running, at the normal speed.
+  engine::Runtime::Get().SetPaused(false);
+  engine::Runtime::Get().SetSpeed(1);
   GUIController* gui = GUIController::Instance();
   gui->OpenWindow(WindowKey::InGame);
   gui->OpenWindow(WindowKey::HUD);
   gui->OpenWindow(WindowKey::HUDBar);
   gui->OpenWindow(WindowKey::Notices);
+  gui->OpenWindow(WindowKey::Pause);
   SetUpBaseAndStates();
 }
 
@@ -84,6 +92,8 @@ void GameController::Update() {
   // 1. The current state (player input).
   if (currGameState >= 0 && currGameState < static_cast<int>(states.size()))
     states[static_cast<size_t>(currGameState)]->Update();
+  // Paused, the world waits: only the player's input (above) goes on.
+  if (engine::Runtime::Get().StepPaused()) return;
   // 2. Effects, projectiles and lasers.
   EffectManager::Instance()->UpdateEffects();
   // 3. Every active actor. A loaded game's actors wait, as effects and the spawner do, until
@@ -91,13 +101,22 @@ void GameController::Update() {
   // loading bar took, and a loaded game would not go on exactly from where it was saved.
   if (!PlayerInfo::Instance()->IsLodinag) ActorManager::Instance()->ActorUpdates();
   // 4. The wave spawner, until the game is lost.
-  if (ZombieFactory::Instance && !IsGameOver()) ZombieFactory::Instance->MyUpdate();
+  ZombieFactory* factory = ZombieFactory::Instance;
+  const bool playing = factory && !IsGameOver() && !PlayerInfo::Instance()->IsLodinag;
+  const bool wasBreak = factory && factory->isBreakTime;
+  if (factory && !IsGameOver()) factory->MyUpdate();
   // 5. Sound slots.
   if (SoundManager::I()) SoundManager::I()->MyUpdate();
   // 6. The battle-music timer; an attack in step 3 of this frame has already reset it.
   if (isBgmTime) {
     bgmTime -= engine::Time::deltaTime();
     if (bgmTime <= 0) Ceasefire();
+  }
+  // 7. The rolling autosave: at the start of a break and after every 5 minutes of play.
+  if (playing) {
+    const int frame = engine::Time::frameCount() - WorldSummary::WorldLoadingFrames();
+    if (auto done = autosave.AfterStep(engine::Time::deltaTime(), !wasBreak && factory->isBreakTime, frame, factory->stage))
+      PlayNotice::Post(done->saved ? PlayTexts::Phrase("Autosaved", done->slot) : LTWord::SaveFailed(done->slot));
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "base/GameContext.h"
 #include "base/StateBase.h"
+#include "campaign/Autosave.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
@@ -17,7 +18,11 @@ class GameController : public engine::ComponentT<GameController> {
  public:
   enum class eGameState : std::uint8_t { GameState = 0 };
 
-  GameController() { wantsUpdate = true; }
+  // It runs while paused too: the player's input goes on, the world's steps wait.
+  GameController() {
+    wantsUpdate = true;
+    runsWhilePaused = true;
+  }
 
   // The controller of the running world; set when the component is created.
   static inline ContextPointer<GameController> GameCtr;
@@ -39,6 +44,9 @@ class GameController : public engine::ComponentT<GameController> {
   int CurrGameState() const { return currGameState; }
   // The starting base has been registered (Init, or the first frame of a test start).
   bool BaseSetUp() const { return baseSetUp; }
+  // This game's rolling autosave.
+  const Autosave& Autosaves() const { return autosave; }
+  Autosave& Autosaves() { return autosave; }
 
   // Scene data (set from the world scene's template).
   engine::GameObject* mainCamera = nullptr;
@@ -60,6 +68,7 @@ class GameController : public engine::ComponentT<GameController> {
   int currGameState = 0;
   bool testStartPending = false;
   bool baseSetUp = false;
+  Autosave autosave;
   bool isBgmTime = false;
   float bgmTime = 3;
 };

@@ -9,6 +9,9 @@
 
 class GameEngine : public engine::ComponentT<GameEngine, GameManager<GameEngine>> {
  public:
+  // Scene flow goes on while a game is paused.
+  GameEngine() { runsWhilePaused = true; }
+
   // The boot routine: settings, saves list, language, scenes, packs, then the lobby.
   engine::Routine StartEngine();
   engine::Routine AssetBundleInitialize();

@@ -13,6 +13,8 @@ engine::Routine GameScene::LoadingStart() {
 }
 
 void GameScene::LeaveScene() {
+  // A game left while paused does not leave the next scene standing still.
+  engine::Runtime::Get().SetPaused(false);
   GUIController::Instance()->DestroyAll();
   EffectManager::Instance()->ClearEffects();
   ActorManager::Instance()->DestoryAll();

@@ -26,7 +26,7 @@ class GameScene : public engine::Component {
   const std::string& LoadingError() const { return loadingError; }
 
  protected:
-  GameScene() = default;
+  GameScene() { runsWhilePaused = true; }
   GameScene(const GameScene&) = default;
   // Starts a loading: not loaded, no error.
   void BeginLoading();

@@ -4,6 +4,7 @@
 
 class Launcher : public engine::ComponentT<Launcher> {
  public:
+  Launcher() { runsWhilePaused = true; }
   // A launch object with its launcher, kept across scene switches so the boot routine it
   // hosts runs to its end; the boot starts at once.
   static Launcher* Launch();

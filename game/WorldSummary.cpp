@@ -17,6 +17,7 @@
 #include "ui/WaveClock.h"
 #include "ui/Window_Ingame.h"
 #include "ui/Window_Notices.h"
+#include "ui/Window_Pause.h"
 
 namespace {
 
@@ -121,6 +122,22 @@ nlohmann::json WorldSummary::Report() {
   return summary;
 }
 
+void WorldSummary::AddPlayTime(nlohmann::json& summary) {
+  const engine::Runtime& rt = engine::Runtime::Get();
+  summary["paused"] = rt.Paused();
+  summary["speed"] = rt.Paused() ? 0 : rt.Speed();
+  nlohmann::json autosaves = nlohmann::json::array();
+  if (GameController::GameCtr)
+    for (const Autosave::Record& r : GameController::GameCtr->Autosaves().Records())
+      autosaves.push_back({{"slot", r.slot}, {"frame", r.frame}, {"wave", r.wave}});
+  summary["autosaves"] = autosaves;
+  if (auto* controls = GUIController::Exists() ? GUIController::Instance()->GetWindow<Window_Pause>(WindowKey::Pause) : nullptr) {
+    Window_Pause::Shown shown = controls->ShownNow();
+    summary["playControls"] = {{"pausedNotice", shown.paused}, {"nextWave", shown.nextWave ? nlohmann::json(shown.nextWaveTime) : nlohmann::json(nullptr)},
+                               {"slow", shown.slow}, {"notice", shown.notice}};
+  }
+}
+
 int WorldSummary::WorldLoadingFrames() {
   if (!GameEngine::Exists() || GameEngine::Instance()->CurrSceneKey() != SCENE_KEY::World) return 0;
   GameScene* world = GameEngine::Instance()->CurrScene();
@@ -161,5 +178,11 @@ void WorldSummary::AddSceneFlow(nlohmann::json& summary) {
   nlohmann::json open = nlohmann::json::array();
   if (GUIController::Exists())
     for (WindowKey key : GUIController::Instance()->OpenKeysInDrawingOrder()) open.push_back(std::string(WindowKeyName(key)));
+  // The save the running game is tied to (loaded or last saved under), or null.
+  if (summary.value("scene", "") == "World") {
+    const std::string& save = PlayerInfo::Instance()->LoadGame;
+    summary["currentSave"] = save.empty() ? nlohmann::json(nullptr) : nlohmann::json(save);
+    AddPlayTime(summary);
+  }
   summary["openWindows"] = open;
 }

@@ -25,6 +25,9 @@ class GameState : public engine::ComponentT<GameState, StateBase> {
   // How far the camera may be panned.
   static constexpr float kMinCameraX = -75, kMaxCameraX = 10, kMinCameraZ = -10, kMaxCameraZ = 75;
 
+  // Camera, selection and drags go on while the game is paused.
+  GameState() { runsWhilePaused = true; }
+
   void Init(GameController* controller) override;
   void Update() override;
 

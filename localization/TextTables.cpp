@@ -6,11 +6,13 @@
 #include "localization/BuiltInTextFiles.h"
 #include "localization/LocalizeKey.h"
 #include "localization/NoticeKeys.h"
+#include "localization/PlayTexts.h"
 #include "localization/UpgradeKeys.h"
 
 struct TextTables::Set {
   TextTable words, actors, upgradeNames, upgradeExplanations;
   TextTable notices;
+  TextTable playControls;
 };
 
 namespace {
@@ -41,6 +43,8 @@ TextTables::Set TextTables::Read(std::vector<std::string>& errors) {
   set.upgradeExplanations = ReadTable("UpgradeExplanations.json", upgrades, errors);
   TextTable::Rules notices{{kNoticeTextKeys.begin(), kNoticeTextKeys.end()}, true, {kNoticePhraseKeys.begin(), kNoticePhraseKeys.end()}};
   set.notices = ReadTable("Notices.json", notices, errors);
+  TextTable::Rules play{{kPlayControlKeys.begin(), kPlayControlKeys.end()}, true, {"Slowed", "Autosaved", "AutosaveName"}};
+  set.playControls = ReadTable("PlayControls.json", play, errors);
   return set;
 }
 
@@ -65,3 +69,4 @@ const TextTable& TextTables::ActorExplanations() { return Loaded().actors; }
 const TextTable& TextTables::UpgradeNames() { return Loaded().upgradeNames; }
 const TextTable& TextTables::UpgradeExplanations() { return Loaded().upgradeExplanations; }
 const TextTable& TextTables::Notices() { return Loaded().notices; }
+const TextTable& TextTables::PlayControls() { return Loaded().playControls; }

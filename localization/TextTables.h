@@ -14,6 +14,7 @@ class TextTables {
   static const TextTable& UpgradeNames();         // by UpgradeType name
   static const TextTable& UpgradeExplanations();  // by UpgradeType name
   static const TextTable& Notices();              // the wave clock, banners and notices
+  static const TextTable& PlayControls();         // pause, speed, autosave, Continue
 
   // Reads every built-in table afresh and returns each problem found (none when sound).
   static std::vector<std::string> Check();

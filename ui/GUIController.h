@@ -14,6 +14,7 @@
 
 class GUIController : public engine::ComponentT<GUIController, GameManager<GUIController>> {
  public:
+  GUIController() { runsWhilePaused = true; }
 
   // Makes the window on first registration of key (template assetName of pack
   // assetBundleName, which must carry a T), opens it if asked, and returns it; null on failure.

@@ -113,7 +113,7 @@ bool MayShare(const Element& a, const Element& b) {
 }  // namespace
 
 const std::vector<WindowKey>& LayoutCheck::WorldScreens() {
-  static const std::vector<WindowKey> keys = {WindowKey::InGame, WindowKey::HUD, WindowKey::Menu, WindowKey::Notices};
+  static const std::vector<WindowKey> keys = {WindowKey::InGame, WindowKey::HUD, WindowKey::Pause, WindowKey::Menu, WindowKey::Notices};
   return keys;
 }
 

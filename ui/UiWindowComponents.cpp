@@ -11,6 +11,7 @@
 #include "ui/Window_LoadGame.h"
 #include "ui/Window_Loading.h"
 #include "ui/Window_Lobby.h"
+#include "ui/Window_Pause.h"
 #include "ui/Window_Menu.h"
 #include "ui/Window_MessageBox.h"
 #include "ui/Window_Notices.h"
@@ -46,4 +47,5 @@ void RegisterUiWindowComponents(engine::ComponentRegistry& registry) {
   Window<Window_Languages>(registry, "Window_Languages");
   Window<Window_Extinction>(registry, "Window_Extinction");
   Window<Window_Notices>(registry, "Window_Notices");
+  Window<Window_Pause>(registry, "Window_Pause");
 }

@@ -41,7 +41,8 @@ class WindowBase : public engine::Component {
   void RegisterCloseCallback(Action callback);
 
  protected:
-  WindowBase() = default;
+  // Windows work while the game is paused.
+  WindowBase() { runsWhilePaused = true; }
   WindowBase(const WindowBase&) = default;
 
   // A widget of this window by path from its root, or null (logged, naming the window and

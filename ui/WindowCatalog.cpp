@@ -18,6 +18,7 @@
 #include "ui/Window_Menu.h"
 #include "ui/Window_MessageBox.h"
 #include "ui/Window_Notices.h"
+#include "ui/Window_Pause.h"
 #include "ui/Window_SaveGame.h"
 #include "ui/Window_Settings.h"
 #include "ui/Window_Shop.h"
@@ -57,6 +58,7 @@ constexpr std::array<Entry, kWindowKeyCount> kEntries = [] {
   set(WindowKey::Languages, "Languages", &Make<Window_Languages>);
   set(WindowKey::Extinction, "Extinction", &Make<Window_Extinction>);
   set(WindowKey::Notices, "Notices", &Make<Window_Notices>);
+  set(WindowKey::Pause, "Pause", &Make<Window_Pause>);
   return e;
 }();
 

@@ -7,6 +7,8 @@
 #include "localization/LTWord.h"
 #include "localization/LTNotice.h"
 #include "ui/Notices.h"
+#include "localization/PlayTexts.h"
+#include "campaign/Autosave.h"
 #include "ui/Window_MessageBox.h"
 
 void Window_SaveGame::Init(engine::Transform* parent) {
@@ -39,6 +41,11 @@ void Window_SaveGame::Save(const std::string& name) {
 void Window_SaveGame::OnOk() {
   std::string s = input ? input->text : std::string();
   if (s.empty()) return Notices::Raise("SaveNameNeeded", LTNotice::Text("SaveNameNeeded"));
+  // The autosave slots are the game's own: a player's save there would be overwritten.
+  if (Autosave::IsSlotName(s)) {
+    Window_MessageBox::Ask(PlayTexts::Phrase("AutosaveName", s), Window_MessageBox::OK, nullptr);
+    return;
+  }
   GUIController* gui = GUIController::Instance();
   if (GameSaveSystem::IsSaveName(s) && s != oldSaveGame) {
     Window_MessageBox::Ask(LTWord::Overwrite(s), Window_MessageBox::OK_Cancle, [this, s] {

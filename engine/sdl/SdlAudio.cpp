@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlAudio.h"
 
+#include "engine/Runtime.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
@@ -169,7 +171,8 @@ void SdlAudio::Start(AudioSource& source, Voice& v) {
 }
 
 void SdlAudio::Update(const std::vector<AudioSource*>& sources) {
-  bool wantPause = AudioSource::Paused();
+  // The sound switch, or a paused game.
+  bool wantPause = AudioSource::Paused() || Runtime::Get().Paused();
   if (open && wantPause != paused) wantPause ? Mix_Pause(-1) : Mix_Resume(-1);
   paused = wantPause;
   for (auto& [source, voice] : voices) voice.seen = false;

@@ -13,6 +13,7 @@
 #include "engine/Input.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
+#include "engine/SpeedGovernor.h"
 #include "engine/sdl/FrameStats.h"
 #include "engine/sdl/SceneScan.h"
 #include "engine/sdl/Screenshot.h"
@@ -228,18 +229,25 @@ int SdlBackend::Run(const std::function<void(int)>& beforeFrame) {
   if (!b.renderer) return 0;
   Runtime& rt = Runtime::Get();
   FrameClock clock(b.options.dt);
+  // A fast game gives way before the frame rate drops under 30 fps. A recorded run (a fixed
+  // frame time) is not paced, so it keeps the speed it is given.
+  SpeedGovernor governor(Runtime::kMaxSpeed);
+  const bool governed = b.options.dt <= 0;
   int ran = 0;
+  int drawn = 0;  // frames are drawn frames: at a higher speed each runs several steps
+  const int firstFrame = rt.frameCount() + 1;
   b.screenshotWritten = false;
   Uint64 frameStart = SDL_GetPerformanceCounter();
   while ((b.options.frames < 0 || ran < b.options.frames) && !Application::QuitRequested() && !b.quit) {
     Input::BeginFrame();
     PumpEvents();
     if (b.quit) break;
-    int frame = rt.frameCount() + 1;
+    int frame = firstFrame + drawn++;
     if (beforeFrame) beforeFrame(frame);
     Uint64 start = SDL_GetPerformanceCounter();
-    rt.Step(clock.Tick());
-    b.stats.Add(FrameStats::Phase::Simulation, SecondsSince(start));
+    int steps = rt.StepFrame(clock.Tick());
+    double simulation = SecondsSince(start);
+    b.stats.Add(FrameStats::Phase::Simulation, simulation);
     start = SDL_GetPerformanceCounter();
     b.scene.Collect();  // what there is to draw and play: part of the drawing's cost
     b.stats.Add(FrameStats::Phase::Drawing, SecondsSince(start));
@@ -251,6 +259,7 @@ int SdlBackend::Run(const std::function<void(int)>& beforeFrame) {
     start = SDL_GetPerformanceCounter();
     SDL_RenderPresent(b.renderer);  // the software renderer finishes its pixels here
     b.stats.Add(FrameStats::Phase::Drawing, SecondsSince(start));
+    if (governed) rt.SetStepLimit(governor.FrameDone(steps, simulation, SecondsSince(frameStart)));
     // A fixed frame time is a recorded run: it goes as fast as it can.
     if (b.options.dt <= 0) clock.Pace(Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFps);
     if (b.stats.EndFrame(SecondsSince(frameStart)) && b.options.printStats) {

@@ -30,6 +30,7 @@ KeyCode SdlInput::MapKey(SDL_Keycode key) {
     case SDLK_F11: return KeyCode::F11;
     case SDLK_PAGEUP: return KeyCode::PageUp;
     case SDLK_PAGEDOWN: return KeyCode::PageDown;
+    case SDLK_PAUSE: return KeyCode::Pause;
     default: return KeyCode::None;
   }
 }

@@ -37,7 +37,7 @@ void InputField::ActivateInputField() {
   focused = this;
   original = text;
   caret = text.size();
-  blinkStart = static_cast<float>(Time::time());
+  blinkStart = static_cast<float>(Time::interfaceTime());
   repeatTimer = 0;
 }
 
@@ -82,7 +82,7 @@ bool InputField::CaretVisible() const {
   if (!isFocused() || !isActiveAndEnabled()) return false;
   if (caretBlinkRate <= 0) return true;
   float period = 1 / caretBlinkRate;
-  float t = static_cast<float>(Time::time()) - blinkStart;
+  float t = static_cast<float>(Time::interfaceTime()) - blinkStart;
   return std::fmod(std::max(0.0f, t), period) < period * 0.5f;
 }
 
@@ -171,7 +171,7 @@ void InputField::Update() {
     default: break;
   }
   // The caret shows steadily while the player types.
-  if (caret != caretBefore || text != textBefore) blinkStart = static_cast<float>(Time::time());
+  if (caret != caretBefore || text != textBefore) blinkStart = static_cast<float>(Time::interfaceTime());
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ class UiBehaviour : public Component {
   UiKind uiKind() const { return kind; }
 
  protected:
-  explicit UiBehaviour(UiKind kind) : kind(kind) {}
+  explicit UiBehaviour(UiKind kind) : kind(kind) { runsWhilePaused = true; }
   UiBehaviour(const UiBehaviour&) = default;
 
  private:

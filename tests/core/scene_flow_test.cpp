@@ -124,7 +124,7 @@ TEST_F(SceneFlowTest, TheWorldOpensItsMainWindowsInOrderAndRegistersTheBaseOnce)
   ToLobby();
   ToWorld();
   EXPECT_EQ(Engine()->CurrSceneKey(), SCENE_KEY::World);
-  EXPECT_EQ(Open(), (std::vector<WindowKey>{WindowKey::InGame, WindowKey::HUD, WindowKey::HUDBar, WindowKey::Notices}));
+  EXPECT_EQ(Open(), (std::vector<WindowKey>{WindowKey::InGame, WindowKey::HUD, WindowKey::HUDBar, WindowKey::Notices, WindowKey::Pause}));
   GUIController* gui = GUIController::Instance();
   EXPECT_EQ(gui->GetWindow(WindowKey::InGame)->GetDepth(), 100);
   EXPECT_EQ(gui->GetWindow(WindowKey::HUDBar)->GetDepth(), 300);

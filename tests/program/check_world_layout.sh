@@ -2,12 +2,13 @@
 # The world's screens at 1280x720, 1920x1080 and 800x600, in a real (offscreen) window with
 # the real fonts: the bar alone, a damaged wall, the Command Center, a soldier and a row of
 # them selected, the menu open, a bought wall being placed, and warriors with their HP bars
-# in a fight (the bars follow the world and are only looked at). The game reports the layout's faults in its summary
+# in a fight (the bars follow the world and are only looked at), and a game paused in its
+# first break (the Paused notice, Next wave, an autosave's notice). The game reports the layout's faults in its summary
 # (buttons or texts reaching into each other, a text wider than its box, anything off the
-# screen); every one fails the check. The panel and the menu are checked in five more
-# languages with long words or other scripts, at 1280x720 (everything scales alike), and so
-# are the wave clock with its banner and a stack of notices from presses that could not be
-# done, and an attack out of sight with its alert, its notice and its arrow at the edge.
+# screen); every one fails the check. The panel, the menu and the paused break are checked in
+# five more languages with long words or other scripts, at 1280x720 (everything scales alike),
+# and so are the wave clock with its banner and a stack of notices from presses that could not
+# be done, and an attack out of sight with its alert, its notice and its arrow at the edge.
 # The screenshots stay in OUT for a look.
 # Usage: check_world_layout.sh PROGRAM OUT
 set -u
@@ -40,6 +41,9 @@ screens = {
     "menu": [{"frame": 5, "click": "InGame/Settings"}],
     "placing_a_wall": [{"frame": 5, "click": "InGame/Shop"},
                        {"frame": 8, "click": "Shop/Panel_Shop/Scroll View/Building/ShopItem1"}],
+    # Paused in the first break (half-second frames): the Paused notice, Next wave with the
+    # break's time, the autosave's notice, x2 chosen.
+    "paused_break": [{"frame": 244, "key": "2"}, {"frame": 245, "key": "P"}],
 }
 # Screens played on a world of their own.
 fights = [{"template": "S_Warrior", "tileX": 56, "tileY": 56}, {"template": "S_Warrior", "tileX": 55, "tileY": 57},
@@ -82,8 +86,9 @@ def choose(language):
 def run(screen, size, language="English"):
     script = os.path.join(out, "input", screen + ".json")
     shot = os.path.join(out, f"{screen}_{size}.png" if language == "English" else f"{screen}_{language}.png")
-    frames = "60" if screen in ("hp_bars", "alert") else "20"  # the warriors (the wall) are hit by then
-    r = subprocess.run([bin, "--world", "--seed", "1", "--frames", frames, "--window-size", size,
+    frames = {"hp_bars": "60", "alert": "60", "paused_break": "250"}.get(screen, "20")  # the warriors (the wall) are hit by then
+    pace = ["--dt", "0.5"] if screen == "paused_break" else []
+    r = subprocess.run([bin, "--world", "--seed", "1", "--frames", frames, "--window-size", size, *pace,
                         "--data-dir", data_dir(language),
                         "--scenario", os.path.join(out, "input", (screen if screen in own_world else "scenario") + "_world.json"),
                         "--input", script, "--screenshot", shot], capture_output=True, text=True)
@@ -100,7 +105,7 @@ for language in languages:
         print(f"FAIL: {language} could not be chosen in the language window")
         sys.exit(1)
 jobs = [(s, z, "English") for s in screens for z in sizes]
-jobs += [(s, "1280x720", l) for s in ("wall", "menu", "placing_a_wall", "notices", "alert") for l in languages if l != "English"]
+jobs += [(s, "1280x720", l) for s in ("wall", "menu", "placing_a_wall", "notices", "alert", "paused_break") for l in languages if l != "English"]
 with ThreadPoolExecutor(max_workers=3) as pool:
     results = list(pool.map(lambda j: run(*j), jobs))
 failed = 0

@@ -351,7 +351,7 @@ TEST_F(LoadingInput, PressesMadeWhileTheWorldLoadsChangeNothingInIt) {
   EXPECT_EQ(hud->ReservedActor(), nullptr);
   EXPECT_FALSE(hud->IsNeclearAim());
   EXPECT_EQ(GUIController::Instance()->OpenKeysInDrawingOrder(),
-            (std::vector<WindowKey>{WindowKey::InGame, WindowKey::HUD, WindowKey::HUDBar, WindowKey::Notices}));
+            (std::vector<WindowKey>{WindowKey::InGame, WindowKey::HUD, WindowKey::HUDBar, WindowKey::Notices, WindowKey::Pause}));
   // The next press, made in the world, selects as usual.
   for (int i = 0; i < 4; ++i) {
     engine::Input::BeginFrame();

@@ -102,6 +102,8 @@ TEST_F(SaveLoadScenario, ASavedGameRunOnReportsWhatTheStraightGameReports) {
     EXPECT_GE(lag, -0.002) << name;
     EXPECT_LE(lag, dt * (straight["stage"].get<int>() - 1) + 0.002) << name;
     loaded["time"] = straight["time"];
+    EXPECT_EQ(loaded["currentSave"], name);  // the loaded game is tied to its save
+    loaded["currentSave"] = straight["currentSave"];
     EXPECT_EQ(loaded, straight) << name;
   }
 }
