@@ -14,7 +14,8 @@ int HeadlessBackend::Run(const HeadlessOptions& options, const std::function<voi
     int frame = rt.frameCount() + 1;
     if (options.input) options.input->Feed(frame);
     if (beforeFrame) beforeFrame(frame);
-    rt.Step(options.dt);
+    float dt = options.frameTime ? options.frameTime(frame) : 0.0f;
+    rt.Step(dt > 0 ? dt : options.dt);
     ++ran;
   }
   return ran;

@@ -238,7 +238,9 @@ int SdlBackend::Run(const std::function<void(int)>& beforeFrame) {
     int frame = rt.frameCount() + 1;
     if (beforeFrame) beforeFrame(frame);
     Uint64 start = SDL_GetPerformanceCounter();
-    rt.Step(clock.Tick());
+    float dt = clock.Tick();
+    float recorded = b.options.frameTime ? b.options.frameTime(frame) : 0.0f;
+    rt.Step(recorded > 0 ? recorded : dt);
     b.stats.Add(FrameStats::Phase::Simulation, SecondsSince(start));
     start = SDL_GetPerformanceCounter();
     b.scene.Collect();  // what there is to draw and play: part of the drawing's cost
@@ -252,7 +254,10 @@ int SdlBackend::Run(const std::function<void(int)>& beforeFrame) {
     SDL_RenderPresent(b.renderer);  // the software renderer finishes its pixels here
     b.stats.Add(FrameStats::Phase::Drawing, SecondsSince(start));
     // A fixed frame time is a recorded run: it goes as fast as it can.
-    if (b.options.dt <= 0) clock.Pace(Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFps);
+    if (recorded > 0)
+      clock.PaceFor(recorded);
+    else if (b.options.dt <= 0)
+      clock.Pace(Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFps);
     if (b.stats.EndFrame(SecondsSince(frameStart)) && b.options.printStats) {
       std::printf("stats: %s\n", FrameStats::Format(b.stats.Last()).c_str());
       std::fflush(stdout);

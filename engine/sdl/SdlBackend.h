@@ -26,6 +26,9 @@ struct SdlOptions {
   // Frames count toward `frames` only while this holds (a game counts its frames from the
   // end of a loading); none: every frame counts.
   std::function<bool()> countsFrames;
+  // The frame time of a frame, when a recording gives it (a replay plays at its speed);
+  // 0 for the measured or fixed time.
+  std::function<float(int frame)> frameTime;
 };
 
 class SdlBackend {
