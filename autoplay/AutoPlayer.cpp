@@ -14,7 +14,9 @@
 #include "actors/Starport.h"
 #include "campaign/GameSaveSystem.h"
 #include "campaign/ZombieFactory.h"
+#include "engine/Camera.h"
 #include "engine/Debug.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/ui/InputField.h"
@@ -37,7 +39,7 @@ constexpr int kThinkEvery = 6;
 // A want whose plan failed is left alone this long (frames).
 constexpr int kRest = 240;
 // The zoom the player keeps (the input state's orthographic size: 5 at start, 3.5 to 12).
-constexpr float kZoomSteps = -2;  // a wheel of -2 widens the view from 5 to 9
+constexpr float kZoom = 9;
 
 constexpr const char* kTabNames[] = {"Building", "Soldier", "Machine"};
 
@@ -164,9 +166,8 @@ void AutoPlayer::Feed() {
   }
   if (frame < nextDecision) return;
   nextDecision = frame + kThinkEvery;
-  if (!zoomed) {
-    zoomed = true;
-    hands.Add(hands.Scroll(kZoomSteps));
+  KeepZoom();
+  if (!hands.Idle()) {
     hands.Run();
     return;
   }
@@ -444,7 +445,9 @@ bool AutoPlayer::Buy(const std::string& templateName, std::optional<Tile> target
     std::string tab = kTabNames[static_cast<int>(card->tab)];
     hands.Add(hands.Click("InGame/Shop"));
     hands.Add(hands.Click("Shop/Panel_Shop/Tabs/" + tab));
-    hands.Add(hands.Click("Shop/Panel_Shop/Scroll View/" + tab + "/ShopItem" + std::to_string(card->index + 1)));
+    std::string item = "Shop/Panel_Shop/Scroll View/" + tab + "/ShopItem" + std::to_string(card->index + 1);
+    hands.Add(hands.Do([this, item] { ShowCard(item); }));
+    hands.Add(hands.Click(item));
     hands.Add(hands.Until([] { return Hud() && Hud()->ReservedActor(); }, 5, "the bought actor was not reserved"));
   }
   hands.Add(hands.Do([this, target, ring] {
@@ -495,6 +498,20 @@ bool AutoPlayer::Buy(const std::string& templateName, std::optional<Tile> target
   return true;
 }
 
+void AutoPlayer::ShowCard(const std::string& item) {
+  // A card beyond the list's visible part is brought in with the wheel over the list, as a
+  // player scrolls it (the wheel zooms the world too; the zoom is put back afterwards).
+  WindowBase* shop = GUIController::Instance()->GetWindow(WindowKey::Shop);
+  engine::Transform* view = shop ? WindowBase::FindChildByTreePath(&shop->transform(), {"Panel_Shop", "Scroll View"}) : nullptr;
+  std::optional<engine::Vector2> at = ClickTargets::Centre(item);
+  if (!view || !at) return;
+  engine::Rect r = engine::RectTransform::ScreenRectOf(view->gameObject());
+  float margin = 60;
+  if (at->x >= r.x + margin && at->x <= r.x + r.width - margin) return;
+  float steps = (r.x + r.width * 0.5f - at->x) / 40;
+  hands.Insert({hands.Wheel({r.x + r.width * 0.5f, r.y + r.height * 0.5f}, steps), hands.Wait(1)});
+}
+
 void AutoPlayer::Select(GameActor* actor) {
   engine::Vector3 at = actor->transform().position();
   Reach(at);
@@ -516,6 +533,13 @@ void AutoPlayer::Reach(engine::Vector3 ground) {
   bool easy = s && s->x > w * 0.2f && s->x < w * 0.8f && s->y > h * 0.25f && s->y < h * 0.72f &&
               PointerSteps::FreeToPress(*s, true);
   if (!easy) hands.Add(hands.Pan(ground));
+}
+
+void AutoPlayer::KeepZoom() {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera || std::abs(camera->orthographicSize - kZoom) < 0.01f) return;
+  // The input state zooms by twice the wheel's steps.
+  hands.Add(hands.Scroll((camera->orthographicSize - kZoom) / 2));
 }
 
 void AutoPlayer::Tidy(const std::string& keepTemplate) {

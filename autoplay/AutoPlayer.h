@@ -52,6 +52,10 @@ class AutoPlayer {
   bool Buy(const std::string& templateName, std::optional<Tile> target, int ring);
   // Selects the actor with a tap, panning first when it is not in easy reach.
   void Select(GameActor* actor);
+  // Scrolls the shop's list until the card is in sight.
+  void ShowCard(const std::string& item);
+  // Puts the zoom back to the one the player keeps.
+  void KeepZoom();
   // Brings a ground point into the middle of the screen when it is not there already.
   void Reach(engine::Vector3 ground);
   // Closes what a plan left open (the shop, a card, the menu) and gives back a bought actor
@@ -67,7 +71,6 @@ class AutoPlayer {
   std::vector<int> restUntil;   // per want: the frame before which it is not tried again
   int frame = 0;
   int nextDecision = 0;
-  bool zoomed = false;
   bool finished = false;
   double lastSave = 0;
   int failures = 0;

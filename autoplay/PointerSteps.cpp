@@ -302,6 +302,14 @@ PointerSteps::Step PointerSteps::Scroll(float amount) {
   };
 }
 
+PointerSteps::Step PointerSteps::Wheel(Vector2 at, float amount) {
+  return [at, amount]() {
+    PointerTo(at);
+    Input::AddScroll(amount);
+    return Result::Acted;
+  };
+}
+
 PointerSteps::Step PointerSteps::Type(const std::string& text) {
   return [text]() {
     Input::AddText(text);

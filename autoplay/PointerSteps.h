@@ -48,6 +48,8 @@ class PointerSteps {
   Step Pan(engine::Vector3 ground);
   Step Key(engine::KeyCode key);
   Step Scroll(float steps);
+  // Turns the wheel with the pointer over a screen point (a scroll view there scrolls).
+  Step Wheel(engine::Vector2 at, float steps);
   Step Type(const std::string& text);
   Step Wait(int frames);
   // Waits until the test holds; fails after `frames` frames.
