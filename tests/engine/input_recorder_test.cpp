@@ -45,13 +45,14 @@ TEST_F(InputRecorderTest, WhatIsFedReadsBackAsTheSameScript) {
   EXPECT_EQ(script->EndFrame(), 41);
   ASSERT_EQ(script->Hashes().size(), 2u);
   EXPECT_EQ(script->Hashes()[0], (std::pair<int, std::string>{31, "0123456789abcdef"}));
-  // One mouse note (the last place), the button, the key, the text and one touch list.
+  // One mouse note (where the pointer stood at the start and its moves in that frame come to
+  // the last place), the button, the key, the text and one touch list.
   int mouse = 0, touches = 0;
   for (const nlohmann::json& e : InputRecorder::Events()) {
     mouse += e.contains("mouse");
     touches += e.contains("touches");
   }
-  EXPECT_EQ(mouse, 2);  // where the pointer stood at the start, and where it went
+  EXPECT_EQ(mouse, 1);
   EXPECT_EQ(touches, 1);
 
   Input::Reset();
