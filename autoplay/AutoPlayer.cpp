@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 
@@ -185,8 +186,13 @@ void AutoPlayer::Decide() {
     if (s == Status::Acting) return;
     if (s == Status::Short && w.hold) return;
   }
-  // Nothing to do: leave the interface as a player would find it.
+  // Nothing to do: leave the interface as a player would find it, and look at the base.
   Tidy();
+  if (hands.Idle() && ++idleLooks % 20 == 0) {
+    float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    std::optional<engine::Vector3> centre = PointerSteps::GroundAt({w * 0.5f, h * 0.5f});
+    if (centre && std::abs(centre->x) + std::abs(centre->z) > 6) hands.Add(hands.Click("InGame/Home", 1));
+  }
 }
 
 AutoPlayer::Status AutoPlayer::Consider(const Want& w) {
@@ -324,10 +330,27 @@ AutoPlayer::Status AutoPlayer::Upgrade(const Want& w) {
   Select(best);
   engine::Handle<GameActor> target(best);
   int level = best->Level();
+  auto members = std::make_shared<int>(1);
+  // Walls and turrets in line are upgraded together, as a row, when the metal pays for the
+  // whole row; otherwise the one alone.
+  hands.Add(hands.Do([this, target, members] {
+    if (!target.get() || !target->IsSelectRow() || !Shown("HUD/SelectedInfo/ActorMenu/Row")) return;
+    hands.Insert({hands.Click("HUD/SelectedInfo/ActorMenu/Row"), hands.Do([this, target, members] {
+      auto* hud = dynamic_cast<Window_HUD*>(Hud());
+      if (hud && hud->multiSelected.size() > 1 && Affords(hud->UpgradePrice(), false)) {
+        *members = 0;
+        for (GameActor* m : hud->multiSelected) *members += m->IsUpgrade() ? 1 : 0;
+        return;
+      }
+      if (target.get()) hands.Insert({hands.TapActor(target.get()), hands.Until([target] {
+        return Hud() && Hud()->SelectedActor() == target.get() && Hud()->multiSelected.empty();
+      }, 3, "the tap did not select")});
+    })});
+  }));
   hands.Add(hands.Click("HUD/SelectedInfo/ActorMenu/Upgrade"));
   hands.Add(hands.Until([target, level] { return !target.get() || target->Level() > level; }, 5,
                         "the level upgrade did not happen"));
-  hands.Add(hands.Do([this] { ++upgrades; }));
+  hands.Add(hands.Do([this, members] { upgrades += *members; }));
   return Status::Acting;
 }
 

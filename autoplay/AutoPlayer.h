@@ -71,6 +71,7 @@ class AutoPlayer {
   std::vector<int> restUntil;   // per want: the frame before which it is not tried again
   int frame = 0;
   int nextDecision = 0;
+  int idleLooks = 0;
   bool finished = false;
   double lastSave = 0;
   int failures = 0;
