@@ -62,6 +62,14 @@ int WindowRun::Run(const CommandLine& cl) {
   CommandLine::Files files;
   if (!options || !cl.ReadFiles(files)) return 2;
   std::optional<engine::InputScript>& script = files.input;
+  // A recording plays in a window of the size it was made in: the pointer's places are its.
+  if (script && script->FirstScreen() &&
+      (script->FirstScreen()->first != options->width || script->FirstScreen()->second != options->height)) {
+    options->width = script->FirstScreen()->first;
+    options->height = script->FirstScreen()->second;
+    std::fprintf(stderr, "ringhold: %s plays at the size it was recorded at, %dx%d\n", cl.inputScript.c_str(),
+                 options->width, options->height);
+  }
   // The boot path, as in every mode. With a world asked for, the lobby's new-game (or load)
   // is taken once the lobby is up, and frames and script frames count from the end of the
   // world's loading.

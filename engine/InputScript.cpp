@@ -132,6 +132,10 @@ std::optional<InputScript> InputScript::FromJson(const nlohmann::json& list, std
     if (e.contains("stateHash")) script.hashes.emplace_back(frame, e["stateHash"].get<std::string>());
     if (e.contains("end")) script.endFrame = std::max(script.endFrame, frame);
     if (e.contains("recorded")) script.recorded = e["recorded"];
+    if (e.contains("screen") && (!script.firstScreen || frame < script.firstScreenFrame)) {
+      script.firstScreen = std::pair{e["screen"][0].get<int>(), e["screen"][1].get<int>()};
+      script.firstScreenFrame = frame;
+    }
     script.events.emplace_back(frame, e);
   }
   std::stable_sort(script.events.begin(), script.events.end(), [](auto& a, auto& b) { return a.first < b.first; });

@@ -45,6 +45,8 @@ class InputScript {
   int EndFrame() const { return endFrame; }
   // The flags the recording was made with (null when the script says nothing of them).
   const nlohmann::json& Recorded() const { return recorded; }
+  // The screen size a recording began at, if it says.
+  std::optional<std::pair<int, int>> FirstScreen() const { return firstScreen; }
   // Whether "screen" events set the screen size (a headless run; a window keeps its own).
   bool appliesScreen = false;
   // The script name of a key ("E", "Escape"), empty for none.
@@ -63,6 +65,8 @@ class InputScript {
   std::vector<std::pair<int, float>> frameTimes;       // sorted by frame
   std::vector<std::pair<int, std::string>> hashes;
   int endFrame = -1;
+  std::optional<std::pair<int, int>> firstScreen;
+  int firstScreenFrame = 0;
   nlohmann::json recorded;
   void Locate(int frame, const nlohmann::json& what) const;
 
