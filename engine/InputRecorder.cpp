@@ -44,9 +44,28 @@ void InputRecorder::Start(int frameOffset, nlohmann::json header) {
   r.active = true;
   r.offset = frameOffset;
   r.events.push_back({{"frame", 0}, {"recorded", std::move(header)}});
-  // The pointer starts where it stands now.
-  Vector2 p = Input::mousePosition();
-  Mouse(p);
+  // The pointer starts where it stands now, and what this frame was already handed (a window
+  // hands over its events before the first recorded frame's turn) is noted as this frame's.
+  Mouse(Input::mousePosition());
+  for (int b = 0; b < 3; ++b) {
+    bool held = Input::GetMouseButton(b), down = Input::GetMouseButtonDown(b), up = Input::GetMouseButtonUp(b);
+    if (down && up && !held) Button(b, true), Button(b, false);
+    else if (down && up && held) Button(b, false), Button(b, true);
+    else if (down) Button(b, true);
+    else if (up) Button(b, false);
+  }
+  for (int k = 1; k < static_cast<int>(KeyCode::Count); ++k) {
+    KeyCode key = static_cast<KeyCode>(k);
+    if (Input::GetKeyDown(key)) Key(key, true);
+    if (Input::GetKeyUp(key)) Key(key, false);
+  }
+  if (float s = Input::GetAxis("Mouse ScrollWheel"); s != 0) Scroll(s);
+  if (!Input::inputString().empty()) Text(Input::inputString());
+  if (Input::touchCount() > 0) {
+    std::vector<Touch> touches;
+    for (int i = 0; i < Input::touchCount(); ++i) touches.push_back(Input::GetTouch(i));
+    Touches(touches);
+  }
 }
 
 void InputRecorder::Stop() { R().active = false; }
