@@ -87,6 +87,7 @@ const char* CommandLine::Usage() {
          "  --autoplay STRATEGY  let the autoplayer play (careful, economy, infantry, or a file)\n"
          "  --record FILE        write every input event of the run, by frame, as an input script\n"
          "  --progress           print figures of the run on stderr each game minute (headless)\n"
+         "  --replay-speed X     play a recording (--input) in the window X times as fast (0.25 to 16)\n"
          "  --fullscreen         start in desktop fullscreen\n"
          "  --window-size WxH    the window's size in pixels (default 1280x720)\n"
          "  --renderer software  use SDL's software renderer\n"
@@ -123,7 +124,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       continue;
     }
     bool known = texts.count(arg) || arg == "--frames" || arg == "--dt" || arg == "--seed" ||
-                 arg == "--window-size";
+                 arg == "--window-size" || arg == "--replay-speed";
     if (!known && arg.rfind("-", 0) != 0)
       return error = "unexpected argument \"" + arg + "\" (every option is a flag, such as --scenario FILE)", std::nullopt;
     if (!known) return error = "unknown flag: " + std::string(argv[i]), std::nullopt;
@@ -142,6 +143,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       float dt = 0;
       if (!ParseFloat(value, dt) || !(dt > 0) || dt > 10) return error = "bad value for --dt: " + value, std::nullopt;
       cl.dt = dt;
+    } else if (arg == "--replay-speed") {
+      float speed = 0;
+      if (!ParseFloat(value, speed) || !(speed >= 0.25f) || speed > 16)
+        return error = "bad value for --replay-speed: " + value + " (from 0.25 to 16)", std::nullopt;
+      cl.replaySpeed = speed;
     } else if (arg == "--window-size") {
       size_t x = value.find('x');
       long long w = 0, h = 0;
@@ -186,5 +192,7 @@ bool CommandLine::Check(std::string& error) const {
     return error = "--autoplay plays with the mouse; it cannot be combined with --platform " + platform, false;
   if (!record.empty() && gallery) return error = "--record records a game; it cannot be combined with --gallery", false;
   if (progress && !headless) return error = "--progress needs --headless", false;
+  if (replaySpeed != 1 && (headless || inputScript.empty()))
+    return error = "--replay-speed needs a window and a recording to replay (--input FILE)", false;
   return true;
 }

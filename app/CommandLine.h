@@ -33,6 +33,7 @@ struct CommandLine {
   std::string autoplay;      // the strategy the autoplayer plays, by name or file
   std::string record;        // write every input event of the run here
   bool progress = false;     // a line of figures on stderr each game minute (soak runs)
+  float replaySpeed = 1;     // a recording replayed in a window, this many times as fast
   int windowWidth = 1280;    // the window's size, and the screen a headless run lays out for
   int windowHeight = 720;
 

@@ -54,6 +54,7 @@ std::optional<engine::SdlOptions> WindowRun::Options(const CommandLine& cl) {
   options.dt = cl.dt;
   options.screenshot = cl.screenshot;
   options.printStats = cl.stats;
+  options.replaySpeed = cl.replaySpeed;
   return options;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlBackend.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <SDL2/SDL.h>
 
@@ -255,7 +257,7 @@ int SdlBackend::Run(const std::function<void(int)>& beforeFrame) {
     b.stats.Add(FrameStats::Phase::Drawing, SecondsSince(start));
     // A fixed frame time is a recorded run: it goes as fast as it can.
     if (recorded > 0)
-      clock.PaceFor(recorded);
+      clock.PaceFor(recorded / std::max(b.options.replaySpeed, 0.01f));
     else if (b.options.dt <= 0)
       clock.Pace(Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFps);
     if (b.stats.EndFrame(SecondsSince(frameStart)) && b.options.printStats) {
