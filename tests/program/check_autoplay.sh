@@ -57,4 +57,6 @@ grep -q 'bad.json: "wants\[1\].ring": expected a whole number from 3 to 45, foun
 expect "an unknown strategy is refused" "$?" 2
 "$bin" --headless --world --frames 10 --autoplay careful --input "$dir/rec.json" >/dev/null 2>&1
 expect "--autoplay with --input is refused" "$?" 2
+"$bin" --headless --world --frames 10 --replay-speed 2 >/dev/null 2>&1
+expect "--replay-speed without a window and a recording is refused" "$?" 2
 exit $fail
