@@ -46,6 +46,14 @@ bool CommandLine::ReadFiles(Files& files) const {
       return false;
     }
   }
+  if (!record.empty()) {
+    std::filesystem::path folder = std::filesystem::absolute(record, ec).parent_path();
+    if (!std::filesystem::is_directory(folder, ec)) {
+      std::fprintf(stderr, "ringhold: --record %s: there is no folder %s to write it in\n", record.c_str(),
+                   folder.c_str());
+      return false;
+    }
+  }
   if (!inputScript.empty() && !(files.input = engine::InputScript::FromFile(inputScript, error))) {
     std::fprintf(stderr, "ringhold: %s\n", error.c_str());
     return false;
@@ -78,6 +86,10 @@ const char* CommandLine::Usage() {
          "  --dump-save FILE     print a save, save list or language file and exit\n"
          "  --input FILE         scripted input for headless runs\n"
          "  --state-hash         add the hash of the whole game state to the headless summary\n"
+         "  --autoplay STRATEGY  let the autoplayer play (careful, economy, infantry, or a file)\n"
+         "  --record FILE        write every input event of the run, by frame, as an input script\n"
+         "  --progress           print figures of the run on stderr each game minute (headless)\n"
+         "  --replay-speed X     play a recording (--input) in the window X times as fast (0.25 to 16)\n"
          "  --fullscreen         start in desktop fullscreen\n"
          "  --window-size WxH    the window's size in pixels (default 1280x720)\n"
          "  --renderer software  use SDL's software renderer\n"
@@ -91,11 +103,13 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       {"--help", &cl.help},         {"-h", &cl.help},   {"--version", &cl.version},
       {"--headless", &cl.headless}, {"--world", &cl.world}, {"--fullscreen", &cl.fullscreen},
       {"--gallery", &cl.gallery},   {"--state-hash", &cl.stateHash}, {"--stats", &cl.stats},
+      {"--progress", &cl.progress},
   };
   std::map<std::string, std::string*> texts = {
       {"--data-dir", &cl.dataDir}, {"--platform", &cl.platform}, {"--scenario", &cl.scenario},
       {"--save", &cl.save},         {"--load", &cl.load},         {"--dump-save", &cl.dumpSave},
       {"--renderer", &cl.renderer}, {"--screenshot", &cl.screenshot}, {"--input", &cl.inputScript},
+      {"--autoplay", &cl.autoplay}, {"--record", &cl.record},
   };
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -112,7 +126,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       continue;
     }
     bool known = texts.count(arg) || arg == "--frames" || arg == "--dt" || arg == "--seed" || arg == "--speed" ||
-                 arg == "--window-size";
+                 arg == "--window-size" || arg == "--replay-speed";
     if (!known && arg.rfind("-", 0) != 0)
       return error = "unexpected argument \"" + arg + "\" (every option is a flag, such as --scenario FILE)", std::nullopt;
     if (!known) return error = "unknown flag: " + std::string(argv[i]), std::nullopt;
@@ -136,6 +150,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       if (!ParseInt(value, n) || n < 1 || n > engine::Runtime::kMaxSpeed)
         return error = "bad value for --speed: " + value + " (1, 2 or 3)", std::nullopt;
       cl.speed = static_cast<int>(n);
+    } else if (arg == "--replay-speed") {
+      float speed = 0;
+      if (!ParseFloat(value, speed) || !(speed >= 0.25f) || speed > 16)
+        return error = "bad value for --replay-speed: " + value + " (from 0.25 to 16)", std::nullopt;
+      cl.replaySpeed = speed;
     } else if (arg == "--window-size") {
       size_t x = value.find('x');
       long long w = 0, h = 0;
@@ -174,5 +193,14 @@ bool CommandLine::Check(std::string& error) const {
   if (!screenshot.empty() && frames < 0) return error = "--screenshot needs --frames N (the frame to save)", false;
   if (speed != 0 && !(headless && game)) return error = "--speed needs --headless and --world (or --load)", false;
   if (stats && headless) return error = "--stats needs a window; it cannot be combined with --headless", false;
+  if (!autoplay.empty() && !game) return error = "--autoplay needs --world (or --load): the autoplayer plays a game", false;
+  if (!autoplay.empty() && !inputScript.empty())
+    return error = "--autoplay and --input both drive the player; give one of them", false;
+  if (!autoplay.empty() && !platform.empty() && platform != "Linux")
+    return error = "--autoplay plays with the mouse; it cannot be combined with --platform " + platform, false;
+  if (!record.empty() && gallery) return error = "--record records a game; it cannot be combined with --gallery", false;
+  if (progress && !headless) return error = "--progress needs --headless", false;
+  if (replaySpeed != 1 && (headless || inputScript.empty()))
+    return error = "--replay-speed needs a window and a recording to replay (--input FILE)", false;
   return true;
 }

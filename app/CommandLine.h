@@ -31,6 +31,10 @@ struct CommandLine {
   std::string renderer;      // "software" forces SDL's software renderer
   std::string screenshot;    // write the last frame as PNG
   std::string inputScript;   // scripted input for headless runs
+  std::string autoplay;      // the strategy the autoplayer plays, by name or file
+  std::string record;        // write every input event of the run here
+  bool progress = false;     // a line of figures on stderr each game minute (soak runs)
+  float replaySpeed = 1;     // a recording replayed in a window, this many times as fast
   int windowWidth = 1280;    // the window's size, and the screen a headless run lays out for
   int windowHeight = 720;
 

@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/RecordedRun.h"
+#include "app/RunProgress.h"
+#include "autoplay/AutoPlayer.h"
 #include "game/GameBoot.h"
 #include "game/Launcher.h"
 #include "game/WorldState.h"
@@ -18,6 +21,7 @@
 #include "engine/Screen.h"
 #include "campaign/GameSaveSystem.h"
 #include "ui/ClickTargets.h"
+#include "engine/Application.h"
 
 namespace {
 
@@ -39,7 +43,15 @@ int HeadlessRun::Run(const CommandLine& cl) {
   CommandLine::Files files;
   if (!cl.ReadFiles(files)) return 2;
   std::optional<engine::InputScript>& script = files.input;
-  if (script) script->clickTarget = ClickTargets::Centre;
+  if (script) {
+    script->clickTarget = ClickTargets::Centre;
+    script->appliesScreen = true;
+  }
+  RecordedRun recorded(cl, script ? &*script : nullptr);
+  if (std::string error; !recorded.FlagsMatch(error)) {
+    std::fprintf(stderr, "ringhold: %s\n", error.c_str());
+    return 2;
+  }
   bool world = cl.world || !cl.load.empty();
   engine::Screen::SetSize(cl.windowWidth, cl.windowHeight);
   float dt = cl.dt > 0 ? cl.dt : engine::HeadlessOptions{}.dt;
@@ -63,12 +75,54 @@ int HeadlessRun::Run(const CommandLine& cl) {
   } else {
     Launcher::Launch();
   }
+  // The strategy is read once the packs are up (it is checked against the shop's catalogue).
+  std::optional<AutoPlayer> player;
+  if (!cl.autoplay.empty()) {
+    std::string error;
+    std::optional<Strategy> strategy = Strategy::Load(cl.autoplay, error);
+    if (!strategy) {
+      std::fprintf(stderr, "ringhold: --autoplay: %s\n", error.c_str());
+      engine::Runtime::Reset();
+      return 2;
+    }
+    player.emplace(std::move(*strategy));
+  }
   engine::HeadlessOptions options;
-  options.frames = cl.frames < 0 ? 300 : cl.frames;
+  // A recording plays to its end unless told otherwise.
+  int recordedFrames = script && script->EndFrame() > 0 ? script->EndFrame() - 1 : -1;
+  options.frames = cl.frames >= 0 ? cl.frames : recordedFrames >= 0 ? recordedFrames : 300;
   options.dt = dt;
-  engine::HeadlessBackend::Run(options, [&script, loadingFrames](int frame) {
-    if (script) script->Feed(frame - loadingFrames);
+  if (script) options.frameTime = [&script, loadingFrames](int frame) { return script->FrameTime(frame - loadingFrames); };
+  std::optional<RunProgress> progress;
+  if (cl.progress) progress.emplace();
+  recorded.Begin(loadingFrames);
+  int lastFrame = 0;
+  float lastDt = dt;
+  engine::HeadlessBackend::Run(options, [&](int frame) {
+    int at = frame - loadingFrames;
+    recorded.BeforeFrame(at, lastDt);
+    if (!recorded.Parted().empty()) return;
+    if (progress) progress->BeforeFrame(engine::Runtime::Get().time());
+    if (script) script->Feed(at);
+    if (player) {
+      player->Feed();
+      // A lost game has nothing more to play: the run ends with it.
+      if (player->Finished()) engine::Application::Quit();
+    }
+    lastFrame = at;
+    float given = script ? script->FrameTime(at) : 0.0f;
+    lastDt = given > 0 ? given : dt;
   });
+  if (std::string error; !recorded.Finish(lastFrame, lastDt, error)) {
+    std::fprintf(stderr, "ringhold: %s\n", error.c_str());
+    engine::Runtime::Reset();
+    return 1;
+  }
+  if (!recorded.Parted().empty()) {
+    std::fprintf(stderr, "ringhold: %s\n", recorded.Parted().c_str());
+    engine::Runtime::Reset();
+    return 1;
+  }
   if (script && !script->Failure().empty()) {
     std::fprintf(stderr, "ringhold: input script: %s\n", script->Failure().c_str());
     engine::Runtime::Reset();
@@ -77,6 +131,8 @@ int HeadlessRun::Run(const CommandLine& cl) {
 
   nlohmann::json summary = world ? WorldSummary::Report() : EngineSummary();
   if (cl.stateHash) summary["stateHash"] = WorldState::Hash();
+  if (player) summary["autoplay"] = player->Summary(false);
+  if (recorded.Checks()) summary["replay"] = {{"hashesAgreed", recorded.Agreed()}};
   if (script && !script->Located().empty()) summary["located"] = script->Located();
   int status = 0;
   if (!cl.save.empty()) {

@@ -9,10 +9,13 @@
 #include <string>
 
 #include "actors/ActorManager.h"
+#include "app/RecordedRun.h"
+#include "autoplay/AutoPlayer.h"
 #include "actors/GameActor.h"
 #include "game/GameEngine.h"
 #include "game/Launcher.h"
 #include "game/ScenarioFile.h"
+#include "game/WorldState.h"
 #include "game/WorldSummary.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
@@ -51,6 +54,7 @@ std::optional<engine::SdlOptions> WindowRun::Options(const CommandLine& cl) {
   options.dt = cl.dt;
   options.screenshot = cl.screenshot;
   options.printStats = cl.stats;
+  options.replaySpeed = cl.replaySpeed;
   return options;
 }
 
@@ -59,6 +63,14 @@ int WindowRun::Run(const CommandLine& cl) {
   CommandLine::Files files;
   if (!options || !cl.ReadFiles(files)) return 2;
   std::optional<engine::InputScript>& script = files.input;
+  // A recording plays in a window of the size it was made in: the pointer's places are its.
+  if (script && script->FirstScreen() &&
+      (script->FirstScreen()->first != options->width || script->FirstScreen()->second != options->height)) {
+    options->width = script->FirstScreen()->first;
+    options->height = script->FirstScreen()->second;
+    std::fprintf(stderr, "ringhold: %s plays at the size it was recorded at, %dx%d\n", cl.inputScript.c_str(),
+                 options->width, options->height);
+  }
   // The boot path, as in every mode. With a world asked for, the lobby's new-game (or load)
   // is taken once the lobby is up, and frames and script frames count from the end of the
   // world's loading.
@@ -73,6 +85,19 @@ int WindowRun::Run(const CommandLine& cl) {
   };
   // The world's frames are those run after the frame in which its loading ended.
   if (wantsWorld) options->countsFrames = [&worldPlaced] { return worldPlaced; };
+  RecordedRun recorded(cl, script ? &*script : nullptr);
+  if (std::string error; !recorded.FlagsMatch(error)) {
+    std::fprintf(stderr, "ringhold: %s\n", error.c_str());
+    return 2;
+  }
+  // A recording's frames run for the time they ran when it was made.
+  if (script)
+    options->frameTime = [&script, &loadingFrames, &worldPlaced, wantsWorld](int frame) {
+      return !wantsWorld || worldPlaced ? script->FrameTime(frame - loadingFrames) : 0.0f;
+    };
+  std::optional<AutoPlayer> player;
+  bool recording = false;
+  int lastFrame = 0;
   if (!engine::SdlBackend::Open(*options)) {
     std::fprintf(stderr, "ringhold: cannot open a window: %s; to play without one: ringhold --headless --world\n",
                  engine::SdlBackend::OpenError().c_str());
@@ -102,9 +127,37 @@ int WindowRun::Run(const CommandLine& cl) {
         status = 2;
         engine::Application::Quit();
       }
+      if (!cl.autoplay.empty()) {
+        if (std::optional<Strategy> strategy = Strategy::Load(cl.autoplay, error)) {
+          player.emplace(std::move(*strategy));
+        } else {
+          std::fprintf(stderr, "ringhold: --autoplay: %s\n", error.c_str());
+          status = 2;
+          engine::Application::Quit();
+        }
+      }
     }
-    if (script && (!wantsWorld || worldPlaced)) script->Feed(frame - loadingFrames);
+    if (!wantsWorld || worldPlaced) {
+      int at = frame - loadingFrames;
+      if (!recording) {
+        recording = true;
+        recorded.Begin(loadingFrames);
+      }
+      recorded.BeforeFrame(at, engine::Time::deltaTime());
+      if (!recorded.Parted().empty()) return;
+      if (script) script->Feed(at);
+      if (player) player->Feed();
+      lastFrame = at;
+    }
   });
+  if (std::string error; recording && !recorded.Finish(lastFrame, engine::Time::deltaTime(), error)) {
+    std::fprintf(stderr, "ringhold: %s\n", error.c_str());
+    if (status == 0) status = 1;
+  }
+  if (!recorded.Parted().empty()) {
+    std::fprintf(stderr, "ringhold: %s\n", recorded.Parted().c_str());
+    if (status == 0) status = 1;
+  }
   if (script && !script->Failure().empty()) {
     std::fprintf(stderr, "ringhold: input script: %s\n", script->Failure().c_str());
     if (status == 0) status = 1;
@@ -114,6 +167,9 @@ int WindowRun::Run(const CommandLine& cl) {
   if (worldPlaced && GameEngine::Instance()->CurrSceneKey() == SCENE_KEY::World) {
     nlohmann::json summary = WorldSummary::Report();
     if (script && !script->Located().empty()) summary["located"] = script->Located();
+    if (player) summary["autoplay"] = player->Summary(cl.frames < 0);
+    if (recorded.Checks()) summary["replay"] = {{"hashesAgreed", recorded.Agreed()}};
+    if (!cl.record.empty()) summary["stateHash"] = WorldState::Hash();
     std::printf("%s\n", summary.dump().c_str());
     std::fflush(stdout);
   }

@@ -25,4 +25,10 @@ void FrameClock::Pace(int targetFps) {
   std::this_thread::sleep_until(frameStart + frame);
 }
 
+void FrameClock::PaceFor(float seconds) {
+  if (seconds <= 0) return;
+  auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  std::this_thread::sleep_until(frameStart + frame);
+}
+
 }  // namespace engine

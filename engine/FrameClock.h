@@ -12,6 +12,8 @@ class FrameClock {
   float Tick();
   // Sleeps what is left of a frame at the target rate (fps <= 0: no wait).
   void Pace(int targetFps);
+  // Sleeps what is left of a frame that should last `seconds`.
+  void PaceFor(float seconds);
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -16,7 +16,8 @@ int HeadlessBackend::Run(const HeadlessOptions& options, const std::function<voi
     int frame = first + ran;
     if (options.input) options.input->Feed(frame);
     if (beforeFrame) beforeFrame(frame);
-    rt.StepFrame(options.dt);
+    float dt = options.frameTime ? options.frameTime(frame) : 0.0f;
+    rt.StepFrame(dt > 0 ? dt : options.dt);
     ++ran;
   }
   return ran;

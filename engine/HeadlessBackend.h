@@ -11,6 +11,8 @@ struct HeadlessOptions {
   int frames = 300;          // negative: until the game quits
   float dt = 1.0f / 30.0f;
   const InputScript* input = nullptr;
+  // The frame time of a frame (a recording's), or 0 for `dt`.
+  std::function<float(int frame)> frameTime;
 };
 
 class HeadlessBackend {

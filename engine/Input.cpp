@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/InputRecorder.h"
+
 namespace engine {
 namespace {
 
@@ -20,6 +22,15 @@ struct InputState {
 InputState& S() {
   static InputState s;
   return s;
+}
+
+bool SameTouches(const std::vector<Touch>& a, const std::vector<Touch>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].fingerId != b[i].fingerId || a[i].phase != b[i].phase || a[i].position.x != b[i].position.x ||
+        a[i].position.y != b[i].position.y)
+      return false;
+  return true;
 }
 
 bool ValidButton(int b) { return b >= 0 && b < kButtons; }
@@ -61,10 +72,14 @@ void Input::BeginFrame() {
   s.touches = std::move(kept);
 }
 
-void Input::SetMousePosition(Vector2 p) { S().mouse = p; }
+void Input::SetMousePosition(Vector2 p) {
+  if (InputRecorder::Active()) InputRecorder::Mouse(p);
+  S().mouse = p;
+}
 
 void Input::SetMouseButton(int b, bool isDown) {
   if (!ValidButton(b)) return;
+  if (InputRecorder::Active()) InputRecorder::Button(b, isDown);
   auto i = static_cast<size_t>(b);
   InputState& s = S();
   if (isDown && !s.held[i]) s.down[i] = true;
@@ -72,19 +87,31 @@ void Input::SetMouseButton(int b, bool isDown) {
   s.held[i] = isDown;
 }
 
-void Input::AddScroll(float steps) { S().scroll += steps; }
+void Input::AddScroll(float steps) {
+  if (InputRecorder::Active()) InputRecorder::Scroll(steps);
+  S().scroll += steps;
+}
 
 void Input::SetKey(KeyCode k, bool isDown) {
   size_t i = KeyIndex(k);
   if (i >= kKeys) return;
+  if (InputRecorder::Active()) InputRecorder::Key(k, isDown);
   InputState& s = S();
   if (isDown && !s.keyHeld[i]) s.keyDown[i] = true;
   if (!isDown && s.keyHeld[i]) s.keyUp[i] = true;
   s.keyHeld[i] = isDown;
 }
 
-void Input::SetTouches(std::vector<Touch> touches) { S().touches = std::move(touches); }
-void Input::AddText(const std::string& text) { S().text += text; }
+void Input::SetTouches(std::vector<Touch> touches) {
+  // A backend hands over every finger each frame; only a change is worth a note.
+  if (InputRecorder::Active() && !SameTouches(S().touches, touches)) InputRecorder::Touches(touches);
+  S().touches = std::move(touches);
+}
+
+void Input::AddText(const std::string& text) {
+  if (InputRecorder::Active()) InputRecorder::Text(text);
+  S().text += text;
+}
 void Input::Reset() { S() = InputState{}; }
 
 }  // namespace engine

@@ -1,29 +1,33 @@
 #include "engine/InputScript.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/CameraMath.h"
 #include "engine/Input.h"
+#include "engine/Screen.h"
 
 namespace engine {
 namespace {
+
+constexpr std::pair<const char*, KeyCode> kNamedKeys[] = {
+    {"Escape", KeyCode::Escape}, {"Return", KeyCode::Return}, {"Space", KeyCode::Space},
+    {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab}, {"Delete", KeyCode::Delete},
+    {"Left", KeyCode::LeftArrow}, {"Right", KeyCode::RightArrow}, {"Up", KeyCode::UpArrow},
+    {"Down", KeyCode::DownArrow}, {"Shift", KeyCode::LeftShift}, {"Control", KeyCode::LeftControl},
+    {"RightShift", KeyCode::RightShift}, {"RightControl", KeyCode::RightControl},
+    {"F11", KeyCode::F11}, {"PageUp", KeyCode::PageUp}, {"PageDown", KeyCode::PageDown},
+    {"Pause", KeyCode::Pause}};
 
 std::optional<KeyCode> KeyByName(const std::string& name) {
   if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
     return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
   if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
     return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[0] - '0'));
-  static const std::pair<const char*, KeyCode> named[] = {
-      {"Escape", KeyCode::Escape}, {"Return", KeyCode::Return}, {"Space", KeyCode::Space},
-      {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab}, {"Delete", KeyCode::Delete},
-      {"Left", KeyCode::LeftArrow}, {"Right", KeyCode::RightArrow}, {"Up", KeyCode::UpArrow},
-      {"Down", KeyCode::DownArrow}, {"Shift", KeyCode::LeftShift}, {"Control", KeyCode::LeftControl},
-      {"F11", KeyCode::F11}, {"PageUp", KeyCode::PageUp}, {"PageDown", KeyCode::PageDown},
-      {"Pause", KeyCode::Pause}};
-  for (auto& [n, k] : named)
+  for (auto& [n, k] : kNamedKeys)
     if (name == n) return k;
   return std::nullopt;
 }
@@ -38,7 +42,9 @@ std::optional<TouchPhase> PhaseByName(const std::string& name) {
 }
 
 bool KnownField(const std::string& name) {
-  static const char* const fields[] = {"frame", "mouse", "ground", "button", "down", "key", "scroll", "text", "touches", "click", "locate"};
+  static const char* const fields[] = {"frame", "mouse",  "ground", "button", "down",      "key",
+                                       "scroll", "text",  "touches", "click", "locate",   "dt",
+                                       "screen", "stateHash", "end", "recorded"};
   for (const char* f : fields)
     if (name == f) return true;
   return false;
@@ -105,11 +111,37 @@ std::optional<InputScript> InputScript::FromJson(const nlohmann::json& list, std
           return error = where + "a touch is {\"id\": n, \"position\": [x, y] or \"ground\": [x, z], \"phase\": \"Began\"}",
                  std::nullopt;
     }
+    if (e.contains("dt") && !(e["dt"].is_number() && e["dt"].get<double>() > 0 && e["dt"].get<double>() <= 10))
+      return error = where + "\"dt\" is a frame time in seconds above 0 and at most 10, not " + e["dt"].dump(), std::nullopt;
+    if (e.contains("screen") && !(e["screen"].is_array() && e["screen"].size() == 2 && e["screen"][0].is_number_integer() &&
+                                  e["screen"][1].is_number_integer() && e["screen"][0].get<long long>() >= 1 &&
+                                  e["screen"][1].get<long long>() >= 1 && e["screen"][0].get<long long>() <= 16384 &&
+                                  e["screen"][1].get<long long>() <= 16384))
+      return error = where + "\"screen\" is [width, height] in pixels, not " + e["screen"].dump(), std::nullopt;
+    if (e.contains("stateHash") && !(e["stateHash"].is_string() && e["stateHash"].get<std::string>().size() == 16 &&
+                                     e["stateHash"].get<std::string>().find_first_not_of("0123456789abcdef") ==
+                                         std::string::npos))
+      return error = where + "\"stateHash\" is 16 hexadecimal digits, not " + e["stateHash"].dump(), std::nullopt;
+    if (e.contains("end") && !(e["end"] == true && e.contains("stateHash")))
+      return error = where + "\"end\" is true, on the last state hash", std::nullopt;
+    if (e.contains("recorded") && !e["recorded"].is_object())
+      return error = where + "\"recorded\" is an object of the flags a recording was made with", std::nullopt;
     if (e["frame"].get<long long>() < 0 || e["frame"].get<long long>() > 1000000000)
       return error = where + "\"frame\" is out of range: " + e["frame"].dump(), std::nullopt;
-    script.events.emplace_back(e["frame"].get<int>(), e);
+    int frame = e["frame"].get<int>();
+    if (e.contains("dt")) script.frameTimes.emplace_back(frame, e["dt"].get<float>());
+    if (e.contains("stateHash")) script.hashes.emplace_back(frame, e["stateHash"].get<std::string>());
+    if (e.contains("end")) script.endFrame = std::max(script.endFrame, frame);
+    if (e.contains("recorded")) script.recorded = e["recorded"];
+    if (e.contains("screen") && (!script.firstScreen || frame < script.firstScreenFrame)) {
+      script.firstScreen = std::pair{e["screen"][0].get<int>(), e["screen"][1].get<int>()};
+      script.firstScreenFrame = frame;
+    }
+    script.events.emplace_back(frame, e);
   }
   std::stable_sort(script.events.begin(), script.events.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  std::stable_sort(script.frameTimes.begin(), script.frameTimes.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  std::stable_sort(script.hashes.begin(), script.hashes.end(), [](auto& a, auto& b) { return a.first < b.first; });
   return script;
 }
 
@@ -123,11 +155,34 @@ std::optional<InputScript> InputScript::FromFile(const std::string& path, std::s
   return script;
 }
 
+const char* InputScript::KeyName(KeyCode key) {
+  static const std::array<std::string, 36> single = [] {
+    std::array<std::string, 36> names;
+    for (int i = 0; i < 26; ++i) names[static_cast<size_t>(i)] = std::string(1, static_cast<char>('A' + i));
+    for (int i = 0; i < 10; ++i) names[static_cast<size_t>(26 + i)] = std::string(1, static_cast<char>('0' + i));
+    return names;
+  }();
+  int k = static_cast<int>(key);
+  if (k >= static_cast<int>(KeyCode::A) && k <= static_cast<int>(KeyCode::Z))
+    return single[static_cast<size_t>(k - static_cast<int>(KeyCode::A))].c_str();
+  if (k >= static_cast<int>(KeyCode::Alpha0) && k <= static_cast<int>(KeyCode::Alpha9))
+    return single[static_cast<size_t>(26 + k - static_cast<int>(KeyCode::Alpha0))].c_str();
+  for (auto& [n, named] : kNamedKeys)
+    if (named == key) return n;
+  return "";
+}
+
+float InputScript::FrameTime(int frame) const {
+  auto it = std::upper_bound(frameTimes.begin(), frameTimes.end(), frame, [](int f, auto& e) { return f < e.first; });
+  return it == frameTimes.begin() ? 0.0f : std::prev(it)->second;
+}
+
 void InputScript::Feed(int frame) const {
   auto it = std::lower_bound(events.begin(), events.end(), frame, [](auto& e, int f) { return e.first < f; });
   for (; it != events.end() && it->first == frame; ++it) {
     const nlohmann::json& e = it->second;
     Vector2 v;
+    if (e.contains("screen") && appliesScreen) Screen::SetSize(e["screen"][0].get<int>(), e["screen"][1].get<int>());
     if (e.contains("mouse") && ReadVec2(e["mouse"], v)) Input::SetMousePosition(v);
     if (e.contains("ground")) Input::SetMousePosition(GroundOnScreen(e["ground"]));
     if (e.contains("button")) Input::SetMouseButton(e["button"].get<int>(), e.value("down", true));

@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlBackend.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <SDL2/SDL.h>
 
@@ -245,7 +247,9 @@ int SdlBackend::Run(const std::function<void(int)>& beforeFrame) {
     int frame = firstFrame + drawn++;
     if (beforeFrame) beforeFrame(frame);
     Uint64 start = SDL_GetPerformanceCounter();
-    int steps = rt.StepFrame(clock.Tick());
+    float dt = clock.Tick();
+    float recorded = b.options.frameTime ? b.options.frameTime(frame) : 0.0f;
+    int steps = rt.StepFrame(recorded > 0 ? recorded : dt);
     double simulation = SecondsSince(start);
     b.stats.Add(FrameStats::Phase::Simulation, simulation);
     start = SDL_GetPerformanceCounter();
@@ -261,7 +265,10 @@ int SdlBackend::Run(const std::function<void(int)>& beforeFrame) {
     b.stats.Add(FrameStats::Phase::Drawing, SecondsSince(start));
     if (governed) rt.SetStepLimit(governor.FrameDone(steps, simulation, SecondsSince(frameStart)));
     // A fixed frame time is a recorded run: it goes as fast as it can.
-    if (b.options.dt <= 0) clock.Pace(Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFps);
+    if (recorded > 0)
+      clock.PaceFor(recorded / std::max(b.options.replaySpeed, 0.01f));
+    else if (b.options.dt <= 0)
+      clock.Pace(Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFps);
     if (b.stats.EndFrame(SecondsSince(frameStart)) && b.options.printStats) {
       std::printf("stats: %s\n", FrameStats::Format(b.stats.Last()).c_str());
       std::fflush(stdout);

@@ -26,6 +26,11 @@ struct SdlOptions {
   // Frames count toward `frames` only while this holds (a game counts its frames from the
   // end of a loading); none: every frame counts.
   std::function<bool()> countsFrames;
+  // The frame time of a frame, when a recording gives it (a replay plays at its speed);
+  // 0 for the measured or fixed time.
+  std::function<float(int frame)> frameTime;
+  // How much faster than it was played such a frame is shown (2: twice as fast).
+  float replaySpeed = 1;
 };
 
 class SdlBackend {

@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/pack/SpriteSheetCodec.h"
 #include "engine/pack/TreeBuilder.h"
+#include "autoplay/Strategy.h"
 #include "rules/BalanceTables.h"
 #include "tools/packer/Generators.h"
 #include "tools/packer/PawnAnimationCheck.h"
@@ -69,7 +70,8 @@ std::vector<std::string> Packer::PackNames(const fs::path& source, std::vector<s
     if (!it->is_regular_file()) continue;
     std::string file = it->path().filename().string();
     if (EndsWith(file, ".template.json") || EndsWith(file, ".templates.json") || EndsWith(file, ".scene.json") ||
-        EndsWith(file, ".blob") || EndsWith(file, ".balance.json") || file == "pack.json") {
+        EndsWith(file, ".blob") || EndsWith(file, ".balance.json") || EndsWith(file, ".strategy.json") ||
+        file == "pack.json") {
       std::string pack = fs::relative(it->path().parent_path(), source).generic_string();
       if (pack != ".") names.insert(pack);
     }
@@ -113,6 +115,19 @@ PackContext Packer::BuildPack(const fs::path& source, const std::string& packNam
         std::vector<std::string> problems;
         if (BalanceTables::FromJson(*j, problems))
           pack.Add(file.substr(0, file.size() - std::string(".balance.json").size()), EntryKind::Blob, ToCbor(*j));
+        for (const std::string& p : problems) pack.errors.push_back(shown + ": " + p);
+      }
+    } else if (EndsWith(file, ".strategy.json")) {
+      // The autoplayer's strategies: checked entry by entry, their templates against the
+      // shop's catalogue in the balance tables, stored as CBOR under the strategy's name.
+      if (auto j = ReadJson(path, pack.errors)) {
+        std::vector<std::string> problems;
+        std::optional<BalanceTables> tables;
+        std::vector<std::string> ignored;
+        if (auto balance = ReadJson(source / "rules" / "GameDatas.balance.json", ignored))
+          tables = BalanceTables::FromJson(*balance, ignored);
+        if (Strategy::FromJson(*j, tables ? &*tables : nullptr, problems))
+          pack.Add(file.substr(0, file.size() - std::string(".strategy.json").size()), EntryKind::Blob, ToCbor(*j));
         for (const std::string& p : problems) pack.errors.push_back(shown + ": " + p);
       }
     } else if (file == "pack.json") {
