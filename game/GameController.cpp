@@ -13,12 +13,12 @@
 #include "campaign/ZombieFactory.h"
 #include "engine/AssetPacks.h"
 #include "engine/Runtime.h"
+#include "ui/Notices.h"
 #include "ui/GUIController.h"
 #include "ui/WindowCatalog.h"
 #include "game/WorldSummary.h"
 #include "localization/LTWord.h"
 #include "localization/PlayTexts.h"
-#include "ui/PlayNotice.h"
 
 void GameController::Awake() {
   GameCtr = this;
@@ -116,7 +116,8 @@ void GameController::Update() {
   if (playing) {
     const int frame = engine::Time::frameCount() - WorldSummary::WorldLoadingFrames();
     if (auto done = autosave.AfterStep(engine::Time::deltaTime(), !wasBreak && factory->isBreakTime, frame, factory->stage))
-      PlayNotice::Post(done->saved ? PlayTexts::Phrase("Autosaved", done->slot) : LTWord::SaveFailed(done->slot));
+      done->saved ? Notices::Raise("Autosaved", PlayTexts::Phrase("Autosaved", done->slot))
+                  : Notices::Raise("SaveFailed", LTWord::SaveFailed(done->slot));
   }
 }
 

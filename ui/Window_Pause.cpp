@@ -1,3 +1,4 @@
+#include "ui/Notices.h"
 #include "ui/Window_Pause.h"
 
 #include <cmath>
@@ -74,7 +75,7 @@ void Window_Pause::OnSpeed(int speed) {
 
 void Window_Pause::OnNextWave() {
   ZombieFactory* factory = ZombieFactory::Instance;
-  if (!factory || !factory->CallNextWave()) PlayNotice::Post(PlayTexts::Text("NoBreak"));
+  if (!factory || !factory->CallNextWave()) Notices::Raise("NoBreak", PlayTexts::Text("NoBreak"));
   Refresh();
 }
 

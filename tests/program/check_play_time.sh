@@ -76,8 +76,8 @@ run --world --dt 0.5 --frames 250 --input "$dir/next.json"
 want "$(field '[s["isBreakTime"], s["stage"], s["timer"]]')" "[false, 2, 180.0]" "N ends the break"
 echo '[{"frame": 10, "key": "N"}]' > "$dir/early.json"
 run --world --frames 12 --input "$dir/early.json"
-want "$(field '[s["isBreakTime"], s["stage"], s["playControls"]["notice"]]')" \
-  '[false, 1, "The next wave can only be called during a break"]' "N during a wave"
+want "$(field '[s["isBreakTime"], s["stage"], s["messages"][-1]["key"], s["messages"][-1]["text"]]')" \
+  '[false, 1, "NoBreak", "The next wave can only be called during a break"]' "N during a wave"
 echo '[{"frame": 245, "click": "Pause/NextWave"}]' > "$dir/button.json"
 run --world --dt 0.5 --frames 246 --input "$dir/button.json"
 want "$(field '[s["isBreakTime"], s["stage"]]')" "[false, 2]" "the Next wave button"
