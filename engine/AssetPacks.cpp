@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/JsonRead.h"
 #include "engine/Names.h"
 #include "engine/Runtime.h"
 #include "engine/pack/PackFile.h"
@@ -76,11 +77,11 @@ LoadedEntry* FindEntry(const std::string& packName, const std::string& name, pac
 }
 
 std::optional<nlohmann::json> ParseTree(LoadedEntry& entry) {
-  nlohmann::json j = nlohmann::json::from_cbor(entry.data, true, false);
-  if (j.is_discarded()) {
-    Debug::LogError("asset \"" + entry.name + "\" is damaged");
+  std::string why;
+  std::optional<nlohmann::json> j = JsonRead::ParseCbor(entry.data, why);
+  if (!j) {
+    Debug::LogError("asset \"" + entry.name + "\" is damaged (" + why + ")");
     entry.failed = true;
-    return std::nullopt;
   }
   return j;
 }

@@ -7,6 +7,8 @@
 #include "engine/Camera.h"
 #include "engine/CameraMath.h"
 #include "engine/Input.h"
+#include "engine/JsonRead.h"
+#include "engine/MessageText.h"
 
 namespace engine {
 namespace {
@@ -71,14 +73,14 @@ std::optional<InputScript> InputScript::FromJson(const nlohmann::json& list, std
       return error = where + "needs a whole \"frame\"", std::nullopt;
     Vector2 v;
     for (const auto& [field, value] : e.items())
-      if (!KnownField(field)) return error = where + "unknown field \"" + field + "\"", std::nullopt;
+      if (!KnownField(field)) return error = where + "unknown field \"" + MessageText::Cut(field) + "\"", std::nullopt;
     if (e.contains("mouse") && !ReadVec2(e["mouse"], v)) return error = where + "\"mouse\" is [x, y]", std::nullopt;
     if (e.contains("ground") && !ReadVec2(e["ground"], v))
       return error = where + "\"ground\" is a point of the ground [x, z]", std::nullopt;
     if (e.contains("mouse") && e.contains("ground"))
       return error = where + "gives both \"mouse\" and \"ground\"; give one", std::nullopt;
     if (e.contains("key") && (!e["key"].is_string() || !KeyByName(e["key"].get<std::string>())))
-      return error = where + "unknown key " + e["key"].dump(), std::nullopt;
+      return error = where + "unknown key " + MessageText::Dump(e["key"]), std::nullopt;
     if (e.contains("click") && (!e["click"].is_string() || e["click"].get<std::string>().empty()))
       return error = where + "\"click\" is a widget path such as \"Lobby/Play\"", std::nullopt;
     if (e.contains("locate") && !(e["locate"].is_string() && !e["locate"].get<std::string>().empty()) &&
@@ -86,13 +88,13 @@ std::optional<InputScript> InputScript::FromJson(const nlohmann::json& list, std
       return error = where + "\"locate\" is a widget path or a point of the ground [x, z]", std::nullopt;
     if (e.contains("button") && !(e["button"].is_number_integer() && e["button"].get<long long>() >= 0 &&
                                   e["button"].get<long long>() <= 2))
-      return error = where + "\"button\" is 0, 1 or 2, not " + e["button"].dump(), std::nullopt;
+      return error = where + "\"button\" is 0, 1 or 2, not " + MessageText::Dump(e["button"]), std::nullopt;
     if (e.contains("down") && !e["down"].is_boolean())
-      return error = where + "\"down\" is true or false, not " + e["down"].dump(), std::nullopt;
+      return error = where + "\"down\" is true or false, not " + MessageText::Dump(e["down"]), std::nullopt;
     if (e.contains("scroll") && !e["scroll"].is_number())
-      return error = where + "\"scroll\" is a number, not " + e["scroll"].dump(), std::nullopt;
+      return error = where + "\"scroll\" is a number, not " + MessageText::Dump(e["scroll"]), std::nullopt;
     if (e.contains("text") && !e["text"].is_string())
-      return error = where + "\"text\" is a string, not " + e["text"].dump(), std::nullopt;
+      return error = where + "\"text\" is a string, not " + MessageText::Dump(e["text"]), std::nullopt;
     if (e.contains("touches")) {
       if (!e["touches"].is_array()) return error = where + "\"touches\" is a list", std::nullopt;
       for (const auto& t : e["touches"])
@@ -105,7 +107,7 @@ std::optional<InputScript> InputScript::FromJson(const nlohmann::json& list, std
                  std::nullopt;
     }
     if (e["frame"].get<long long>() < 0 || e["frame"].get<long long>() > 1000000000)
-      return error = where + "\"frame\" is out of range: " + e["frame"].dump(), std::nullopt;
+      return error = where + "\"frame\" is out of range: " + MessageText::Dump(e["frame"]), std::nullopt;
     script.events.emplace_back(e["frame"].get<int>(), e);
   }
   std::stable_sort(script.events.begin(), script.events.end(), [](auto& a, auto& b) { return a.first < b.first; });
@@ -113,11 +115,9 @@ std::optional<InputScript> InputScript::FromJson(const nlohmann::json& list, std
 }
 
 std::optional<InputScript> InputScript::FromFile(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) return error = "input script " + path + ": cannot be read", std::nullopt;
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded()) return error = "input script " + path + ": not valid JSON", std::nullopt;
-  auto script = FromJson(j, error);
+  std::optional<nlohmann::json> j = JsonRead::ReadFile(path, JsonRead::kMaxFileBytes, error);
+  if (!j) return error = "input script " + path + ": " + error, std::nullopt;
+  auto script = FromJson(*j, error);
   if (!script) error = "input script " + path + ": " + error;
   return script;
 }
@@ -137,7 +137,7 @@ void InputScript::Feed(int frame) const {
       std::string path = e["click"].get<std::string>();
       std::optional<Vector2> at = clickTarget ? clickTarget(path) : std::nullopt;
       if (!at) {
-        if (failure.empty()) failure = "frame " + std::to_string(frame) + ": no open widget \"" + path + "\" to click";
+        if (failure.empty()) failure = "frame " + std::to_string(frame) + ": no open widget \"" + MessageText::Cut(path) + "\" to click";
         Application::Quit();
         continue;
       }

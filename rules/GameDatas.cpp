@@ -4,6 +4,7 @@
 
 #include "engine/AssetPacks.h"
 #include "engine/Debug.h"
+#include "engine/JsonRead.h"
 
 #include "rules/PlayerInfo.h"
 
@@ -89,10 +90,11 @@ bool GameDatas::LoadTables(std::string& error) {
 }
 
 bool GameDatas::LoadTables(const std::vector<std::uint8_t>& bytes, std::string& error) {
-  nlohmann::json j = nlohmann::json::from_cbor(bytes, true, false);
-  if (j.is_discarded()) return error = std::string("the balance tables in \"") + kPack + "\" are damaged", false;
+  std::string why;
+  std::optional<nlohmann::json> j = engine::JsonRead::ParseCbor(bytes, why);
+  if (!j) return error = std::string("the balance tables in \"") + kPack + "\" are damaged (" + why + ")", false;
   std::vector<std::string> problems;
-  std::optional<BalanceTables> read = BalanceTables::FromJson(j, problems);
+  std::optional<BalanceTables> read = BalanceTables::FromJson(*j, problems);
   if (!read) return error = "the balance tables are refused: " + problems.front(), false;
   tables = std::move(read);
   return true;

@@ -388,7 +388,7 @@ TEST_F(SaveSystemTest, ADamagedGameIsRefusedWithAMessage) {
       {"cut", "cut short"},
       {"a list", "holds GameSaveSystem+SaveList, not GameSaveSystem+SaveData"},
       {"a language", "holds System.Int32, not GameSaveSystem+SaveData"},
-      {"missing", "cannot open"},
+      {"missing", "missing.QSD cannot be opened"},
   };
   for (const Case& c : cases) {
     engine::Debug::ClearCapture();
