@@ -82,8 +82,10 @@ const BalanceTables& GameDatas::Tables() {
 }
 
 bool GameDatas::LoadTables(std::string& error) {
-  if (!engine::AssetPacks::IsInitialized() || !engine::AssetPacks::LoadPackNow(kPack))
-    return error = std::string("the balance tables need the pack \"") + kPack + "\", which is not loaded", false;
+  std::string why;
+  if (!engine::AssetPacks::IsInitialized() || !engine::AssetPacks::LoadPackNow(kPack, why))
+    return error = std::string("the balance tables need the pack \"") + kPack + "\", which cannot be read" +
+                   (why.empty() ? "" : " (" + why + ")"), false;
   const std::vector<std::uint8_t>* bytes = engine::AssetPacks::LoadBytes(kPack, kEntry);
   if (!bytes) return error = std::string("the pack \"") + kPack + "\" holds no \"" + kEntry + "\"", false;
   return LoadTables(*bytes, error);

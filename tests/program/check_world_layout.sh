@@ -15,7 +15,7 @@ mkdir -p "$out"
 rm -f "$out"/*.png
 export RINGHOLD_BIN=$bin RINGHOLD_OUT=$out
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy python3 - <<'PY'
-import json, os, subprocess, sys
+import json, os, shutil, subprocess, sys
 from concurrent.futures import ThreadPoolExecutor
 
 bin, out = os.environ["RINGHOLD_BIN"], os.environ["RINGHOLD_OUT"]
@@ -72,8 +72,12 @@ def run(screen, size, language="English"):
     script = os.path.join(out, "input", screen + ".json")
     shot = os.path.join(out, f"{screen}_{size}.png" if language == "English" else f"{screen}_{language}.png")
     frames = "60" if screen == "hp_bars" else "20"  # the warriors are hit by then
+    # A game holds its data folder while it runs: each run of the pool plays on a copy.
+    own = os.path.join(out, "input", f"data_{screen}_{size}_{language}")
+    shutil.rmtree(own, ignore_errors=True)
+    shutil.copytree(data_dir(language), own)
     r = subprocess.run([bin, "--world", "--seed", "1", "--frames", frames, "--window-size", size,
-                        "--data-dir", data_dir(language),
+                        "--data-dir", own,
                         "--scenario", os.path.join(out, "input", (screen if screen in own_world else "scenario") + "_world.json"),
                         "--input", script, "--screenshot", shot], capture_output=True, text=True)
     lines = [l for l in r.stdout.splitlines() if l.startswith("{")]
