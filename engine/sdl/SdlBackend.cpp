@@ -42,6 +42,7 @@ struct Backend {
   bool screenshotWritten = false;
   FrameStats stats;
   bool showStats = false;
+  std::function<int()> statsTop;
   std::string openError;
 };
 
@@ -134,7 +135,8 @@ void Render() {
   start = SDL_GetPerformanceCounter();
   SDL_SetRenderDrawBlendMode(b.renderer, SDL_BLENDMODE_BLEND);
   for (const auto& overlay : Overlays()) overlay(b.renderer, w, h);
-  if (b.showStats && b.worldTexts) FrameStats::Draw(b.renderer, *b.worldTexts, b.stats.Last());
+  if (b.showStats && b.worldTexts)
+    FrameStats::Draw(b.renderer, *b.worldTexts, b.stats.Last(), b.statsTop ? b.statsTop() : 4);
   if (b.worldTexts) b.worldTexts->EndFrame();
   b.stats.Add(FrameStats::Phase::Interface, SecondsSince(start));
 }
@@ -151,6 +153,7 @@ bool SdlBackend::Fullscreen() { return B().fullscreen; }
 bool SdlBackend::ScreenshotWritten() { return B().screenshotWritten; }
 void SdlBackend::SetActorCounter(std::function<int()> counter) { B().stats.SetActorCounter(std::move(counter)); }
 void SdlBackend::ShowStats(bool on) { B().showStats = on; }
+void SdlBackend::SetStatsTop(std::function<int()> top) { B().statsTop = std::move(top); }
 bool SdlBackend::StatsShown() { return B().showStats; }
 FrameStats::Figures SdlBackend::TotalStats() { return B().stats.Totals(); }
 void SdlBackend::ResetTotalStats() { B().stats.ResetTotals(); }
