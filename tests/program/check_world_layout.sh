@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The world's screens at 1280x720, 1920x1080 and 800x600, in a real (offscreen) window with
+# The world's screens at 1280x720, 1920x1080, 800x600 and 1599x880 (not 16:9), in a real (offscreen) window with
 # the real fonts: the bar alone, a damaged wall, the Command Center, a soldier and a row of
 # them selected, the menu open, a bought wall being placed, and warriors with their HP bars
 # in a fight (the bars follow the world and are only looked at). The game reports the layout's faults in its summary
@@ -44,7 +44,7 @@ fights = [{"template": "S_Warrior", "tileX": 56, "tileY": 56}, {"template": "S_W
           {"template": "S_Zombie_30", "tileX": 57, "tileY": 56}, {"template": "S_Zombie_30", "tileX": 56, "tileY": 58}]
 screens["hp_bars"] = []
 own_world = {"hp_bars": fights}
-sizes = ["1280x720", "1920x1080", "800x600"]
+sizes = ["1280x720", "1920x1080", "800x600", "1599x880"]  # and an odd size a window manager gives
 os.makedirs(os.path.join(out, "input"), exist_ok=True)
 for name, actors in [("scenario", scenario)] + list(own_world.items()):
     with open(os.path.join(out, "input", name + "_world.json"), "w") as f:
