@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Application.h"
@@ -14,6 +16,7 @@
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "engine/sdl/FrameStats.h"
+#include "engine/sdl/WindowFit.h"
 #include "engine/sdl/SceneScan.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlAudio.h"
@@ -91,6 +94,27 @@ void UpdateSizes() {
   if (SDL_GetRendererOutputSize(b.renderer, &ow, &oh) != 0) ow = ww, oh = wh;
   Screen::SetSize(ow, oh);
   b.input.SetOutputSize(ww, wh, ow, oh);
+}
+
+// On a real desktop the window is held within what the desktop can show; the offscreen and
+// dummy drivers draw at the size asked for.
+void FitToDesktop(SDL_Window* window, int width, int height) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::string(driver) == "offscreen" || std::string(driver) == "dummy") return;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) != 0) return;
+  WindowBorders borders;
+  // Before the window manager has framed the window its borders read as nothing: a title
+  // bar's worth is kept free then.
+  if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0 ||
+      borders.top == 0)
+    borders.top = 30;
+  WindowArea fit = FitWindow({width, height}, {usable.w, usable.h}, borders);
+  if (fit.width == width && fit.height == height) return;
+  Debug::Log("SdlBackend: the desktop shows " + std::to_string(usable.w) + "x" + std::to_string(usable.h) +
+             "; the window opens at " + std::to_string(fit.width) + "x" + std::to_string(fit.height));
+  SDL_SetWindowSize(window, fit.width, fit.height);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void PumpEvents() {
@@ -194,6 +218,7 @@ bool SdlBackend::Open(const SdlOptions& options) {
     return false;
   }
   SDL_SetWindowMinimumSize(b.window, 320, 200);
+  if (!options.fullscreen) FitToDesktop(b.window, options.width, options.height);
   // No vsync: it is not reliable everywhere, so our own clock paces the frames.
   b.renderer = SDL_CreateRenderer(b.window, -1, options.softwareRenderer ? SDL_RENDERER_SOFTWARE : 0);
   if (!b.renderer && !options.softwareRenderer) b.renderer = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_SOFTWARE);
