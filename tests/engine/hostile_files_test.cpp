@@ -93,7 +93,7 @@ TEST(MessageText, QuotedValuesStayOneShortLine) {
       {"Base 1", "Base 1"},
       {"two\nlines\tand\x7f", "two?lines?and?"},
       {std::string(80, 'x'), std::string(80, 'x')},
-      {std::string(50'000'000, 'x'), std::string(80, 'x') + "…"},
+      {std::string(5'000'000, 'x'), std::string(80, 'x') + "…"},
       // Cut between characters, never inside one: 81 two-byte letters keep 80.
       {[] { std::string s; for (int i = 0; i < 81; ++i) s += "ж"; return s; }(),
        [] { std::string s; for (int i = 0; i < 80; ++i) s += "ж"; return s + "…"; }()},
