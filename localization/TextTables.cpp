@@ -5,11 +5,11 @@
 #include "engine/Debug.h"
 #include "localization/BuiltInTextFiles.h"
 #include "localization/LocalizeKey.h"
-#include "localization/LTNotice.h"
+#include "localization/LTRefusal.h"
 #include "localization/UpgradeKeys.h"
 
 struct TextTables::Set {
-  TextTable words, actors, upgradeNames, upgradeExplanations, notices;
+  TextTable words, actors, upgradeNames, upgradeExplanations, refusals;
 };
 
 namespace {
@@ -38,7 +38,7 @@ TextTables::Set TextTables::Read(std::vector<std::string>& errors) {
   set.actors = ReadTable("ActorExplanations.json", actors, errors);
   set.upgradeNames = ReadTable("UpgradeNames.json", upgrades, errors);
   set.upgradeExplanations = ReadTable("UpgradeExplanations.json", upgrades, errors);
-  set.notices = ReadTable("Notices.json", TextTable::Rules{{kNoticeNames.begin(), kNoticeNames.end()}, true, {}}, errors);
+  set.refusals = ReadTable("Refusals.json", TextTable::Rules{{kRefusalNames.begin(), kRefusalNames.end()}, true, {}}, errors);
   return set;
 }
 
@@ -62,4 +62,4 @@ const TextTable& TextTables::Words() { return Loaded().words; }
 const TextTable& TextTables::ActorExplanations() { return Loaded().actors; }
 const TextTable& TextTables::UpgradeNames() { return Loaded().upgradeNames; }
 const TextTable& TextTables::UpgradeExplanations() { return Loaded().upgradeExplanations; }
-const TextTable& TextTables::Notices() { return Loaded().notices; }
+const TextTable& TextTables::Refusals() { return Loaded().refusals; }

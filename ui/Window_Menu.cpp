@@ -2,7 +2,7 @@
 
 #include "campaign/GameSaveSystem.h"
 #include "engine/Application.h"
-#include "localization/LTNotice.h"
+#include "localization/LTRefusal.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
 #include "localization/LTWord.h"
@@ -20,7 +20,7 @@ void Window_Menu::Init(engine::Transform* parent) {
   Bind({"Window", "Save"}, [gui] {
     // An ended game is not saved: the press says so instead of opening the save window.
     if (!GameSaveSystem::Refused().empty())
-      Window_MessageBox::Ask(LTNotice::GameOverNoSave(), Window_MessageBox::OK, nullptr);
+      Window_MessageBox::Ask(LTRefusal::GameOverNoSave(), Window_MessageBox::OK, nullptr);
     else
       gui->OpenWindow(WindowKey::SaveGame);
   });

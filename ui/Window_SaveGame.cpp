@@ -4,7 +4,7 @@
 #include "campaign/GameSaveSystem.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
-#include "localization/LTNotice.h"
+#include "localization/LTRefusal.h"
 #include "localization/LTWord.h"
 #include "ui/Window_MessageBox.h"
 
@@ -26,7 +26,7 @@ void Window_SaveGame::OnSelectedItem(const std::string& name) {
 
 void Window_SaveGame::Save(const std::string& name) {
   if (!GameSaveSystem::Refused().empty()) {
-    Window_MessageBox::Ask(LTNotice::GameOverNoSave(), Window_MessageBox::OK, nullptr);
+    Window_MessageBox::Ask(LTRefusal::GameOverNoSave(), Window_MessageBox::OK, nullptr);
     return;
   }
   if (GameSaveSystem::SaveGame(name)) {

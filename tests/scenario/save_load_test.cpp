@@ -3,7 +3,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/WorldSummary.h"
-#include "localization/LTNotice.h"
+#include "localization/LTRefusal.h"
 #include "ui/GUIController.h"
 #include "ui/Window_MessageBox.h"
 #include "campaign/GameSaveState.h"
@@ -158,6 +158,6 @@ TEST_F(SaveLoadScenario, AGameThatHasEndedIsNotSavedAndTheMenuSaysWhy) {
   EXPECT_EQ(gui->GetWindow(WindowKey::SaveGame), nullptr);
   auto* box = gui->GetWindow<Window_MessageBox>(WindowKey::MessageBox);
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->Message(), LTNotice::GameOverNoSave());
+  EXPECT_EQ(box->Message(), LTRefusal::GameOverNoSave());
   EXPECT_EQ(box->Message(), "The game is over: a fallen base cannot be saved");
 }
