@@ -93,8 +93,7 @@ void ActorManager::AddBaseActor(engine::GameObject* object) {
     actor->Init(1, 0);
     actor->activeSlot = activeActors.size();
     activeActors.push_back(actor);
-    // The Command Center stands with the scene, yet repairing everything must mend it too.
-    if (Repairable(*actor)) repairAll.push_back(actor);
+    // Not in repairAll: the base's buildings are mended by their own Repair.
     return;
   }
   // Registering may not change the tree, but a copy keeps the walk safe if it does.

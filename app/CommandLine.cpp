@@ -10,6 +10,7 @@
 
 #include "campaign/GameSaveSystem.h"
 #include "engine/Runtime.h"
+#include "engine/MessageText.h"
 
 namespace {
 
@@ -128,8 +129,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     bool known = texts.count(arg) || arg == "--frames" || arg == "--dt" || arg == "--seed" || arg == "--speed" ||
                  arg == "--window-size" || arg == "--replay-speed";
     if (!known && arg.rfind("-", 0) != 0)
-      return error = "unexpected argument \"" + arg + "\" (every option is a flag, such as --scenario FILE)", std::nullopt;
-    if (!known) return error = "unknown flag: " + std::string(argv[i]), std::nullopt;
+      return error = "unexpected argument \"" + engine::MessageText::Cut(arg) + "\" (every option is a flag, such as --scenario FILE)", std::nullopt;
+    if (!known) return error = "unknown flag: " + engine::MessageText::Cut(argv[i]), std::nullopt;
     if (!hasInlineValue) {
       if (i + 1 >= argc) return error = "flag " + arg + " needs a value", std::nullopt;
       value = argv[++i];
@@ -139,11 +140,11 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       *t->second = value;
     } else if (arg == "--frames") {
       long long n = 0;
-      if (!ParseInt(value, n) || n < 0 || n > 1000000000) return error = "bad value for --frames: " + value, std::nullopt;
+      if (!ParseInt(value, n) || n < 0 || n > 1000000000) return error = "bad value for --frames: " + engine::MessageText::Cut(value), std::nullopt;
       cl.frames = static_cast<int>(n);
     } else if (arg == "--dt") {
       float dt = 0;
-      if (!ParseFloat(value, dt) || !(dt > 0) || dt > 10) return error = "bad value for --dt: " + value, std::nullopt;
+      if (!ParseFloat(value, dt) || !(dt > 0) || dt > 10) return error = "bad value for --dt: " + engine::MessageText::Cut(value), std::nullopt;
       cl.dt = dt;
     } else if (arg == "--speed") {
       long long n = 0;
@@ -160,12 +161,12 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       long long w = 0, h = 0;
       if (x == std::string::npos || !ParseInt(value.substr(0, x), w) || !ParseInt(value.substr(x + 1), h) ||
           w < 320 || w > 7680 || h < 240 || h > 4320)
-        return error = "bad value for --window-size: " + value + " (WIDTHxHEIGHT, from 320x240 to 7680x4320)", std::nullopt;
+        return error = "bad value for --window-size: " + engine::MessageText::Cut(value) + " (WIDTHxHEIGHT, from 320x240 to 7680x4320)", std::nullopt;
       cl.windowWidth = static_cast<int>(w);
       cl.windowHeight = static_cast<int>(h);
     } else if (arg == "--seed") {
       long long n = 0;
-      if (!ParseInt(value, n) || n < 0) return error = "bad value for --seed: " + value, std::nullopt;
+      if (!ParseInt(value, n) || n < 0) return error = "bad value for --seed: " + engine::MessageText::Cut(value), std::nullopt;
       cl.seed = static_cast<unsigned long long>(n);
       cl.seedSet = true;
     }
@@ -176,9 +177,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
 
 bool CommandLine::Check(std::string& error) const {
   if (!renderer.empty() && renderer != "software" && renderer != "default")
-    return error = "bad value for --renderer: " + renderer + " (software or default)", false;
+    return error = "bad value for --renderer: " + engine::MessageText::Cut(renderer) + " (software or default)", false;
   if (!platform.empty() && std::find(std::begin(kPlatforms), std::end(kPlatforms), platform) == std::end(kPlatforms))
-    return error = "bad value for --platform: " + platform + " (Linux, Android or IPhonePlayer)", false;
+    return error = "bad value for --platform: " + engine::MessageText::Cut(platform) + " (Linux, Android or IPhonePlayer)", false;
   bool game = world || !load.empty();
   if (!scenario.empty() && !game) return error = "--scenario needs --world (or --load): it places actors in a game", false;
   if (!save.empty() && !game) return error = "--save needs --world (or --load): there is no game to save", false;
@@ -186,8 +187,8 @@ bool CommandLine::Check(std::string& error) const {
     return error = "--gallery shows the art only; it cannot be combined with --world, --load, --scenario or --save", false;
   for (auto [flag, name] : {std::pair{"--save", &save}, std::pair{"--load", &load}})
     if (!name->empty() && !GameSaveSystem::IsAcceptedName(*name))
-      return error = std::string("bad value for ") + flag + ": \"" + *name + "\" cannot name a saved game " +
-                     "(it must be UTF-8 text, not \".\" or \"..\", without '/', '\\' or NUL)", false;
+      return error = std::string("bad value for ") + flag + ": \"" + engine::MessageText::Cut(*name) +
+                     "\" cannot name a saved game: " + GameSaveSystem::NameProblem(*name), false;
   if (stateHash && !(headless && game)) return error = "--state-hash needs --headless and --world (or --load)", false;
   if (!screenshot.empty() && headless) return error = "--screenshot needs a window; it cannot be combined with --headless", false;
   if (!screenshot.empty() && frames < 0) return error = "--screenshot needs --frames N (the frame to save)", false;

@@ -137,10 +137,12 @@ int HeadlessRun::Run(const CommandLine& cl) {
   int status = 0;
   if (!cl.save.empty()) {
     GameSaveSystem::LoadList();
-    bool saved = world && GameSaveSystem::SaveGame(cl.save);
+    std::string refused = GameSaveSystem::Refused();
+    bool saved = world && refused.empty() && GameSaveSystem::SaveGame(cl.save);
     summary["saved"] = saved;
     if (!saved) {
-      std::fprintf(stderr, "ringhold: the game could not be saved as \"%s\"\n", cl.save.c_str());
+      std::fprintf(stderr, "ringhold: the game could not be saved as \"%s\"%s%s\n", cl.save.c_str(),
+                   refused.empty() ? "" : ": ", refused.c_str());
       status = 1;
     }
   }

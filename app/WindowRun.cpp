@@ -23,6 +23,7 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/sdl/SdlBackend.h"
+#include "ui/StatsOverlayPlace.h"
 #include "engine/sdl/UiRenderer.h"
 #include "rules/PlayerInfo.h"
 #include "ui/ClickTargets.h"
@@ -105,6 +106,7 @@ int WindowRun::Run(const CommandLine& cl) {
   }
   engine::UiRenderer::InstallOverlay();  // the interface is drawn over the world
   engine::SdlBackend::SetActorCounter(LiveActors);
+  engine::SdlBackend::SetStatsTop(StatsOverlayPlace::Top);
   if (script) script->clickTarget = ClickTargets::Centre;
   Launcher::Launch();
   GameEngine* engineHost = GameEngine::Instance();

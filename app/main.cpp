@@ -16,6 +16,7 @@
 #include "campaign/GameSaveState.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/FolderLock.h"
 #include "engine/Random.h"
 
 #ifndef RINGHOLD_VERSION
@@ -57,6 +58,21 @@ bool PacksFound(const CommandLine& cl) {
   return false;
 }
 
+// A game holds its data folder for as long as it runs. A folder given as a file is left to
+// the flag check, which names it.
+bool HoldDataFolder(engine::FolderLock& lock, bool headless) {
+  std::filesystem::path folder = engine::Application::PersistentDataPath();
+  std::error_code ec;
+  if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec)) return true;
+  // A headless run leaves a player's folder that does not exist yet alone: nothing there to
+  // share, and checks and benchmarks must not make one (a save at the end makes it itself).
+  if (headless && !std::filesystem::exists(folder, ec)) return true;
+  std::string error;
+  if (lock.Take(folder, error)) return true;
+  std::fprintf(stderr, "ringhold: %s\n", error.c_str());
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +99,8 @@ int main(int argc, char** argv) {
   if (!cl.dumpSave.empty()) return HeadlessRun::DumpSave(cl.dumpSave);
   if (!PacksFound(cl)) return std::getenv("RINGHOLD_DATA") && *std::getenv("RINGHOLD_DATA") ? 2 : 1;
   if (cl.gallery) return Gallery::Run(cl);
+  engine::FolderLock folderLock;
+  if (!HoldDataFolder(folderLock, cl.headless)) return 1;
   if (cl.headless) return HeadlessRun::Run(cl);
 
 #ifdef RINGHOLD_HAVE_SDL

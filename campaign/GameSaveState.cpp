@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "actors/ActorManager.h"
+#include "actors/CommandCenter.h"
 #include "actors/GameActor.h"
 #include "engine/Debug.h"
 #include "rules/PlayerInfo.h"
@@ -58,7 +59,19 @@ void ForEachSpawnerField(F&& f) {
 
 }  // namespace
 
-void GameSaveState::Install() { GameSaveSystem::SetCapture(&GameSaveState::Capture); }
+void GameSaveState::Install() {
+  GameSaveSystem::SetCapture(&GameSaveState::Capture);
+  GameSaveSystem::SetRefusal(&GameSaveState::Refusal);
+}
+
+std::string GameSaveState::Refusal() {
+  // A save of an ended game would load as a live one with a fresh Command Center.
+  if (!ActorManager::Exists()) return {};
+  for (GameActor* actor : ActorManager::Instance()->activeActors)
+    if (auto* center = dynamic_cast<CommandCenter*>(actor); center && center->IsBase() && center->HasFallen())
+      return "the game has ended (the Command Center has fallen)";
+  return {};
+}
 
 bool GameSaveState::Capture(SaveData& data) {
   ZombieFactory* spawner = ZombieFactory::Instance;

@@ -3,12 +3,16 @@
 // spawner, the research records and the actor pool, and puts a loaded save back into a new
 // world in the order world loading restores it. Every value of the save is checked first
 // (SaveCheck): what is out of range is logged and clamped, or its actor left out.
+#include <string>
+
 #include "campaign/GameSaveSystem.h"
 
 class GameSaveState {
  public:
-  // Lets GameSaveSystem::SaveGame read the running game.
+  // Lets GameSaveSystem::SaveGame read the running game and refuse an ended one.
   static void Install();
+  // Why the running game may not be saved: its Command Center has fallen. Empty otherwise.
+  static std::string Refusal();
   // A save of the running game as it is now; false when no world is running.
   static bool Capture(GameSaveSystem::SaveData& data);
 

@@ -10,6 +10,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/MessageText.h"
 #include "engine/nrbf/NrbfDump.h"
 #include "engine/nrbf/Utf8.h"
 #include "localization/LanguageTable.h"
@@ -21,6 +22,7 @@ namespace {
 
 struct SaveState {
   GameSaveSystem::Capture capture;
+  GameSaveSystem::Refusal refusal;
   std::string library = GameSaveSystem::kDefaultLibrary;
   std::unique_ptr<SaveFormat> format;
 };
@@ -67,19 +69,14 @@ bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// A name from a file as the log may show it: bytes that are no text become '?'.
-std::string Printable(std::string name) {
-  const bool utf8 = engine::nrbf::IsValidUtf8(name);
-  for (char& c : name) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7f || (!utf8 && b >= 0x80)) c = '?';
-  }
-  return name;
-}
+// A name from a file or a flag as the log may show it: one short line.
+std::string Printable(std::string_view name) { return engine::MessageText::Cut(name); }
 
 }  // namespace
 
 void GameSaveSystem::SetCapture(Capture capture) { State().capture = std::move(capture); }
+void GameSaveSystem::SetRefusal(Refusal refusal) { State().refusal = std::move(refusal); }
+std::string GameSaveSystem::Refused() { return State().refusal ? State().refusal() : std::string(); }
 
 void GameSaveSystem::AddActor(SaveData& data, const ActorView& actor) {
   if (!actor.active || actor.isBase || actor.currHP <= 0) return;
@@ -111,6 +108,10 @@ std::string GameSaveSystem::NameProblem(std::string_view name) {
   if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
     return "the name holds a path separator or a NUL character";
   if (!engine::nrbf::IsValidUtf8(name)) return "the name is not valid UTF-8";
+  if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
+    return "the name holds a control character (a line break, a tab)";
+  if (name.size() > kMaxNameBytes)
+    return "the name is longer than " + std::to_string(kMaxNameBytes) + " bytes, more than a file name can hold";
   if (IsReservedName(name)) return "the name is that of the game's own " + std::string(name) + " file";
   return {};
 }
@@ -129,7 +130,10 @@ void GameSaveSystem::LoadList() {
   RemoveStaleTemporaries();
   const std::filesystem::path path = ListPath();
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return;
+  if (!std::filesystem::exists(path, ec)) {
+    AddUnlisted();  // the first save may have been cut short before its list was written
+    return;
+  }
   std::string error;
   auto bytes = SaveFile::Read(path, SaveFormat::kMaxFileBytes, error);
   std::optional<SaveList> list;
@@ -149,7 +153,7 @@ void GameSaveSystem::LoadList() {
       engine::Debug::LogWarning("GameSaveSystem: the save list holds an unusable name \"" + Printable(name) + "\" (" +
                                 problem + "); dropped");
     } else if (!seen.insert(name).second) {
-      engine::Debug::LogWarning("GameSaveSystem: the save list holds \"" + name + "\" twice; kept once");
+      engine::Debug::LogWarning("GameSaveSystem: the save list holds \"" + Printable(name) + "\" twice; kept once");
     } else if (SaveNames().names.size() == SaveFormat::kMaxSaveNames) {
       engine::Debug::LogWarning("GameSaveSystem: the save list holds more than " +
                                 std::to_string(SaveFormat::kMaxSaveNames) + " names; the rest are left out");
@@ -158,6 +162,46 @@ void GameSaveSystem::LoadList() {
       SaveNames().names.push_back(std::move(name));
     }
   }
+  AddUnlisted();
+}
+
+void GameSaveSystem::AddUnlisted() {
+  std::unordered_set<std::string> listed(SaveNames().names.begin(), SaveNames().names.end());
+  struct Found {
+    std::filesystem::file_time_type written;
+    std::string name;
+  };
+  std::vector<Found> found;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(engine::Application::PersistentDataPath(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    const std::string file = it->path().filename().string();
+    if (!EndsWith(file, kGameExtension)) continue;
+    std::string name = file.substr(0, file.size() - kGameExtension.size());
+    if (listed.count(name) || !IsAcceptedName(name)) continue;
+    std::string error;
+    auto bytes = SaveFile::Read(it->path(), SaveFormat::kMaxFileBytes, error);
+    if (!bytes || !Format().ReadSaveData(*bytes, error)) continue;  // not a game of ours: left alone
+    found.push_back({it->last_write_time(typeError), std::move(name)});
+  }
+  if (found.empty()) return;
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    return a.written != b.written ? a.written < b.written : a.name < b.name;
+  });
+  std::string names;
+  std::size_t added = 0;
+  for (Found& f : found) {
+    if (SaveNames().names.size() == SaveFormat::kMaxSaveNames) break;
+    if (added < 3) names += (added ? ", \"" : "\"") + Printable(f.name) + "\"";
+    SaveNames().names.push_back(std::move(f.name));
+    ++added;
+  }
+  if (added > 3) names += " and " + std::to_string(added - 3) + " more";
+  engine::Debug::Log("GameSaveSystem: " + std::to_string(added) + " saved game" + (added == 1 ? "" : "s") +
+                     " in the folder missing from the save list added back: " + names);
+  if (!WriteList()) engine::Debug::LogWarning("GameSaveSystem: the save list with the games added back is not written");
 }
 
 void GameSaveSystem::RebuildList() {
@@ -230,12 +274,16 @@ bool GameSaveSystem::SaveLanguage(LanguageKey key) {
 
 bool GameSaveSystem::SaveGame(const std::string& name) {
   if (std::string problem = NameProblem(name); !problem.empty()) {
-    engine::Debug::LogWarning("GameSaveSystem.SaveGame: refused the name \"" + name + "\": " + problem);
+    engine::Debug::LogWarning("GameSaveSystem.SaveGame: refused the name \"" + Printable(name) + "\": " + problem);
     return false;
   }
   if (!IsSaveName(name) && SaveNames().names.size() >= SaveFormat::kMaxSaveNames) {
-    engine::Debug::LogWarning("GameSaveSystem.SaveGame: refused \"" + name + "\": the save list is full (" +
+    engine::Debug::LogWarning("GameSaveSystem.SaveGame: refused \"" + Printable(name) + "\": the save list is full (" +
                               std::to_string(SaveFormat::kMaxSaveNames) + " games); delete one first");
+    return false;
+  }
+  if (std::string why = Refused(); !why.empty()) {
+    engine::Debug::LogWarning("GameSaveSystem.SaveGame: refused \"" + Printable(name) + "\": " + why);
     return false;
   }
   // Whatever an earlier save of this name cut short left behind goes now, whatever follows.
@@ -248,7 +296,7 @@ bool GameSaveSystem::SaveGame(const std::string& name) {
     return false;
   }
   if (data.actorInfos.size() > SaveFormat::kMaxSavedActors) {
-    engine::Debug::LogWarning("GameSaveSystem.SaveGame: \"" + name + "\" keeps the first " +
+    engine::Debug::LogWarning("GameSaveSystem.SaveGame: \"" + Printable(name) + "\" keeps the first " +
                               std::to_string(SaveFormat::kMaxSavedActors) + " of " +
                               std::to_string(data.actorInfos.size()) + " actors, the most a saved game holds");
     data.actorInfos.resize(SaveFormat::kMaxSavedActors);
@@ -256,7 +304,7 @@ bool GameSaveSystem::SaveGame(const std::string& name) {
   // The game file goes first: should anything fail or the process die before the list is
   // written, the list still only names games that exist.
   const std::filesystem::path path = GamePath(name);
-  if (!WriteGraph(path, Format().Graph(data), ("the game \"" + name + "\"").c_str())) return false;
+  if (!WriteGraph(path, Format().Graph(data), ("the game \"" + Printable(name) + "\"").c_str())) return false;
   if (IsSaveName(name)) return true;
 
   SaveNames().names.push_back(name);
@@ -275,7 +323,7 @@ std::optional<GameSaveSystem::SaveData> GameSaveSystem::LoadGame(const std::stri
 
 std::optional<GameSaveSystem::SaveData> GameSaveSystem::ReadGame(const std::string& name) {
   if (!IsAcceptedName(name)) {
-    engine::Debug::LogError("GameSaveSystem.LoadGame: refused the name \"" + name + "\"");
+    engine::Debug::LogError("GameSaveSystem.LoadGame: refused the name \"" + Printable(name) + "\": " + NameProblem(name));
     return std::nullopt;
   }
   const std::filesystem::path path = GamePath(name);
@@ -284,7 +332,7 @@ std::optional<GameSaveSystem::SaveData> GameSaveSystem::ReadGame(const std::stri
   std::optional<SaveData> data;
   if (bytes) data = Format().ReadSaveData(*bytes, error);
   if (!data) {
-    engine::Debug::LogError("GameSaveSystem.LoadGame: the saved game \"" + name + "\" cannot be loaded: " + error);
+    engine::Debug::LogError("GameSaveSystem.LoadGame: the saved game \"" + Printable(name) + "\" cannot be loaded: " + error);
   }
   return data;
 }

@@ -11,6 +11,7 @@
 // installs with SetCapture (it reads the player state, the wave spawner and the actor pool);
 // everything else here is independent of the game objects.
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -93,6 +94,10 @@ class GameSaveSystem {
   // game installs it; it adds actors with AddActor.
   using Capture = std::function<bool(SaveData&)>;
   static void SetCapture(Capture capture);
+  // Why the running game may not be saved now (it has ended), or empty. The game installs it.
+  using Refusal = std::function<std::string()>;
+  static void SetRefusal(Refusal refusal);
+  static std::string Refused();
 
   // Adds the actor to the save when it is alive, active and not part of the world scene,
   // under its scene object name with every "(Clone)" removed.
@@ -103,15 +108,18 @@ class GameSaveSystem {
   static SaveList& SaveNames();
 
   // Replaces SaveNames by the list file. Unusable names in it are dropped one by one; a list
-  // that cannot be read at all is rebuilt from the game files in the folder, by name. Removes
-  // the temporary files that saves cut short left behind.
+  // that cannot be read at all is rebuilt from the game files in the folder, by name. Games in
+  // the folder that read as saves but that the list lacks (a save killed between writing its
+  // game and the list) are added back after the listed ones, oldest first, and the list is
+  // written again. Removes the temporary files that saves cut short left behind.
   static void LoadList();
   // The stored language, or the one the system language maps to.
   static LanguageKey LoadLanguage();
   static bool SaveLanguage(LanguageKey key);
   static bool IsSaveName(const std::string& name);
   // Saves the running game under the name; false (and nothing written) for a refused name,
-  // no game to capture, or a file that cannot be written.
+  // a game that may not be saved (Refused), no game to capture, or a file that cannot be
+  // written.
   static bool SaveGame(const std::string& name);
   // The saved game, or nothing (logged) when it is missing or cannot be read. Its values are
   // checked (SaveCheck::CheckData): those out of range come back clamped, logged.
@@ -122,9 +130,13 @@ class GameSaveSystem {
   static bool DeleteGame(const std::string& name);
 
   // Names that cannot be saved under: empty, "." or "..", a path separator ('/' or '\'),
-  // a NUL character, text that is not UTF-8, or the name of the list or the language file
-  // ("SaveList", "Language", in any letter case), whose files a game file would replace.
+  // a NUL or other control character (a line break would split files' and messages' lines),
+  // text that is not UTF-8, longer than kMaxNameBytes, or the name of the list or the
+  // language file ("SaveList", "Language", in any letter case), whose files a game file would
+  // replace.
   static bool IsAcceptedName(std::string_view name);
+  // A file name holds 255 bytes; the game's temporary file adds ".QSD.tmp" to the name.
+  static constexpr std::size_t kMaxNameBytes = 255 - 8;
   // Why a name cannot be saved under; empty when it can.
   static std::string NameProblem(std::string_view name);
 
@@ -144,5 +156,6 @@ class GameSaveSystem {
  private:
   static bool WriteList();
   static void RebuildList();
+  static void AddUnlisted();
   static void RemoveStaleTemporaries();
 };

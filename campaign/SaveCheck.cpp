@@ -7,7 +7,9 @@
 #include <tuple>
 
 #include "actors/GameActor.h"
+#include "campaign/SaveFormat.h"
 #include "engine/Debug.h"
+#include "engine/MessageText.h"
 #include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "campaign/ZombieFactory.h"
@@ -26,7 +28,7 @@ std::string Text(int v) { return std::to_string(v); }
 
 // How a saved actor is named in the log.
 std::string ActorText(const GameSaveSystem::ActorInfo& info) {
-  return "actor \"" + info.assetName + "\" at x " + Text(info.x) + ", z " + Text(info.z);
+  return "actor \"" + engine::MessageText::Cut(info.assetName) + "\" at x " + Text(info.x) + ", z " + Text(info.z);
 }
 
 // Brings an int into [low, high], reporting it when it was outside.
@@ -57,6 +59,11 @@ int MaxResearchLevel(UpgradeType type) {
 
 void CheckSpawner(std::string_view save, GameSaveSystem::SaveData& d) {
   Clamp(save, "stage", d.stage, 1, SaveCheck::kMaxStage);
+  // Counters the game only carries from save to save: each within what a game can reach.
+  Clamp(save, "zombieCount", d.zombieCount, 0, SaveCheck::kMaxZombieCount);
+  Clamp(save, "deleteCount", d.deleteCount, 0, SaveCheck::kMaxZombieCount);
+  Clamp(save, "breakCount", d.breakCount, 0, SaveCheck::kMaxStage);
+  Clamp(save, "totalBreakCount", d.totalBreakCount, 0, SaveCheck::kMaxStage);
   Clamp(save, "currStage", d.currStage, 0, SaveCheck::kMaxStage);
   Clamp(save, "bossStage", d.bossStage, 0, SaveCheck::kMaxStage);
   const float stageInterval = d.stage == 1 ? SaveCheck::kMaxSpawnTime : 1 / (d.stage * 0.5f);
@@ -104,7 +111,7 @@ void CheckResearch(std::string_view save, GameSaveSystem::SaveData& d) {
 }  // namespace
 
 void SaveCheck::Report(std::string_view saveName, const std::string& what) {
-  std::string line = "the saved game \"" + std::string(saveName) + "\": " + what;
+  std::string line = "the saved game \"" + engine::MessageText::Cut(saveName) + "\": " + what;
   // Names come from the file: no control character may break the line or the terminal.
   for (char& c : line)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
@@ -126,6 +133,11 @@ void SaveCheck::CheckData(std::string_view save, GameSaveSystem::SaveData& d) {
   CheckSpawner(save, d);
   CheckResearch(save, d);
   auto& actors = d.actorInfos;
+  if (actors.size() > SaveFormat::kMaxSavedActors) {
+    Report(save, "actorInfos holds " + std::to_string(actors.size()) + " actors, more than the " +
+                     std::to_string(SaveFormat::kMaxSavedActors) + " a saved game holds; the first are kept");
+    actors.resize(SaveFormat::kMaxSavedActors);
+  }
   auto noPosition = [](const GameSaveSystem::ActorInfo& a) { return !std::isfinite(a.x) || !std::isfinite(a.z); };
   for (const GameSaveSystem::ActorInfo& a : actors)
     if (noPosition(a))

@@ -19,6 +19,8 @@ class SaveCheck {
   static constexpr int kMaxStage = 1000;
   // The longest interval between two zombies (the first wave's).
   static constexpr float kMaxSpawnTime = 2;
+  // The most zombies a game can have counted: 90 a stage, up to the last stage.
+  static constexpr int kMaxZombieCount = 90 * kMaxStage;
 
   // The values that need no world: counters, the wave spawner, the research records and the
   // actors' positions being numbers at all (an actor at no position is left out).

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/FileBytes.h"
+
 namespace {
 
 std::string Describe(const std::string& what, const std::filesystem::path& path, int err) {
@@ -98,42 +100,8 @@ bool SaveFile::Replace(const std::filesystem::path& path, std::span<const std::u
 
 std::optional<std::vector<std::uint8_t>> SaveFile::Read(const std::filesystem::path& path, std::size_t maxBytes,
                                                         std::string& error) {
-  Descriptor in(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (in.Get() < 0) {
-    error = Describe("cannot open", path, errno);
-    return std::nullopt;
-  }
-  struct stat info {};
-  if (::fstat(in.Get(), &info) != 0) {
-    error = Describe("cannot read", path, errno);
-    return std::nullopt;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    error = path.string() + " is not a regular file";
-    return std::nullopt;
-  }
-  if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
-    error = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
-    return std::nullopt;
-  }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
-  std::size_t done = 0;
-  for (;;) {
-    if (done == bytes.size()) {
-      // The file may have grown since fstat; read on until the end, within the bound.
-      if (bytes.size() >= maxBytes) break;
-      bytes.resize(std::min(maxBytes, bytes.size() + 4096));
-    }
-    ssize_t n = ::read(in.Get(), bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = Describe("cannot read", path, errno);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  bytes.resize(done);
+  auto bytes = engine::ReadRegularFile(path, maxBytes, error);
+  if (!bytes) error = path.string() + " " + error;
   return bytes;
 }
 

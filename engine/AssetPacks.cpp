@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/JsonRead.h"
 #include "engine/Names.h"
 #include "engine/Runtime.h"
 #include "engine/pack/PackFile.h"
@@ -76,11 +77,11 @@ LoadedEntry* FindEntry(const std::string& packName, const std::string& name, pac
 }
 
 std::optional<nlohmann::json> ParseTree(LoadedEntry& entry) {
-  nlohmann::json j = nlohmann::json::from_cbor(entry.data, true, false);
-  if (j.is_discarded()) {
-    Debug::LogError("asset \"" + entry.name + "\" is damaged");
+  std::string why;
+  std::optional<nlohmann::json> j = JsonRead::ParseCbor(entry.data, why);
+  if (!j) {
+    Debug::LogError("asset \"" + entry.name + "\" is damaged (" + why + ")");
     entry.failed = true;
-    return std::nullopt;
   }
   return j;
 }
@@ -117,17 +118,23 @@ bool AssetPacks::IsInitialized() { return State().initialized; }
 bool AssetPacks::IsLoaded(const std::string& pack) { return State().packs.count(ToLowerAscii(pack)) != 0; }
 
 bool AssetPacks::LoadPackNow(const std::string& packName) {
+  std::string error;
+  if (LoadPackNow(packName, error)) return true;
+  Debug::LogError(error);
+  return false;
+}
+
+bool AssetPacks::LoadPackNow(const std::string& packName, std::string& error) {
   LoaderState& s = State();
   std::string key = ToLowerAscii(packName);
   if (s.packs.count(key)) return true;
   if (!s.initialized) {
-    Debug::LogError("asset pack \"" + packName + "\" asked for before the loader was initialised");
+    error = "asset pack \"" + packName + "\" asked for before the loader was initialised";
     return false;
   }
-  std::string error;
   auto entries = pack::PackFile::Read(ResolvePackFile(Folder(), packName), error);
   if (!entries) {
-    Debug::LogError("asset pack \"" + packName + "\" refused: " + error);
+    error = "asset pack \"" + packName + "\" refused: " + error;
     return false;
   }
   LoadedPack loaded;
@@ -146,6 +153,12 @@ bool AssetPacks::LoadPackNow(const std::string& packName) {
 
 Routine AssetPacks::LoadPack(std::string pack) {
   LoadPackNow(pack);
+  co_return;
+}
+
+Routine AssetPacks::TryLoadPack(std::string pack) {
+  std::string error;
+  LoadPackNow(pack, error);
   co_return;
 }
 

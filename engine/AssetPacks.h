@@ -30,6 +30,8 @@ class AssetPacks {
   // 3. A routine that ends when the pack is loaded (at once if it already is, or if it
   //    cannot be read, which is logged).
   static Routine LoadPack(std::string pack);
+  // The same without a log line when the pack cannot be read (a later step reports it).
+  static Routine TryLoadPack(std::string pack);
   // 4. Replaces the scene with the named scene of a loaded pack. Done at once.
   static AsyncOperationPtr LoadScene(const std::string& pack, const std::string& scene);
   // 5. A template in the background; done at once, as packs are in memory.
@@ -51,6 +53,8 @@ class AssetPacks {
 
   // Synchronous load; true when the pack is (now) loaded.
   static bool LoadPackNow(const std::string& pack);
+  // The same without a log line: false with the reason, for a caller that reports it itself.
+  static bool LoadPackNow(const std::string& pack, std::string& error);
   static bool IsLoaded(const std::string& pack);
   static bool IsInitialized();
   // Names of the assets of a loaded pack, in index order (tools and tests).

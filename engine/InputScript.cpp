@@ -9,6 +9,8 @@
 #include "engine/CameraMath.h"
 #include "engine/Input.h"
 #include "engine/Screen.h"
+#include "engine/JsonRead.h"
+#include "engine/MessageText.h"
 
 namespace engine {
 namespace {
@@ -78,14 +80,14 @@ std::optional<InputScript> InputScript::FromJson(const nlohmann::json& list, std
       return error = where + "needs a whole \"frame\"", std::nullopt;
     Vector2 v;
     for (const auto& [field, value] : e.items())
-      if (!KnownField(field)) return error = where + "unknown field \"" + field + "\"", std::nullopt;
+      if (!KnownField(field)) return error = where + "unknown field \"" + MessageText::Cut(field) + "\"", std::nullopt;
     if (e.contains("mouse") && !ReadVec2(e["mouse"], v)) return error = where + "\"mouse\" is [x, y]", std::nullopt;
     if (e.contains("ground") && !ReadVec2(e["ground"], v))
       return error = where + "\"ground\" is a point of the ground [x, z]", std::nullopt;
     if (e.contains("mouse") && e.contains("ground"))
       return error = where + "gives both \"mouse\" and \"ground\"; give one", std::nullopt;
     if (e.contains("key") && (!e["key"].is_string() || !KeyByName(e["key"].get<std::string>())))
-      return error = where + "unknown key " + e["key"].dump(), std::nullopt;
+      return error = where + "unknown key " + MessageText::Dump(e["key"]), std::nullopt;
     if (e.contains("click") && (!e["click"].is_string() || e["click"].get<std::string>().empty()))
       return error = where + "\"click\" is a widget path such as \"Lobby/Play\"", std::nullopt;
     if (e.contains("locate") && !(e["locate"].is_string() && !e["locate"].get<std::string>().empty()) &&
@@ -93,13 +95,13 @@ std::optional<InputScript> InputScript::FromJson(const nlohmann::json& list, std
       return error = where + "\"locate\" is a widget path or a point of the ground [x, z]", std::nullopt;
     if (e.contains("button") && !(e["button"].is_number_integer() && e["button"].get<long long>() >= 0 &&
                                   e["button"].get<long long>() <= 2))
-      return error = where + "\"button\" is 0, 1 or 2, not " + e["button"].dump(), std::nullopt;
+      return error = where + "\"button\" is 0, 1 or 2, not " + MessageText::Dump(e["button"]), std::nullopt;
     if (e.contains("down") && !e["down"].is_boolean())
-      return error = where + "\"down\" is true or false, not " + e["down"].dump(), std::nullopt;
+      return error = where + "\"down\" is true or false, not " + MessageText::Dump(e["down"]), std::nullopt;
     if (e.contains("scroll") && !e["scroll"].is_number())
-      return error = where + "\"scroll\" is a number, not " + e["scroll"].dump(), std::nullopt;
+      return error = where + "\"scroll\" is a number, not " + MessageText::Dump(e["scroll"]), std::nullopt;
     if (e.contains("text") && !e["text"].is_string())
-      return error = where + "\"text\" is a string, not " + e["text"].dump(), std::nullopt;
+      return error = where + "\"text\" is a string, not " + MessageText::Dump(e["text"]), std::nullopt;
     if (e.contains("touches")) {
       if (!e["touches"].is_array()) return error = where + "\"touches\" is a list", std::nullopt;
       for (const auto& t : e["touches"])
@@ -127,7 +129,7 @@ std::optional<InputScript> InputScript::FromJson(const nlohmann::json& list, std
     if (e.contains("recorded") && !e["recorded"].is_object())
       return error = where + "\"recorded\" is an object of the flags a recording was made with", std::nullopt;
     if (e["frame"].get<long long>() < 0 || e["frame"].get<long long>() > 1000000000)
-      return error = where + "\"frame\" is out of range: " + e["frame"].dump(), std::nullopt;
+      return error = where + "\"frame\" is out of range: " + MessageText::Dump(e["frame"]), std::nullopt;
     int frame = e["frame"].get<int>();
     if (e.contains("dt")) script.frameTimes.emplace_back(frame, e["dt"].get<float>());
     if (e.contains("stateHash")) script.hashes.emplace_back(frame, e["stateHash"].get<std::string>());
@@ -146,11 +148,9 @@ std::optional<InputScript> InputScript::FromJson(const nlohmann::json& list, std
 }
 
 std::optional<InputScript> InputScript::FromFile(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) return error = "input script " + path + ": cannot be read", std::nullopt;
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded()) return error = "input script " + path + ": not valid JSON", std::nullopt;
-  auto script = FromJson(j, error);
+  std::optional<nlohmann::json> j = JsonRead::ReadFile(path, JsonRead::kMaxFileBytes, error);
+  if (!j) return error = "input script " + path + ": " + error, std::nullopt;
+  auto script = FromJson(*j, error);
   if (!script) error = "input script " + path + ": " + error;
   return script;
 }
@@ -193,7 +193,7 @@ void InputScript::Feed(int frame) const {
       std::string path = e["click"].get<std::string>();
       std::optional<Vector2> at = clickTarget ? clickTarget(path) : std::nullopt;
       if (!at) {
-        if (failure.empty()) failure = "frame " + std::to_string(frame) + ": no open widget \"" + path + "\" to click";
+        if (failure.empty()) failure = "frame " + std::to_string(frame) + ": no open widget \"" + MessageText::Cut(path) + "\" to click";
         Application::Quit();
         continue;
       }

@@ -8,6 +8,8 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/JsonRead.h"
+#include "engine/MessageText.h"
 
 namespace engine {
 namespace {
@@ -29,15 +31,16 @@ Store& Loaded() {
   if (s.loaded) return s;
   s.loaded = true;
   s.values.clear();
-  std::ifstream in(StorePath());
-  if (!in) return s;
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (!j.is_object()) {
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(StorePath(), ec))) return s;
+  std::string error;
+  std::optional<nlohmann::json> read = JsonRead::ReadFile(StorePath(), JsonRead::kMaxFileBytes, error);
+  if (!read || !read->is_object()) {
     Debug::LogWarning("preferences at " + StorePath().string() + " cannot be read (" +
-                      (j.is_discarded() ? "not valid JSON" : "not an object of whole numbers by key") +
-                      "); using the defaults");
+                      (read ? "not an object of whole numbers by key" : error) + "); using the defaults");
     return s;
   }
+  const nlohmann::json& j = *read;
   for (auto& [key, value] : j.items()) {
     bool whole = value.is_number_integer() && value.get<long long>() >= std::numeric_limits<int>::min() &&
                  value.get<long long>() <= std::numeric_limits<int>::max() &&
@@ -45,8 +48,8 @@ Store& Loaded() {
     if (whole)
       s.values[key] = value.get<int>();
     else
-      Debug::LogWarning("preferences at " + StorePath().string() + ": \"" + key + "\" is " + value.dump() +
-                        ", not a whole number; using its default");
+      Debug::LogWarning("preferences at " + StorePath().string() + ": \"" + MessageText::Cut(key) + "\" is " +
+                        MessageText::Dump(value) + ", not a whole number; using its default");
   }
   return s;
 }

@@ -18,9 +18,10 @@ constexpr WindowRegistration kLobbyWindows[] = {
 
 engine::Routine LobbyScene::LoadingStart() {
   BeginLoading();
-  co_await engine::AssetPacks::LoadPack("shaders");
+  // The lobby does without shaders and sounds; the world's loading stops on them, saying why.
+  co_await engine::AssetPacks::TryLoadPack("shaders");
   co_await engine::AssetPacks::LoadPack("gui");
-  co_await engine::AssetPacks::LoadPack("sounds");
+  co_await engine::AssetPacks::TryLoadPack("sounds");
   Window_Loading::MaxTaskCount() = 1;
   Window_Loading::DoneTaskCount() = 0;
   if (std::string missing = WindowCatalog::RegisterAll(kLobbyWindows); !missing.empty()) {

@@ -10,6 +10,8 @@
 #include "game/GameController.h"
 #include "engine/AssetPacks.h"
 #include "engine/Debug.h"
+#include "engine/JsonRead.h"
+#include "engine/MessageText.h"
 #include "world/WorldManager.h"
 
 namespace {
@@ -44,12 +46,12 @@ bool WorldNumber(const nlohmann::json& v, float& out) {
 
 // Reads one entry; the message names the field and what it holds.
 bool ReadEntry(const nlohmann::json& a, ScenarioFile::Entry& e, std::string& error) {
-  if (!a.is_object()) return error = "is " + a.dump() + ", not an object", false;
+  if (!a.is_object()) return error = "is " + engine::MessageText::Dump(a) + ", not an object", false;
   for (const auto& [key, value] : a.items()) {
     if (KnownFields().count(key)) continue;
     if (key == "x" || key == "z" || key == "y")
       return error = "has \"" + key + "\": give a tile as \"tileX\"/\"tileY\" or a world position as \"worldX\"/\"worldZ\"", false;
-    return error = "has an unknown field \"" + key + "\"", false;
+    return error = "has an unknown field \"" + engine::MessageText::Cut(key) + "\"", false;
   }
   if (!a.contains("template") || !a["template"].is_string() || a["template"].get<std::string>().empty())
     return error = "needs a \"template\" name", false;
@@ -64,19 +66,19 @@ bool ReadEntry(const nlohmann::json& a, ScenarioFile::Entry& e, std::string& err
     int& out = f[4] == 'X' ? e.tileX : e.tileY;
     if (!a.contains(f)) return error = std::string("needs \"") + f + "\" too", false;
     if (!WholeNumber(a[f], -kFarTile, kFarTile, out))
-      return error = std::string("has \"") + f + "\": " + a[f].dump() + ", wanted a whole number (a tile of the grid)", false;
+      return error = std::string("has \"") + f + "\": " + engine::MessageText::Dump(a[f]) + ", wanted a whole number (a tile of the grid)", false;
   }
   for (const char* f : {"worldX", "worldZ"}) {
     if (!world) break;
     float& out = f[5] == 'X' ? e.worldX : e.worldZ;
     if (!a.contains(f)) return error = std::string("needs \"") + f + "\" too", false;
-    if (!WorldNumber(a[f], out)) return error = std::string("has \"") + f + "\": " + a[f].dump() + ", wanted a number", false;
+    if (!WorldNumber(a[f], out)) return error = std::string("has \"") + f + "\": " + engine::MessageText::Dump(a[f]) + ", wanted a number", false;
   }
   e.level = 1;
   if (a.contains("level") && !WholeNumber(a["level"], 1, 1000, e.level))
-    return error = "has \"level\": " + a["level"].dump() + ", wanted a whole number from 1", false;
+    return error = "has \"level\": " + engine::MessageText::Dump(a["level"]) + ", wanted a whole number from 1", false;
   if (a.contains("hp") && !WholeNumber(a["hp"], 1, 1000000000, e.hp))
-    return error = "has \"hp\": " + a["hp"].dump() + ", wanted a whole number from 1", false;
+    return error = "has \"hp\": " + engine::MessageText::Dump(a["hp"]) + ", wanted a whole number from 1", false;
   return true;
 }
 
@@ -104,11 +106,9 @@ std::optional<std::vector<ScenarioFile::Entry>> ScenarioFile::Read(const nlohman
 }
 
 std::optional<std::vector<ScenarioFile::Entry>> ScenarioFile::ReadFile(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) return error = "scenario " + path + ": cannot be read", std::nullopt;
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded()) return error = "scenario " + path + ": not valid JSON", std::nullopt;
-  auto entries = Read(j, error);
+  std::optional<nlohmann::json> j = engine::JsonRead::ReadFile(path, engine::JsonRead::kMaxFileBytes, error);
+  if (!j) return error = "scenario " + path + ": " + error, std::nullopt;
+  auto entries = Read(*j, error);
   if (!entries) error = "scenario " + path + ": " + error;
   return entries;
 }
@@ -123,7 +123,7 @@ bool ScenarioFile::Place(const std::vector<Entry>& entries, std::string& error) 
   std::vector<engine::Vector3> positions;
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
-    std::string where = "actor " + std::to_string(i) + " (" + e.templateName + ") ";
+    std::string where = "actor " + std::to_string(i) + " (" + engine::MessageText::Cut(e.templateName) + ") ";
     const engine::GameObject* tmpl = engine::AssetPacks::LoadAsset(kPack, e.templateName);
     const GameActor* actor = tmpl ? tmpl->GetComponent<GameActor>() : nullptr;
     if (!tmpl) return error = where + "has no template in the " + kPack + " pack", false;

@@ -5,9 +5,11 @@
 #include "actors/ActorManager.h"
 #include "game/GameController.h"
 #include "engine/AssetPacks.h"
+#include "engine/MessageText.h"
 #include "engine/Runtime.h"
 #include "presentation/EffectManager.h"
 #include "campaign/GameSaveState.h"
+#include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
 #include "ui/WindowCatalog.h"
@@ -39,7 +41,7 @@ engine::Routine WorldScene::LoadingStart() {
     if (!saved) {
       Window_Loading::MaxTaskCount() = 0;  // a bar that stands still under the reason
       WindowCatalog::RegisterAll(kLoadingWindow);
-      FailLoading("The saved game \"" + player->LoadGame + "\" cannot be read", true);
+      FailLoading("The saved game \"" + engine::MessageText::Cut(player->LoadGame) + "\" cannot be read", true);
       co_return;
     }
   }
@@ -52,13 +54,19 @@ engine::Routine WorldScene::LoadingStart() {
     co_return;
   }
 
+  // The lobby's packs, then the world's own: without any of them the world would play
+  // broken (no prices, no waves, no zombies), so the loading stops under the reason instead.
+  if (!NeedPack("shaders") || !NeedPack("sounds") || !NeedTables() || !NeedPack("effects")) co_return;
   co_await engine::AssetPacks::LoadPack("effects");
   for (int n = 1; n <= kZombiePacks; ++n) {
+    if (!NeedPack("zombies/zombie" + std::to_string(n))) co_return;
     co_await engine::AssetPacks::LoadPack("zombies/zombie" + std::to_string(n));
     Window_Loading::DoneTaskCount() += 1;
   }
+  if (!NeedPack("sactors")) co_return;
   co_await engine::AssetPacks::LoadPack("sactors");
   for (int n = 1; n <= kSoldierPacks; ++n) {
+    if (!NeedPack("soldiers/soldier" + std::to_string(n))) co_return;
     co_await engine::AssetPacks::LoadPack("soldiers/soldier" + std::to_string(n));
     Window_Loading::DoneTaskCount() += 1;
   }
@@ -86,6 +94,21 @@ engine::Routine WorldScene::LoadingStart() {
   }
   controller->Init();
   FinishLoading();
+}
+
+bool WorldScene::NeedPack(const std::string& pack) {
+  std::string error;
+  if (engine::AssetPacks::LoadPackNow(pack, error)) return true;
+  // One line: the run that entered the world prints the reason.
+  FailLoading("The world cannot be loaded: " + error, true);
+  return false;
+}
+
+bool WorldScene::NeedTables() {
+  std::string error;
+  if (GameDatas::HasTables() || GameDatas::LoadTables(error)) return true;
+  FailLoading("The world cannot be loaded: " + error, true);
+  return false;
 }
 
 engine::Routine WorldScene::Restore(GameSaveSystem::SaveData saved) {

@@ -165,6 +165,12 @@ void GameState::StartMousePress(engine::Vector2 pointer) {
   } else if (PointerInput::Held(0)) {
     isDown = true;
     startMousePosition = pointer;
+  } else if (PointerInput::PressedThisFrame()) {
+    // Down and up inside one frame (a quick click, a touchpad tap): a tap, taken at once.
+    isDown = true;
+    startMousePosition = pointer;
+    WatchPress(pointer);
+    return;
   }
   if (PointerInput::Held(1)) {
     oldTouchPositions = {pointer, std::nullopt};

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonRead.h"
+
 namespace {
 
 using Json = nlohmann::json;
@@ -26,13 +28,13 @@ TextTable TextTable::Parse(std::string_view file, std::string_view json, const R
   const std::string where(file);
   auto fail = [&](const std::string& what) { errors.push_back(where + ": " + what); };
 
-  Json root;
-  try {
-    root = Json::parse(json.begin(), json.end());
-  } catch (const Json::parse_error& e) {
-    fail(std::string("not readable JSON: ") + e.what());
+  std::string why;
+  std::optional<Json> read = engine::JsonRead::Parse(json, why);
+  if (!read) {
+    fail("not readable JSON: " + why);
     return table;
   }
+  Json& root = *read;
   if (!root.is_object() || !root.contains("entries") || !root["entries"].is_object()) {
     fail("expected {\"entries\": {KEY: {LANGUAGE: text, ...}, ...}}");
     return table;

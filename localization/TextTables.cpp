@@ -5,12 +5,13 @@
 #include "engine/Debug.h"
 #include "localization/BuiltInTextFiles.h"
 #include "localization/LocalizeKey.h"
+#include "localization/LTRefusal.h"
 #include "localization/NoticeKeys.h"
 #include "localization/PlayTexts.h"
 #include "localization/UpgradeKeys.h"
 
 struct TextTables::Set {
-  TextTable words, actors, upgradeNames, upgradeExplanations;
+  TextTable words, actors, upgradeNames, upgradeExplanations, refusals;
   TextTable notices;
   TextTable playControls;
 };
@@ -45,6 +46,7 @@ TextTables::Set TextTables::Read(std::vector<std::string>& errors) {
   set.notices = ReadTable("Notices.json", notices, errors);
   TextTable::Rules play{{kPlayControlKeys.begin(), kPlayControlKeys.end()}, true, {"Slowed", "Autosaved", "AutosaveName"}};
   set.playControls = ReadTable("PlayControls.json", play, errors);
+  set.refusals = ReadTable("Refusals.json", TextTable::Rules{{kRefusalNames.begin(), kRefusalNames.end()}, true, {}}, errors);
   return set;
 }
 
@@ -70,3 +72,4 @@ const TextTable& TextTables::UpgradeNames() { return Loaded().upgradeNames; }
 const TextTable& TextTables::UpgradeExplanations() { return Loaded().upgradeExplanations; }
 const TextTable& TextTables::Notices() { return Loaded().notices; }
 const TextTable& TextTables::PlayControls() { return Loaded().playControls; }
+const TextTable& TextTables::Refusals() { return Loaded().refusals; }

@@ -15,6 +15,7 @@ class TextTables {
   static const TextTable& UpgradeExplanations();  // by UpgradeType name
   static const TextTable& Notices();              // the wave clock, banners and notices
   static const TextTable& PlayControls();         // pause, speed, autosave, Continue
+  static const TextTable& Refusals();             // by refusal name
 
   // Reads every built-in table afresh and returns each problem found (none when sound).
   static std::vector<std::string> Check();

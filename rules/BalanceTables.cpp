@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/MessageText.h"
+
 namespace {
 
 using nlohmann::json;
@@ -27,14 +29,14 @@ class Reader {
   // A whole number of 0 or more.
   bool Count(const json& v, const std::string& where, int& out) {
     if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > 1000000000)
-      return Fail(where, "expected a whole number from 0 to 1000000000, found " + v.dump());
+      return Fail(where, "expected a whole number from 0 to 1000000000, found " + engine::MessageText::Dump(v));
     out = v.get<int>();
     return true;
   }
   // A finite number of 0 or more.
   bool Amount(const json& v, const std::string& where, float& out) {
     if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0 || v.get<double>() > 1e9)
-      return Fail(where, "expected a number from 0 to 1000000000, found " + v.dump());
+      return Fail(where, "expected a number from 0 to 1000000000, found " + engine::MessageText::Dump(v));
     out = v.get<float>();
     return true;
   }
@@ -97,7 +99,7 @@ class Reader {
       if (v == names[i]) return static_cast<int>(i);
     std::string known;
     for (size_t i = static_cast<size_t>(first); i < N; ++i) known += std::string(known.empty() ? "" : ", ") + names[i];
-    Fail(where + "." + key, "expected one of " + known + ", found " + v.dump());
+    Fail(where + "." + key, "expected one of " + known + ", found " + engine::MessageText::Dump(v));
     return 0;
   }
 

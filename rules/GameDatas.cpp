@@ -6,6 +6,7 @@
 #include "engine/AssetPacks.h"
 #include "engine/Debug.h"
 #include "base/DurationText.h"
+#include "engine/JsonRead.h"
 
 #include "rules/PlayerInfo.h"
 
@@ -93,18 +94,21 @@ std::shared_ptr<const BalanceTables> GameDatas::SharedTables() { return Held(); 
 void GameDatas::UseTables(std::shared_ptr<const BalanceTables> shared) { Held() = std::move(shared); }
 
 bool GameDatas::LoadTables(std::string& error) {
-  if (!engine::AssetPacks::IsInitialized() || !engine::AssetPacks::LoadPackNow(kPack))
-    return error = std::string("the balance tables need the pack \"") + kPack + "\", which is not loaded", false;
+  std::string why;
+  if (!engine::AssetPacks::IsInitialized() || !engine::AssetPacks::LoadPackNow(kPack, why))
+    return error = std::string("the balance tables need the pack \"") + kPack + "\", which cannot be read" +
+                   (why.empty() ? "" : " (" + why + ")"), false;
   const std::vector<std::uint8_t>* bytes = engine::AssetPacks::LoadBytes(kPack, kEntry);
   if (!bytes) return error = std::string("the pack \"") + kPack + "\" holds no \"" + kEntry + "\"", false;
   return LoadTables(*bytes, error);
 }
 
 bool GameDatas::LoadTables(const std::vector<std::uint8_t>& bytes, std::string& error) {
-  nlohmann::json j = nlohmann::json::from_cbor(bytes, true, false);
-  if (j.is_discarded()) return error = std::string("the balance tables in \"") + kPack + "\" are damaged", false;
+  std::string why;
+  std::optional<nlohmann::json> j = engine::JsonRead::ParseCbor(bytes, why);
+  if (!j) return error = std::string("the balance tables in \"") + kPack + "\" are damaged (" + why + ")", false;
   std::vector<std::string> problems;
-  std::optional<BalanceTables> read = BalanceTables::FromJson(j, problems);
+  std::optional<BalanceTables> read = BalanceTables::FromJson(*j, problems);
   if (!read) return error = "the balance tables are refused: " + problems.front(), false;
   Held() = std::make_shared<const BalanceTables>(std::move(*read));
   return true;

@@ -26,6 +26,8 @@ class GameDatas : public engine::ComponentT<GameDatas, GameManager<GameDatas>> {
   static const BalanceTables& Tables();
   // Reads the tables from the loaded (or loadable) "rules" pack; false with the reason.
   static bool LoadTables(std::string& error);
+  // Whether the tables have been read.
+  static bool HasTables() { return Held() != nullptr; }
   // Reads the tables from the bytes of the pack entry; false with the reason.
   static bool LoadTables(const std::vector<std::uint8_t>& bytes, std::string& error);
 

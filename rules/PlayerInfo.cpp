@@ -12,7 +12,10 @@ void PlayerInfo::StartGame(const std::string& loadName) {
   Additionalcost = 0;
   SpriteUpdateCount = 5;  // a speed figure, not a rule
   Kill.value(0);
-  const BalanceTables::Start& start = GameDatas::Tables().start;
+  // Without readable tables the world's loading stops and says why: no second word here.
+  std::string unread;
+  const bool readable = GameDatas::HasTables() || GameDatas::LoadTables(unread);
+  const BalanceTables::Start start = readable ? GameDatas::Tables().start : BalanceTables::Start{};
   Energy.value(start.energy);
   Metal.value(start.metal);
   Population.value(0);

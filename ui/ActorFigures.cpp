@@ -4,6 +4,7 @@
 
 #include "engine/AssetPacks.h"
 #include "engine/Debug.h"
+#include "engine/JsonRead.h"
 
 namespace {
 
@@ -111,10 +112,11 @@ ActorFigures ActorFigures::Load() {
     engine::Debug::LogError("ActorFigures: no \"" + std::string(kEntry) + "\" in pack \"" + kPack + "\"; the information window shows no fixed figures");
     return {};
   }
-  nlohmann::json j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+  std::string why;
+  std::optional<nlohmann::json> j = engine::JsonRead::Parse(std::span<const std::uint8_t>(*bytes), why);
   std::vector<std::string> errors;
-  if (j.is_discarded()) errors.push_back("not JSON");
-  std::optional<ActorFigures> figures = j.is_discarded() ? std::nullopt : FromJson(j, errors);
+  if (!j) errors.push_back(why);
+  std::optional<ActorFigures> figures = j ? FromJson(*j, errors) : std::nullopt;
   for (const std::string& e : errors) engine::Debug::LogError("ActorFigures: " + where + ": " + e);
   return figures ? *figures : ActorFigures{};
 }

@@ -73,11 +73,14 @@ class Collector {
     bool label = text && text->enabled() && !text->text.empty();
     // A backdrop over the whole screen (a click outside a popup closes it) holds no place.
     bool backdrop = CoversScreen(rect, screen);
+    const bool offScreen = rect.x < -kSlack || rect.y < -kSlack || rect.x + rect.width > screen.x + kSlack ||
+                           rect.y + rect.height > screen.y + kSlack;
     if ((control || label) && !backdrop) {
       elements.push_back({here, &node, rect, control ? Kind::Control : Kind::Label, window});
-      if (!FollowsTheWorld(here) && (rect.x < -kSlack || rect.y < -kSlack || rect.x + rect.width > screen.x + kSlack ||
-          rect.y + rect.height > screen.y + kSlack))
-        faults.push_back(here + ": reaches off the screen");
+      if (!FollowsTheWorld(here) && offScreen) faults.push_back(here + ": reaches off the screen");
+    } else if (image && image->enabled() && !backdrop && offScreen && !FollowsTheWorld(here)) {
+      // A picture cut at the edge (a card of the lobby's scene) is a fault too.
+      faults.push_back(here + ": reaches off the screen");
     }
     if (label) CheckFits(here, *text, rect);
     // A window's own panels hold its widgets.
@@ -114,6 +117,11 @@ bool MayShare(const Element& a, const Element& b) {
 
 const std::vector<WindowKey>& LayoutCheck::WorldScreens() {
   static const std::vector<WindowKey> keys = {WindowKey::InGame, WindowKey::HUD, WindowKey::Pause, WindowKey::Menu, WindowKey::Notices};
+  return keys;
+}
+
+const std::vector<WindowKey>& LayoutCheck::LobbyScreens() {
+  static const std::vector<WindowKey> keys = {WindowKey::Lobby};
   return keys;
 }
 

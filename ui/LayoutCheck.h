@@ -16,4 +16,6 @@ class LayoutCheck {
   // The windows of a running world that are laid out on the screen (the HP bars follow the
   // actors in the world and are left out).
   static const std::vector<WindowKey>& WorldScreens();
+  // The lobby's screen: the title, the scene of cards and the menu.
+  static const std::vector<WindowKey>& LobbyScreens();
 };

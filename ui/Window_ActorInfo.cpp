@@ -203,10 +203,16 @@ void Window_ActorInfo::ShowBar(BarType type, const std::string& text, float fill
 void Window_ActorInfo::RefreshHP() {
   GameActor* actor = selectedActor.get();
   if (!actor) return;
-  int full = actor->HP();
-  int now = isShop ? full : actor->CurrHP();
-  ShowBar(BarType::HP, Labelled(LocalizeKey::HitPoint, std::to_string(now) + "/" + std::to_string(full)),
-          full > 0 ? static_cast<float>(now) / static_cast<float>(full) : 0.0f);
+  ShowBar(BarType::HP, "");
+  WriteHP(*actor);
+}
+
+void Window_ActorInfo::WriteHP(GameActor& actor) {
+  BarInfo& bar = barInfos[static_cast<std::size_t>(BarType::HP)];
+  int full = actor.HP();
+  int now = isShop ? full : actor.CurrHP();
+  if (bar.Text) bar.Text->text = Labelled(LocalizeKey::HitPoint, std::to_string(now) + "/" + std::to_string(full));
+  if (bar.Fill) bar.Fill->fillAmount = full > 0 ? static_cast<float>(now) / static_cast<float>(full) : 0.0f;
 }
 
 // ---- buttons and the frame ---------------------------------------------------------------
@@ -220,7 +226,9 @@ void Window_ActorInfo::OnClose() {
 }
 
 void Window_ActorInfo::Update() {
-  if (selectedActor.get()) RefreshHP();
+  // Only the page that shows the hit-point bar follows the actor's hit points.
+  const BarInfo& hp = barInfos[static_cast<std::size_t>(BarType::HP)];
+  if (GameActor* actor = selectedActor.get(); actor && hp.Object && hp.Object->activeSelf()) WriteHP(*actor);
 }
 
 GameActor* Window_ActorInfo::SelectedActor() const { return selectedActor.get(); }

@@ -73,6 +73,8 @@ class Window_ActorInfo : public WindowT<Window_ActorInfo> {
   void ShowBar(BarType type, const std::string& text);
   void ShowBar(BarType type, const std::string& text, float fill);
   void RefreshHP();
+  // The hit-point bar's text and fill, without showing it.
+  void WriteHP(GameActor& actor);
   void ShowIcon(const std::string& key);
 
   std::map<std::string, engine::GameObject*> icons;

@@ -12,11 +12,11 @@ void Window_InputBox::Init(engine::Transform* parent) {
   Bind({"Window", "Cancle"}, [this] { OnCancel(); });
 }
 
-void Window_InputBox::InputBox(const std::string& msg, std::function<void(const std::string&)> onOKCallback,
-                               Action onCancleCallback) {
+void Window_InputBox::InputBox(const std::string& msg, std::function<void(const std::string&)> onOk,
+                               Action onCancel) {
   if (textName) textName->SetTextWithoutNotify("");
-  onOkCallback = std::move(onOKCallback);
-  onCancleCallback = std::move(onCancleCallback);
+  onOkCallback = std::move(onOk);
+  onCancleCallback = std::move(onCancel);
   if (textMsg) textMsg->text = msg;
 }
 

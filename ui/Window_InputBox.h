@@ -13,7 +13,7 @@ class Text;
 class Window_InputBox : public WindowT<Window_InputBox> {
  public:
   void Init(engine::Transform* parent) override;
-  void InputBox(const std::string& msg, std::function<void(const std::string&)> onOKCallback, Action onCancleCallback);
+  void InputBox(const std::string& msg, std::function<void(const std::string&)> onOk, Action onCancel);
   void OnOk();
   void OnCancel();
 

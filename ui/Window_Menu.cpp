@@ -1,6 +1,8 @@
 #include "ui/Window_Menu.h"
 
+#include "campaign/GameSaveSystem.h"
 #include "engine/Application.h"
+#include "localization/LTRefusal.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
 #include "localization/LTWord.h"
@@ -15,7 +17,13 @@ void Window_Menu::Init(engine::Transform* parent) {
   Bind({"Window", "Button_Close"}, close);
   Bind({"Window", "SoundEffects", "On"}, [this] { sounds.TurnOff(); });
   Bind({"Window", "SoundEffects", "Off"}, [this] { sounds.TurnOn(); });
-  Bind({"Window", "Save"}, [gui] { gui->OpenWindow(WindowKey::SaveGame); });
+  Bind({"Window", "Save"}, [gui] {
+    // An ended game is not saved: the press says so instead of opening the save window.
+    if (!GameSaveSystem::Refused().empty())
+      Window_MessageBox::Ask(LTRefusal::GameOverNoSave(), Window_MessageBox::OK, nullptr);
+    else
+      gui->OpenWindow(WindowKey::SaveGame);
+  });
   Bind({"Window", "Load"}, [gui] { gui->OpenWindow(WindowKey::LoadGame); });
   Bind({"Window", "Restart"}, [] {
     Window_MessageBox::Ask(LTWord::Word(LocalizeKey::Restart), Window_MessageBox::OK_Cancle,

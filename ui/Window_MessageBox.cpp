@@ -16,10 +16,9 @@ void Window_MessageBox::Init(engine::Transform* parent) {
   Bind({"Background"}, [this] { OnCancel(); });
 }
 
-void Window_MessageBox::MessageBox(const std::string& msg, int buttonType, Action onOKCallback,
-                                   Action onCancleCallback) {
-  onOkCallback = std::move(onOKCallback);
-  onCancleCallback = std::move(onCancleCallback);
+void Window_MessageBox::MessageBox(const std::string& msg, int buttonType, Action onOk, Action onCancel) {
+  onOkCallback = std::move(onOk);
+  onCancleCallback = std::move(onCancel);
   if (message) message->text = msg;
   if (ok) ok->SetActive((buttonType & OK) != 0);
   if (cancle) cancle->SetActive((buttonType & Cancle) != 0);

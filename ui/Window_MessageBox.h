@@ -15,7 +15,7 @@ class Window_MessageBox : public WindowT<Window_MessageBox> {
   enum ButtonType : int { OK = 1, Cancle = 2, OK_Cancle = 3 };
 
   void Init(engine::Transform* parent) override;
-  void MessageBox(const std::string& msg, int buttonType, Action onOKCallback, Action onCancleCallback);
+  void MessageBox(const std::string& msg, int buttonType, Action onOk, Action onCancel);
   // Opens the box through the controller (to the front) and asks; false without a box.
   static bool Ask(const std::string& msg, int buttonType, Action onOk, Action onCancel = nullptr);
 

@@ -4,6 +4,7 @@
 #include "campaign/GameSaveSystem.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
+#include "localization/LTRefusal.h"
 #include "localization/LTWord.h"
 #include "localization/LTNotice.h"
 #include "ui/Notices.h"
@@ -28,6 +29,10 @@ void Window_SaveGame::OnSelectedItem(const std::string& name) {
 }
 
 void Window_SaveGame::Save(const std::string& name) {
+  if (!GameSaveSystem::Refused().empty()) {
+    Window_MessageBox::Ask(LTRefusal::GameOverNoSave(), Window_MessageBox::OK, nullptr);
+    return;
+  }
   if (GameSaveSystem::SaveGame(name)) {
     PlayerInfo::Instance()->LoadGame = name;
     Notices::Raise("GameSaved", LTNotice::Phrase("GameSaved", name));

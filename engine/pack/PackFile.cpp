@@ -167,9 +167,9 @@ std::optional<std::vector<Entry>> PackFile::Decode(const std::vector<std::uint8_
 }
 
 std::optional<std::vector<Entry>> PackFile::Read(const std::filesystem::path& path, std::string& error) {
-  auto bytes = ReadFileBytes(path);
+  auto bytes = ReadRegularFile(path, kMaxReadBytes, error);
   if (!bytes) {
-    error = "cannot open " + path.string();
+    error = path.string() + " " + error;
     return std::nullopt;
   }
   auto entries = Decode(*bytes, error);

@@ -54,11 +54,11 @@ std::string FrameStats::Format(const Figures& f) {
   return text;
 }
 
-void FrameStats::Draw(SDL_Renderer* renderer, TextRenderer& texts, const Figures& f) {
+void FrameStats::Draw(SDL_Renderer* renderer, TextRenderer& texts, const Figures& f, int top) {
   const TextRenderer::Line* line = texts.Render(FontLibrary::DefaultFont(), 16, FontStyle::Normal, 0, Format(f));
   if (!line || !line->fill) return;
   const int pad = 6;
-  SDL_Rect panel{4, 4, line->width + 2 * pad, line->height + 2 * pad};
+  SDL_Rect panel{4, top, line->width + 2 * pad, line->height + 2 * pad};
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 170);
   SDL_RenderFillRect(renderer, &panel);

@@ -39,8 +39,8 @@ class FrameStats {
 
   // "60.0 fps  16.7 ms  simulation 2.1 ms  interface 0.4 ms  drawing 9.8 ms  actors 1234"
   static std::string Format(const Figures& f);
-  // The figures in the top-left corner over a dark panel.
-  static void Draw(SDL_Renderer* renderer, TextRenderer& texts, const Figures& f);
+  // The figures at the left edge over a dark panel, top pixels from the window's top.
+  static void Draw(SDL_Renderer* renderer, TextRenderer& texts, const Figures& f, int top);
 
  private:
   std::function<int()> actorCounter;

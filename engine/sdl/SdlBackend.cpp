@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Application.h"
@@ -17,6 +19,7 @@
 #include "engine/Screen.h"
 #include "engine/SpeedGovernor.h"
 #include "engine/sdl/FrameStats.h"
+#include "engine/sdl/WindowFit.h"
 #include "engine/sdl/SceneScan.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlAudio.h"
@@ -45,6 +48,7 @@ struct Backend {
   bool screenshotWritten = false;
   FrameStats stats;
   bool showStats = false;
+  std::function<int()> statsTop;
   std::string openError;
 };
 
@@ -95,6 +99,27 @@ void UpdateSizes() {
   b.input.SetOutputSize(ww, wh, ow, oh);
 }
 
+// On a real desktop the window is held within what the desktop can show; the offscreen and
+// dummy drivers draw at the size asked for.
+void FitToDesktop(SDL_Window* window, int width, int height) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::string(driver) == "offscreen" || std::string(driver) == "dummy") return;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &usable) != 0) return;
+  WindowBorders borders;
+  // Before the window manager has framed the window its borders read as nothing: a title
+  // bar's worth is kept free then.
+  if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0 ||
+      borders.top == 0)
+    borders.top = 30;
+  WindowArea fit = FitWindow({width, height}, {usable.w, usable.h}, borders);
+  if (fit.width == width && fit.height == height) return;
+  Debug::Log("SdlBackend: the desktop shows " + std::to_string(usable.w) + "x" + std::to_string(usable.h) +
+             "; the window opens at " + std::to_string(fit.width) + "x" + std::to_string(fit.height));
+  SDL_SetWindowSize(window, fit.width, fit.height);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 void PumpEvents() {
   Backend& b = B();
   SDL_Event e;
@@ -137,7 +162,8 @@ void Render() {
   start = SDL_GetPerformanceCounter();
   SDL_SetRenderDrawBlendMode(b.renderer, SDL_BLENDMODE_BLEND);
   for (const auto& overlay : Overlays()) overlay(b.renderer, w, h);
-  if (b.showStats && b.worldTexts) FrameStats::Draw(b.renderer, *b.worldTexts, b.stats.Last());
+  if (b.showStats && b.worldTexts)
+    FrameStats::Draw(b.renderer, *b.worldTexts, b.stats.Last(), b.statsTop ? b.statsTop() : 4);
   if (b.worldTexts) b.worldTexts->EndFrame();
   b.stats.Add(FrameStats::Phase::Interface, SecondsSince(start));
 }
@@ -154,6 +180,7 @@ bool SdlBackend::Fullscreen() { return B().fullscreen; }
 bool SdlBackend::ScreenshotWritten() { return B().screenshotWritten; }
 void SdlBackend::SetActorCounter(std::function<int()> counter) { B().stats.SetActorCounter(std::move(counter)); }
 void SdlBackend::ShowStats(bool on) { B().showStats = on; }
+void SdlBackend::SetStatsTop(std::function<int()> top) { B().statsTop = std::move(top); }
 bool SdlBackend::StatsShown() { return B().showStats; }
 FrameStats::Figures SdlBackend::TotalStats() { return B().stats.Totals(); }
 void SdlBackend::ResetTotalStats() { B().stats.ResetTotals(); }
@@ -194,6 +221,7 @@ bool SdlBackend::Open(const SdlOptions& options) {
     return false;
   }
   SDL_SetWindowMinimumSize(b.window, 320, 200);
+  if (!options.fullscreen) FitToDesktop(b.window, options.width, options.height);
   // No vsync: it is not reliable everywhere, so our own clock paces the frames.
   b.renderer = SDL_CreateRenderer(b.window, -1, options.softwareRenderer ? SDL_RENDERER_SOFTWARE : 0);
   if (!b.renderer && !options.softwareRenderer) b.renderer = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_SOFTWARE);

@@ -64,6 +64,9 @@ class SdlBackend {
   // The performance overlay (F3 toggles it; off at start).
   static void ShowStats(bool on);
   static bool StatsShown();
+  // Where the overlay's panel starts, in pixels from the top of the window: the game puts it
+  // under what the player must see (its bar of readouts). 4 when not told.
+  static void SetStatsTop(std::function<int()> top);
   // The frame figures of every frame since ResetTotalStats (benchmarks of the window run).
   static FrameStats::Figures TotalStats();
   static void ResetTotalStats();

@@ -6,6 +6,7 @@
 
 #include "engine/AssetPacks.h"
 #include "engine/Debug.h"
+#include "engine/JsonRead.h"
 #include "engine/Names.h"
 
 namespace engine {
@@ -45,8 +46,9 @@ void LoadFromPack() {
 
 bool FontLibrary::Load(const std::string& json, const std::string& pack) {
   Library fresh;
-  nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
-  if (j.is_discarded() || !j.is_object() || !j.contains("fonts") || !j["fonts"].is_object()) {
+  std::string why;
+  nlohmann::json j = JsonRead::Parse(std::string_view(json), why).value_or(nlohmann::json());
+  if (!j.is_object() || !j.contains("fonts") || !j["fonts"].is_object()) {
     Debug::LogError("FontLibrary: the font description is not a JSON object with \"fonts\"");
     return false;
   }

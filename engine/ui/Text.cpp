@@ -27,8 +27,10 @@ const TextLayoutResult& Text::LayoutFor(const Rect& rect, float scale) const {
 
   FontMetrics& metrics = FontMetrics::Current();
   TextLayoutSettings s{face, px, fontStyle, wrap, lineSpacing};
+  // A size fits when the text is inside the box and no word had to be broken inside: a text
+  // wraps between words before it shrinks, and shrinks before it splits a word.
   auto fits = [&](const TextLayoutResult& r) {
-    return r.height <= rect.height + 0.5f && (wrap > 0 || r.width <= rect.width + 0.5f);
+    return r.height <= rect.height + 0.5f && (wrap > 0 || r.width <= rect.width + 0.5f) && !r.brokeWord;
   };
   if (resizeTextForBestFit && resizeTextMaxSize >= resizeTextMinSize) {
     // The largest size that fits; the smallest when none does.

@@ -28,13 +28,18 @@ bool NoBreakBefore(char32_t cp) {
     case U'）': case U'」': case U'』': case U'】': case U'〉': case U'》': case U'ー': case U'…':
     case U'ぁ': case U'ぃ': case U'ぅ': case U'ぇ': case U'ぉ': case U'っ': case U'ゃ': case U'ゅ':
     case U'ょ': case U'ァ': case U'ィ': case U'ゥ': case U'ェ': case U'ォ': case U'ッ': case U'ャ':
-    case U'ュ': case U'ョ': case '.': case ',': case '!': case '?': case ':': case ';': case ')':
+    case U'ュ': case U'ョ': case U'・': case '.': case ',': case '!': case '?': case ':': case ';': case ')':
     case '%':
       return true;
     default:
       return false;
   }
 }
+
+// Katakana (and its long-vowel mark) spell one word together, as letters do: "エンジニアリング"
+// breaks only where it must, and a "・" between two words is where it may.
+bool Katakana(char32_t cp) { return cp >= 0x30A0 && cp <= 0x30FF; }
+bool InsideKatakanaWord(char32_t prev, char32_t cp) { return Katakana(prev) && Katakana(cp) && prev != U'・'; }
 
 // Walks the pieces of a paragraph between which a line may break; a piece keeps its trailing
 // spaces. One piece at a time, so that laying out a text takes nothing from the heap.
@@ -50,7 +55,7 @@ struct PieceWalker {
       char32_t cp = utf8::Decode(p, i, len);
       bool space = cp == ' ' || cp == '\t' || cp == 0x3000;
       bool wide = TextLayout::IsWideBreakable(cp);
-      bool breakHere = i > start && !space && !NoBreakBefore(cp) &&
+      bool breakHere = i > start && !space && !NoBreakBefore(cp) && !InsideKatakanaWord(prev, cp) &&
                        (prevSpace || wide || TextLayout::IsWideBreakable(prev));
       if (breakHere) {
         // The next piece starts with this code point; it is read again then.
@@ -79,6 +84,7 @@ struct Breaker {
   const TextLayoutSettings& settings;
   FontMetrics& metrics;
   std::vector<TextLine>& lines;
+  bool& brokeWord;
   size_t used = 0;  // lines written; those beyond are storage kept from an earlier layout
 
   float Width(std::string_view s) const {
@@ -93,6 +99,7 @@ struct Breaker {
   }
   // A piece wider than a whole line goes character by character.
   void SplitLong(std::string_view piece, std::string& line) {
+    if (utf8::Next(piece, 0) < TrimEnd(piece).size()) brokeWord = true;  // more than one character
     for (size_t i = 0; i < piece.size();) {
       size_t next = utf8::Next(piece, i);
       std::string candidate = line + std::string(piece.substr(i, next - i));
@@ -142,7 +149,8 @@ void TextLayout::Layout(std::string_view text, const TextLayoutSettings& setting
   r.lineHeight = metrics.LineHeight(settings.font, settings.px);
   r.ascent = metrics.Ascent(settings.font, settings.px);
   r.width = 0;
-  Breaker breaker{settings, metrics, r.lines};
+  r.brokeWord = false;
+  Breaker breaker{settings, metrics, r.lines, r.brokeWord};
   size_t start = 0;
   while (!text.empty() && start <= text.size()) {
     size_t nl = text.find('\n', start);

@@ -1,7 +1,8 @@
 #pragma once
 // Breaks a text into lines: at line breaks, and, when a width is given, between words and
-// between the characters of scripts written without spaces (Chinese, Japanese); a word
-// wider than the line is broken between characters.
+// between the characters of scripts written without spaces (Chinese, Japanese), but not
+// inside a katakana word (after its "・" it may break); a word wider than the line is broken
+// between characters.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,7 @@ struct TextLayoutResult {
   float ascent = 0;
   float width = 0;   // the widest line
   float height = 0;  // every line's height
+  bool brokeWord = false;  // a word (or a katakana run) wider than the line was broken inside
 };
 
 class TextLayout {

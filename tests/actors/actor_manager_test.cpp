@@ -217,8 +217,8 @@ TEST_F(ActorManagerTest, BaseActorsAreRegisteredDownTheTree) {
   EXPECT_TRUE(Tile(50, 50).Find(cc));
   EXPECT_TRUE(Tile(54, 50).Find(depot));
   EXPECT_EQ(mgr->PooledCount("base"), 2u);
-  // The base's iron buildings, the Command Center first, are repaired with everything else.
-  EXPECT_EQ(mgr->repairAll, (std::vector<GameActor*>{cc, depot}));
+  // The base's buildings, iron as they are, are left out of repairing everything.
+  EXPECT_TRUE(mgr->repairAll.empty());
 
   // When a saved game is loading, only the base stays.
   mgr->DestoryAll();

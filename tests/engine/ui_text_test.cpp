@@ -41,6 +41,11 @@ TEST(UiTextLayout, BreaksAtSpacesLineBreaksAndInsideWideScripts) {
       {"korean by words and syllables", "저장된 게임을 불러옵니다", 100, {"저장된 게", "임을 불러", "옵니다"}},
       {"latin after a wide character", "中文abc def", 70, {"中文abc", "def"}},
       {"trailing spaces do not count", "abcde     fghij", 100, {"abcde", "fghij"}},
+      // Katakana words hold together; "・" between two of them is where the line breaks.
+      {"katakana breaks after its middle dot", "エンジニアリング・ベイ", 200, {"エンジニアリング・", "ベイ"}},
+      {"a middle dot never starts a line", "ベイ・ベイ", 60, {"ベイ・", "ベイ"}},
+      {"kanji next to katakana still break", "金属エネルギー", 100, {"金属", "エネルギー"}},
+      {"a katakana word wider than the line breaks where it must", "エンジニアリング", 100, {"エンジニア", "リング"}},
       {"empty", "", 100, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Lines(c.text, c.width), c.want) << c.what;
@@ -163,6 +168,28 @@ TEST_F(UiTextTest, BestFitPicksTheLargestSizeThatFits) {
   t->text = std::string(500, 'x');
   TextDraws();
   EXPECT_EQ(t->LaidOutPixelSize(), 5);  // nothing fits: the smallest size
+}
+
+TEST_F(UiTextTest, BestFitWrapsBetweenWordsBeforeShrinkingAndShrinksBeforeSplittingOne) {
+  // Room for two lines of 20: a long two-word name takes two lines at the largest size.
+  engine::Text* t = MakeText("Sklad snabzheniya", {240, 80});
+  t->resizeTextForBestFit = true;
+  t->resizeTextMinSize = 8;
+  t->resizeTextMaxSize = 20;
+  TextDraws();
+  EXPECT_EQ(t->LaidOutPixelSize(), 20);
+  // One word wider than the box at 20 is not cut in two: it shrinks until it fits whole.
+  t->text = "Energokhranilishche";  // 19 letters
+  TextDraws();
+  EXPECT_EQ(t->LaidOutPixelSize(), 12);
+  // A katakana name: the size where it breaks at its "・", not inside a word.
+  t->text = "エンジニアリング・ベイ";
+  TextDraws();
+  EXPECT_EQ(t->LaidOutPixelSize(), 13);  // nine katakana of two sizes each in 240 pixels
+  // What no size can keep whole still shows, at the smallest size.
+  t->text = std::string(500, 'x');
+  TextDraws();
+  EXPECT_EQ(t->LaidOutPixelSize(), 8);
 }
 
 TEST_F(UiTextTest, SizesFollowTheCanvasScale) {

@@ -104,6 +104,28 @@ TEST_F(InputWorld, TapSelectsPlayerActorsOnly) {
   EXPECT_EQ(hud->SelectedActor(), unit);
 }
 
+TEST_F(InputWorld, APressAndReleaseInsideOneFrameIsATap) {
+  GameActor* unit = Unit(50, 50);
+  GameActor* other = Unit(46, 50);
+  auto quickClick = [](engine::Vector2 p) {
+    engine::Input::BeginFrame();
+    engine::Input::SetMousePosition(p);
+    engine::Input::SetMouseButton(0, true);
+    engine::Input::SetMouseButton(0, false);
+    rt().Step(1.0f / 30.0f);
+  };
+  quickClick(Screen(50, 50));
+  EXPECT_EQ(hud->SelectedActor(), unit);
+  quickClick(Screen(46, 50));
+  EXPECT_EQ(hud->SelectedActor(), other);
+  // The next press is a press of its own: held over frames, it still selects on release.
+  Tap(Screen(50, 50));
+  EXPECT_EQ(hud->SelectedActor(), unit);
+  // A quick click on bare ground clears the selection, as a slow one does.
+  quickClick(Screen(45, 45));
+  EXPECT_EQ(hud->SelectedActor(), nullptr);
+}
+
 TEST_F(InputWorld, SelectedUnitBouncesAndComesBack) {
   GameActor* unit = Unit(50, 50);
   Tap(Screen(50, 50));

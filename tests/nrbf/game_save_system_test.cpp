@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -141,6 +142,12 @@ TEST_F(SaveSystemTest, RefusedNamesWriteNothing) {
       {"a\\b", "path separator"},
       {std::string("nul\0in", 6), "NUL"},
       {"\xff\xfe", "UTF-8"},
+      // A line break would make a file name and a message of two lines.
+      {"two\nlines", "control character"},
+      {"tab\there", "control character"},
+      {"del\x7f", "control character"},
+      // The temporary file adds ".QSD.tmp": longer names would pass here and fail at the write.
+      {std::string(GameSaveSystem::kMaxNameBytes + 1, 'x'), "longer than 247 bytes"},
       // A game of these names would replace the list or the language choice.
       {"SaveList", "SaveList file"},
       {"savelist", "savelist file"},
@@ -153,6 +160,9 @@ TEST_F(SaveSystemTest, RefusedNamesWriteNothing) {
     EXPECT_TRUE(engine::Debug::Contains(c.reason)) << c.name;
     EXPECT_FALSE(GameSaveSystem::LoadGame(c.name)) << c.name;
   }
+  EXPECT_TRUE(GameSaveSystem::IsAcceptedName(std::string(GameSaveSystem::kMaxNameBytes, 'x')));
+  EXPECT_TRUE(GameSaveSystem::SaveGame(std::string(GameSaveSystem::kMaxNameBytes, 'x')));
+  GameSaveSystem::DeleteGame(std::string(GameSaveSystem::kMaxNameBytes, 'x'));
   EXPECT_TRUE(GameSaveSystem::IsAcceptedName("SaveList2"));
   EXPECT_TRUE(GameSaveSystem::IsAcceptedName("My Language"));
   EXPECT_EQ(GameSaveSystem::LoadLanguage(), LanguageKey::Russian);
@@ -315,6 +325,49 @@ TEST_F(SaveSystemTest, TemporaryFilesOfSavesCutShortAreRemoved) {
   EXPECT_FALSE(std::filesystem::exists(Folder() / "again.QSD.tmp"));
 }
 
+TEST_F(SaveSystemTest, GamesTheListLacksAreAddedBackOnceOldestFirst) {
+  // A save killed between its game file and the list leaves a whole game the list never names.
+  ASSERT_TRUE(GameSaveSystem::SaveGame("listed"));
+  auto list = FileBytes(GameSaveSystem::ListPath());
+  ASSERT_TRUE(GameSaveSystem::SaveGame("newer"));
+  ASSERT_TRUE(GameSaveSystem::SaveGame("older"));
+  auto now = std::filesystem::file_time_type::clock::now();
+  std::filesystem::last_write_time(GameSaveSystem::GamePath("older"), now - std::chrono::hours(2));
+  std::filesystem::last_write_time(GameSaveSystem::GamePath("newer"), now - std::chrono::hours(1));
+  WriteBytes(GameSaveSystem::ListPath(), list);
+  // Files that are no games of ours stay out.
+  WriteBytes(Folder() / "junk.QSD", {1, 2, 3});
+  std::filesystem::copy_file(GameSaveSystem::ListPath(), Folder() / "a list.QSD");
+  engine::Debug::ClearCapture();
+  GameSaveSystem::LoadList();
+  EXPECT_EQ(GameSaveSystem::SaveNames().names, (std::vector<std::string>{"listed", "older", "newer"}));
+  EXPECT_TRUE(engine::Debug::Contains("2 saved games in the folder missing from the save list added back: \"older\", \"newer\""));
+  // Written back: the next start finds nothing to add and says nothing.
+  engine::Debug::ClearCapture();
+  GameSaveSystem::LoadList();
+  EXPECT_EQ(GameSaveSystem::SaveNames().names, (std::vector<std::string>{"listed", "older", "newer"}));
+  EXPECT_FALSE(engine::Debug::Contains("added back"));
+  EXPECT_TRUE(GameSaveSystem::LoadGame("newer"));
+
+  // The very first save cut short before any list was written.
+  std::filesystem::remove(GameSaveSystem::ListPath());
+  GameSaveSystem::LoadList();
+  EXPECT_EQ(GameSaveSystem::SaveNames().names.size(), 3u);
+}
+
+TEST_F(SaveSystemTest, AGameThatHasEndedIsNotSaved) {
+  std::string why = "the game has ended (the Command Center has fallen)";
+  GameSaveSystem::SetRefusal([&why] { return why; });
+  EXPECT_EQ(GameSaveSystem::Refused(), why);
+  EXPECT_FALSE(GameSaveSystem::SaveGame("after the fall"));
+  EXPECT_TRUE(engine::Debug::Contains("refused \"after the fall\": the game has ended"));
+  EXPECT_FALSE(std::filesystem::exists(GameSaveSystem::GamePath("after the fall")));
+  EXPECT_TRUE(GameSaveSystem::SaveNames().names.empty());
+  why.clear();
+  EXPECT_TRUE(GameSaveSystem::SaveGame("still standing"));
+  GameSaveSystem::SetRefusal(nullptr);
+}
+
 TEST_F(SaveSystemTest, AGameTooLargeToLoadIsSavedWithoutTheExcess) {
   // More actors than a file may hold (a world that grew out of hand).
   game.actorInfos.assign(150000, {"S_Zombie_1", 1, 0, 120, 1.5f, -2});
@@ -389,7 +442,7 @@ TEST_F(SaveSystemTest, ADamagedGameIsRefusedWithAMessage) {
       {"cut", "cut short"},
       {"a list", "holds GameSaveSystem+SaveList, not GameSaveSystem+SaveData"},
       {"a language", "holds System.Int32, not GameSaveSystem+SaveData"},
-      {"missing", "cannot open"},
+      {"missing", "missing.QSD cannot be opened"},
   };
   for (const Case& c : cases) {
     engine::Debug::ClearCapture();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Short games played through --input on the real packs, the way a player does them with the
-# mouse: tap a soldier and drag it three tiles; drag it onto a wall (it stays); form a row of
+# mouse: tap a soldier (a click down and up inside one frame too) and drag it three tiles; drag it onto a wall (it stays); form a row of
 # four soldiers and turn it; repair a damaged wall for its price; and on Android the same tap
 # and drag with a finger, and a pinch that zooms. The mouse and the fingers aim at points of
 # the ground ("ground": [x, z]), so the checks hold wherever the camera starts.
@@ -84,6 +84,9 @@ games = [
      {"selected": "S_Infantry", "selectedTiles": [[56, 59]]}),
     ("a soldier dragged onto a wall stays", soldiers((56, 56)) + [{"template": "S_Wall", "tileX": 57, "tileY": 56}],
      tap(5, 56, 56) + drag(10, 56, 56, 0.6, 0.0), 30,
+     {"selected": "S_Infantry", "selectedTiles": [[56, 56]]}),
+    ("a click down and up inside one frame selects", soldiers((56, 56)),
+     [{"frame": 5, "ground": ground(56, 56), "button": 0, "down": True}, {"frame": 5, "button": 0, "down": False}], 10,
      {"selected": "S_Infantry", "selectedTiles": [[56, 56]]}),
     ("a tap on bare ground clears the selection", soldiers((56, 56)),
      tap(5, 56, 56) + tap(12, 62, 62), 30,

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The world's screens at 1280x720, 1920x1080 and 800x600, in a real (offscreen) window with
+# The world's screens at 1280x720, 1920x1080, 800x600 and 1599x880 (not 16:9), in a real (offscreen) window with
 # the real fonts: the bar alone, a damaged wall, the Command Center, a soldier and a row of
 # them selected, the menu open, a bought wall being placed, and warriors with their HP bars
 # in a fight (the bars follow the world and are only looked at), and a game paused in its
@@ -18,7 +18,7 @@ mkdir -p "$out"
 rm -f "$out"/*.png
 export RINGHOLD_BIN=$bin RINGHOLD_OUT=$out
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy python3 - <<'PY'
-import json, os, subprocess, sys
+import json, os, shutil, subprocess, sys
 from concurrent.futures import ThreadPoolExecutor
 
 bin, out = os.environ["RINGHOLD_BIN"], os.environ["RINGHOLD_OUT"]
@@ -59,7 +59,7 @@ screens["notices"] = [{"frame": 5, "click": "InGame/Nuclear"}, {"frame": 7, "cli
 screens["alert"] = []
 attack = [{"template": "S_Wall", "tileX": 8, "tileY": 90, "level": 3}, {"template": "S_Zombie_30", "tileX": 9, "tileY": 90}]
 own_world = {"hp_bars": fights, "alert": attack}
-sizes = ["1280x720", "1920x1080", "800x600"]
+sizes = ["1280x720", "1920x1080", "800x600", "1599x880"]  # and an odd size a window manager gives
 os.makedirs(os.path.join(out, "input"), exist_ok=True)
 for name, actors in [("scenario", scenario)] + list(own_world.items()):
     with open(os.path.join(out, "input", name + "_world.json"), "w") as f:
@@ -88,8 +88,12 @@ def run(screen, size, language="English"):
     shot = os.path.join(out, f"{screen}_{size}.png" if language == "English" else f"{screen}_{language}.png")
     frames = {"hp_bars": "60", "alert": "60", "paused_break": "250"}.get(screen, "20")  # the warriors (the wall) are hit by then
     pace = ["--dt", "0.5"] if screen == "paused_break" else []
+    # A game holds its data folder while it runs: each run of the pool plays on a copy.
+    own = os.path.join(out, "input", f"data_{screen}_{size}_{language}")
+    shutil.rmtree(own, ignore_errors=True)
+    shutil.copytree(data_dir(language), own)
     r = subprocess.run([bin, "--world", "--seed", "1", "--frames", frames, "--window-size", size, *pace,
-                        "--data-dir", data_dir(language),
+                        "--data-dir", own,
                         "--scenario", os.path.join(out, "input", (screen if screen in own_world else "scenario") + "_world.json"),
                         "--input", script, "--screenshot", shot], capture_output=True, text=True)
     lines = [l for l in r.stdout.splitlines() if l.startswith("{")]

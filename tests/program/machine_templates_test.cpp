@@ -28,7 +28,8 @@ TEST(MachineTemplatesProgram, EveryMachineIsAcceptedAndFightsWithoutAnError) {
   std::string file = (dir / "machines.json").string();
   std::ofstream(file) << scenario.dump();
   std::string command = std::string("RINGHOLD_DATA=") + RINGHOLD_DATA_DIR + " " + RINGHOLD_BINARY +
-                        " --headless --world --seed 1 --frames 300 --scenario " + file + " 2>&1";
+                        " --headless --world --seed 1 --frames 300 --scenario " + file + " --data-dir " +
+                        (dir / "saves").string() + " 2>&1";  // a folder of its own: tests run side by side
   std::string out;
   int status = -1;
   if (FILE* p = popen(command.c_str(), "r")) {

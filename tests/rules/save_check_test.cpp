@@ -12,6 +12,8 @@
 #include "engine/Debug.h"
 #include "campaign/GameSaveSystem.h"
 #include "campaign/SaveCheck.h"
+#include "campaign/SaveFormat.h"
+#include "campaign/SaveFile.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -116,6 +118,18 @@ TEST_F(SaveCheckTest, ValuesOutOfRangeAreClampedAndLogged) {
        [](const SaveData& d) { return d.zombieIndexs == std::vector<int>{1, 2}; }},
       {"only bad zombie kinds", [](SaveData& d) { d.zombieIndexs = {0, 99}; }, "zombieIndexs holds no zombie kind",
        [](const SaveData& d) { return d.zombieIndexs == std::vector<int>{1, 2, 3, 4, 5, 6, 7}; }},
+      {"zombieCount negative", [](SaveData& d) { d.zombieCount = -5; }, "zombieCount -5",
+       [](const SaveData& d) { return d.zombieCount == 0; }},
+      {"zombieCount huge", [](SaveData& d) { d.zombieCount = INT_MAX; }, "zombieCount 2147483647",
+       [](const SaveData& d) { return d.zombieCount == SaveCheck::kMaxZombieCount; }},
+      {"deleteCount negative", [](SaveData& d) { d.deleteCount = INT_MIN; }, "deleteCount -2147483648",
+       [](const SaveData& d) { return d.deleteCount == 0; }},
+      {"breakCount negative", [](SaveData& d) { d.breakCount = -1; }, "breakCount -1",
+       [](const SaveData& d) { return d.breakCount == 0; }},
+      {"breakCount huge", [](SaveData& d) { d.breakCount = 5000000; }, "breakCount 5000000",
+       [](const SaveData& d) { return d.breakCount == SaveCheck::kMaxStage; }},
+      {"totalBreakCount huge", [](SaveData& d) { d.totalBreakCount = INT_MAX; }, "totalBreakCount 2147483647",
+       [](const SaveData& d) { return d.totalBreakCount == SaveCheck::kMaxStage; }},
       {"Kill negative", [](SaveData& d) { d.Kill = -1; }, "Kill -1", [](const SaveData& d) { return d.Kill == 0; }},
       {"Energy negative", [](SaveData& d) { d.Energy = INT_MIN; }, "Energy -2147483648",
        [](const SaveData& d) { return d.Energy == 0; }},
@@ -152,6 +166,22 @@ TEST_F(SaveCheckTest, ValuesOutOfRangeAreClampedAndLogged) {
     // Once checked, the game is one the check leaves alone.
     EXPECT_EQ(SaveAndLoad(back), back) << row.what;
   }
+}
+
+TEST_F(SaveCheckTest, TheReaderKeepsNoMoreActorsThanTheWriter) {
+  // Written by another tool: one actor more than the game's writer keeps.
+  SaveData game = ThirdWave();
+  game.actorInfos.assign(SaveFormat::kMaxSavedActors + 1, game.actorInfos[0]);
+  SaveFormat format(GameSaveSystem::LibraryName());
+  std::string error;
+  auto bytes = format.EncodeReadable(format.Graph(game), error);
+  ASSERT_TRUE(bytes) << error;
+  ASSERT_TRUE(SaveFile::Replace(GameSaveSystem::GamePath("crowded"), *bytes, error)) << error;
+  engine::Debug::ClearCapture();
+  auto back = GameSaveSystem::LoadGame("crowded");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->actorInfos.size(), SaveFormat::kMaxSavedActors);
+  EXPECT_TRUE(engine::Debug::Contains("actorInfos holds 100001 actors, more than the 100000 a saved game holds"));
 }
 
 TEST_F(SaveCheckTest, ZombieKindsOfAStageFollowTheWaves) {

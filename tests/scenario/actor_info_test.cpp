@@ -209,6 +209,25 @@ TEST_F(ActorInfo, AbilitiesHaveASecondPage) {
   EXPECT_TRUE(Shown(Bar::BladeStorm));
 }
 
+TEST_F(ActorInfo, TheSecondPageKeepsItsOwnBarsFrameAfterFrame) {
+  PlayerInfo::Instance()->NemesisInfo().IsComplete.value(true);
+  GameActor* ship = Place("S_Battleship");
+  ship->CurrHP(ship->HP() / 2);
+  info->SetActor(ship, 0, false);
+  info->OnNext();
+  ASSERT_FALSE(Shown(Bar::HP));
+  ship->CurrHP(ship->HP() / 4);
+  rt().Step(1.0f / 30.0f);
+  rt().Step(1.0f / 30.0f);
+  EXPECT_FALSE(Shown(Bar::HP)) << "the refresh showed the first page's hit-point bar";
+  EXPECT_TRUE(Shown(Bar::Nemesis));
+  EXPECT_TRUE(Shown(Bar::BackBtn));
+  // Back on the first page the bar shows the hit points of now.
+  info->OnBack();
+  EXPECT_TRUE(Shown(Bar::HP));
+  EXPECT_NEAR(Fill(Bar::HP), 0.25f, 0.01f);
+}
+
 TEST_F(ActorInfo, TheHudsInfoButtonShowsTheSelectionAndCloseForgetsIt) {
   auto* hud = GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD);
   ASSERT_NE(hud, nullptr);
@@ -224,7 +243,7 @@ TEST_F(ActorInfo, TheHudsInfoButtonShowsTheSelectionAndCloseForgetsIt) {
   EXPECT_EQ(GUIController::Instance()->GetWindow(WindowKey::ActorInfo), nullptr);
 }
 
-TEST_F(ActorInfo, RepairingEverythingMendsTheCommandCenterToo) {
+TEST_F(ActorInfo, RepairingEverythingLeavesTheBaseToItsOwnRepair) {
   auto* hud = GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD);
   GameActor* cc = CommandCenter();
   GameActor* wall = Place("S_Wall");
@@ -233,10 +252,10 @@ TEST_F(ActorInfo, RepairingEverythingMendsTheCommandCenterToo) {
   PlayerInfo::Instance()->Metal.value(1000000);
   hud->SelectActor(cc);
   rt().Step(1.0f / 30.0f);
-  int price = Window_HUD::DamagedPartPrice(*cc) + Window_HUD::DamagedPartPrice(*wall);
+  int price = Window_HUD::DamagedPartPrice(*wall);
   EXPECT_EQ(hud->RepairAllPrice(), price);
   hud->OnRepairAll();
-  EXPECT_EQ(cc->CurrHP(), cc->HP());
+  EXPECT_EQ(cc->CurrHP(), cc->HP() / 2) << "the Command Center has its own Repair";
   EXPECT_EQ(wall->CurrHP(), wall->HP());
   EXPECT_EQ(PlayerInfo::Instance()->Metal.value(), 1000000 - price);
 }

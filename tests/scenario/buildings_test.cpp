@@ -281,7 +281,8 @@ TEST(BuildingTemplates, TheProgramPlacesEveryBuildingAtEveryLevelItCanReach) {
   }
   TempDir dir;
   std::string file = dir.Write("base.json", scenario.dump()).string();
-  std::string cmd = std::string("\"") + RINGHOLD_BINARY + "\" --headless --world --frames 61 --scenario \"" + file + "\" 2>&1";
+  std::string cmd = std::string("\"") + RINGHOLD_BINARY + "\" --headless --world --frames 61 --scenario \"" + file + "\" --data-dir \"" +
+                    (dir / "saves").string() + "\" 2>&1";  // a folder of its own: tests run side by side
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);
   std::string out;

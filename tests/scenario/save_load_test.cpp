@@ -1,7 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "game/WorldSummary.h"
+#include "localization/LTRefusal.h"
+#include "ui/GUIController.h"
+#include "ui/Window_MessageBox.h"
 #include "campaign/GameSaveState.h"
 #include "campaign/GameSaveSystem.h"
 #include "scenario/SaveFolder.h"
@@ -137,4 +141,26 @@ TEST_F(SaveLoadScenario, DyingPooledAndBaseActorsAreLeftOut) {
     if (info.assetName.rfind("S_Zombie_", 0) == 0) ++savedZombies;
   }
   EXPECT_EQ(savedZombies, zombies.size() - 1);
+}
+
+TEST_F(SaveLoadScenario, AGameThatHasEndedIsNotSavedAndTheMenuSaysWhy) {
+  RunUntil(2);
+  ASSERT_TRUE(GameSaveSystem::Refused().empty());
+  CommandCenter()->Hit(CommandCenter()->HP());
+  RunUntil(3);
+  ASSERT_TRUE(WorldSummary::Report()["gameOver"].get<bool>());
+  EXPECT_EQ(GameSaveSystem::Refused(), "the game has ended (the Command Center has fallen)");
+  EXPECT_FALSE(GameSaveSystem::SaveGame("After the fall"));
+  EXPECT_FALSE(std::filesystem::exists(GameSaveSystem::GamePath("After the fall")));
+
+  // The menu's Save answers with the reason instead of opening the save window.
+  GUIController* gui = GUIController::Instance();
+  WindowBase* menu = gui->OpenWindow(WindowKey::Menu);
+  ASSERT_NE(menu, nullptr);
+  menu->transform().Find("Window/Save")->gameObject()->GetComponent<engine::Button>()->Press();
+  EXPECT_EQ(gui->GetWindow(WindowKey::SaveGame), nullptr);
+  auto* box = gui->GetWindow<Window_MessageBox>(WindowKey::MessageBox);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Message(), LTRefusal::GameOverNoSave());
+  EXPECT_EQ(box->Message(), "The game is over: a fallen base cannot be saved");
 }

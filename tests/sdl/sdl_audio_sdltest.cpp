@@ -30,11 +30,14 @@ std::vector<std::uint8_t> SquareWav(float seconds, int rate = 22050) {
 }
 
 std::atomic<int> peak{0};
+std::atomic<int> heardBuffers{0};  // buffers mixed with sound in them since peak was reset
 void MeasurePeak(void*, Uint8* stream, int len) {
   const auto* s = reinterpret_cast<const Sint16*>(stream);
   int p = peak.load();
-  for (int i = 0; i < len / 2; ++i) p = std::max(p, std::abs(static_cast<int>(s[i])));
-  peak.store(p);
+  int loudest = 0;
+  for (int i = 0; i < len / 2; ++i) loudest = std::max(loudest, std::abs(static_cast<int>(s[i])));
+  peak.store(std::max(p, loudest));
+  if (loudest > 0) heardBuffers.fetch_add(1);
 }
 
 class SdlAudioTest : public EngineTest {
@@ -151,11 +154,17 @@ TEST_F(SdlAudioTest, AVolleyOfEqualShotsDoesNotClip) {
   std::vector<engine::AudioSource*> volley;
   for (int i = 0; i < 5; ++i) volley.push_back(Source("Shot"));
   peak = 0;
+  heardBuffers = 0;
   Mix_SetPostMix(MeasurePeak, nullptr);
   Frame(volley);
   EXPECT_EQ(audio.PlayingChannels(), 5);
-  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  // The mixer thread mixes the volley in its own time: wait until it has mixed a few buffers
+  // of it (the shot is as loud throughout), within a bound only a stalled mixer reaches.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (heardBuffers.load() < 3 && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   Mix_SetPostMix(nullptr, nullptr);
+  EXPECT_GE(heardBuffers.load(), 3) << "the mixer mixed nothing within 5 s";
   EXPECT_GT(peak.load(), 8000) << "the volley is heard";
   EXPECT_LT(peak.load(), 32000) << "and does not hit full scale";
 }

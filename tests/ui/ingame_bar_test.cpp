@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "input/InputLinks.h"
 #include "rules/PlayerInfo.h"
+#include "ui/StatsOverlayPlace.h"
 #include "ui/TextFormat.h"
 #include "ui/WindowCatalog.h"
 #include "ui/Window_HUD.h"
@@ -217,6 +218,28 @@ TEST_P(NuclearKeyHintTest, ShowsOnlyWhereThereIsAKeyboard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, NuclearKeyHintTest, ::testing::Values("Linux", "Android", "IPhonePlayer"));
+
+// The performance overlay (a line of some 600 pixels at the left) hides none of the bar's
+// parts, at every window size, odd ones too.
+TEST_F(IngameBarTest, ThePerformanceOverlayStandsUnderTheBar) {
+  const char* parts[] = {"Resources/Energy", "Resources/Metal", "Resources/Population", "Kill", "Home", "Nuclear", "Shop", "Settings"};
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{800, 600}, std::pair{1599, 880},
+                      std::pair{1024, 768}}) {
+    engine::Screen::SetSize(w, h);
+    OpenBar();
+    const float top = static_cast<float>(StatsOverlayPlace::Top());
+    // The panel in the screen's bottom-up rectangles.
+    const engine::Rect panel{4, h - top - StatsOverlayPlace::kPanelHeight, 600, StatsOverlayPlace::kPanelHeight};
+    EXPECT_GE(panel.y, 0) << w << "x" << h;
+    for (const char* part : parts) {
+      engine::Rect r = engine::RectTransform::ScreenRectOf(Widget(part));
+      bool apart = r.x >= panel.x + panel.width || panel.x >= r.x + r.width || r.y >= panel.y + panel.height ||
+                   panel.y >= r.y + r.height;
+      EXPECT_TRUE(apart) << "the overlay covers " << part << " at " << w << "x" << h;
+    }
+  }
+  engine::Screen::SetSize(1280, 720);
+}
 
 // The bar's parts stay apart and on the screen at the window sizes players use.
 TEST_F(IngameBarTest, NothingOnTheBarOverlapsAtCommonWindowSizes) {

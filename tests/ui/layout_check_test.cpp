@@ -44,8 +44,24 @@ class LayoutCheckTest : public GuiTest {
 
 }  // namespace
 
+TEST_F(LayoutCheckTest, TheLobbyIsWholeOnTheScreenAtEverySize) {
+  ASSERT_TRUE(WindowCatalog::Register(WindowKey::Lobby, false));
+  Gui()->CloseWindow(WindowKey::HUD);
+  Gui()->CloseWindow(WindowKey::InGame);
+  Gui()->OpenWindow(WindowKey::Lobby);
+  for (auto [w, h] : {std::pair{1280, 720}, {1920, 1080}, {800, 600}, {1024, 768}, {1599, 880}, {1366, 768},
+                      {1277, 719}, {2560, 1080}}) {
+    engine::Screen::SetSize(w, h);
+    std::string all;
+    for (const std::string& f : LayoutCheck::Faults(LayoutCheck::LobbyScreens())) all += f + "\n";
+    EXPECT_EQ(all, "") << w << "x" << h;
+  }
+}
+
 TEST_F(LayoutCheckTest, TheWorldScreensAreSoundAtEverySize) {
-  for (auto [w, h] : {std::pair{1280, 720}, {1920, 1080}, {800, 600}, {1024, 768}}) {
+  // Common sizes, and odd ones: not 16:9, or a few pixels short of what was asked for.
+  for (auto [w, h] : {std::pair{1280, 720}, {1920, 1080}, {800, 600}, {1024, 768}, {1599, 880}, {1366, 768},
+                      {1277, 719}, {2560, 1080}}) {
     engine::Screen::SetSize(w, h);
     // The selection panel with its commands; the menu opens only once the selection is
     // dropped (its button cancels what the HUD was doing).

@@ -1,6 +1,12 @@
 // Every widget a window looks up is in its template, for the in-world windows too, whose
 // behaviour comes later: the paths their windows will find.
+#include <algorithm>
+#include <cmath>
+
 #include "GuiFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "base/LanguageKey.h"
 #include "ui/WindowCatalog.h"
 
@@ -98,3 +104,37 @@ TEST_F(WindowTemplatesTest, TheLanguageListHasOneRowPerLanguageAndTheHudStartsEm
   for (const char* hidden : {"SelectedInfo", "InitiationReserve"})
     EXPECT_FALSE(WindowBase::FindChildByTreePath(&hud->transform(), {hidden})->gameObject()->activeSelf()) << hidden;
 }
+
+namespace {
+
+// Relative luminance of an sRGB colour, as contrast is measured for text.
+double Luminance(double r, double g, double b) {
+  auto lin = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+TEST_F(WindowTemplatesTest, TypedTextStandsOutFromItsField) {
+  for (WindowKey key : {WindowKey::SaveGame}) {
+    WindowBase* window = WindowCatalog::Register(key, false);
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* field = window->transform().Find("Window/Input")->gameObject();
+    const auto* image = field->GetComponent<engine::Image>();
+    const auto* input = field->GetComponent<engine::InputField>();
+    ASSERT_TRUE(image && input && image->sprite());
+    const engine::Sprite& s = *image->sprite();
+    const auto& px = s.texture->Pixels();
+    // The middle of the field, where the text goes, tinted by the image's colour.
+    int x = static_cast<int>(s.rect.x + s.rect.width / 2), y = static_cast<int>(s.rect.y + s.rect.height / 2);
+    size_t at = (static_cast<size_t>(y) * static_cast<size_t>(s.texture->width()) + static_cast<size_t>(x)) * 4;
+    double field_ = Luminance(px[at] / 255.0 * image->color.r, px[at + 1] / 255.0 * image->color.g,
+                              px[at + 2] / 255.0 * image->color.b);
+    const engine::Text* text = input->textComponent ? input->textComponent
+                                                    : field->transform().Find("Text")->gameObject()->GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    double typed = Luminance(text->color.r, text->color.g, text->color.b);
+    double contrast = (std::max(field_, typed) + 0.05) / (std::min(field_, typed) + 0.05);
+    EXPECT_GE(contrast, 4.5) << WindowKeyName(key) << ": the typed name is hard to read on its field";
+  }
+}
+
+}  // namespace

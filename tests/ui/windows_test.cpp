@@ -2,6 +2,7 @@
 
 #include "GuiFixture.h"
 #include "engine/AudioSource.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -9,6 +10,7 @@
 #include "campaign/GameSaveSystem.h"
 #include "rules/PlayerInfo.h"
 #include "ui/WindowCatalog.h"
+#include "ui/Window_InputBox.h"
 #include "ui/Window_Languages.h"
 #include "ui/Window_LoadGame.h"
 #include "ui/Window_Loading.h"
@@ -121,6 +123,23 @@ TEST_F(WindowsTest, TheMessageBoxShowsItsButtonsAndAnswersAfterClosing) {
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(BoxOpen());
   EXPECT_EQ(box->Message(), "Second?");
+}
+
+TEST_F(WindowsTest, CancelAndTheBackgroundRunTheCancelCallback) {
+  // Both ways of saying no, in the message box and in the name-entry box.
+  int cancelled = 0;
+  Window_MessageBox::Ask("Sure?", Window_MessageBox::OK_Cancle, [] { FAIL() << "OK ran"; }, [&] { ++cancelled; });
+  box->OnCancel();
+  EXPECT_EQ(cancelled, 1);
+  Window_MessageBox::Ask("Sure?", Window_MessageBox::OK_Cancle, nullptr, [&] { ++cancelled; });
+  box->gameObject()->transform().Find("Background")->gameObject()->GetComponent<engine::Button>()->Press();
+  EXPECT_EQ(cancelled, 2);
+  EXPECT_FALSE(BoxOpen());
+
+  auto* input = engine::GameObject::Create("InputBox")->AddComponent<Window_InputBox>();
+  input->InputBox("Name?", [](const std::string&) { FAIL() << "OK ran"; }, [&] { ++cancelled; });
+  input->OnCancel();
+  EXPECT_EQ(cancelled, 3);
 }
 
 TEST_F(WindowsTest, ListHeightsFollowTheNumberOfSaves) {
