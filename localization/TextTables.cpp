@@ -4,11 +4,12 @@
 
 #include "engine/Debug.h"
 #include "localization/BuiltInTextFiles.h"
+#include "localization/LTRecord.h"
 #include "localization/LocalizeKey.h"
 #include "localization/UpgradeKeys.h"
 
 struct TextTables::Set {
-  TextTable words, actors, upgradeNames, upgradeExplanations;
+  TextTable words, actors, upgradeNames, upgradeExplanations, gameRecord;
 };
 
 namespace {
@@ -37,6 +38,8 @@ TextTables::Set TextTables::Read(std::vector<std::string>& errors) {
   set.actors = ReadTable("ActorExplanations.json", actors, errors);
   set.upgradeNames = ReadTable("UpgradeNames.json", upgrades, errors);
   set.upgradeExplanations = ReadTable("UpgradeExplanations.json", upgrades, errors);
+  TextTable::Rules record{{LTRecord::kKeys.begin(), LTRecord::kKeys.end()}, true, {"SaveRowWave", "SaveRowKills"}};
+  set.gameRecord = ReadTable("GameRecord.json", record, errors);
   return set;
 }
 
@@ -60,3 +63,4 @@ const TextTable& TextTables::Words() { return Loaded().words; }
 const TextTable& TextTables::ActorExplanations() { return Loaded().actors; }
 const TextTable& TextTables::UpgradeNames() { return Loaded().upgradeNames; }
 const TextTable& TextTables::UpgradeExplanations() { return Loaded().upgradeExplanations; }
+const TextTable& TextTables::GameRecord() { return Loaded().gameRecord; }

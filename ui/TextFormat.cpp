@@ -32,3 +32,10 @@ std::string TextFormat::TimeText(long long seconds) {
   if (seconds >= 60) return TwoDigits(seconds / 60) + ":" + TwoDigits(s);
   return TwoDigits(s);
 }
+
+std::string TextFormat::PlayedTime(long long seconds) {
+  if (seconds < 0) seconds = 0;
+  long long s = seconds % 60, m = seconds / 60 % 60, h = seconds / 3600;
+  if (h > 0) return std::to_string(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s);
+  return std::to_string(m) + ":" + TwoDigits(s);
+}

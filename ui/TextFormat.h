@@ -10,4 +10,6 @@ class TextFormat {
   // Seconds left as "{0:00}" below a minute, "mm:ss" below an hour, "hh:mm:ss" up to a
   // day (86399 s), "dd:hh:mm:ss" beyond. A negative count shows as "00".
   static std::string TimeText(long long seconds);
+  // A length of time played, always with its minutes: "0:45", "12:05", "1:02:03".
+  static std::string PlayedTime(long long seconds);
 };

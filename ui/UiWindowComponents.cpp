@@ -1,6 +1,7 @@
 #include "ui/UiWindowComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "ui/Minimap.h"
 #include "ui/Window_ActorInfo.h"
 #include "ui/Window_Extinction.h"
 #include "ui/Window_HUD.h"
@@ -44,4 +45,5 @@ void RegisterUiWindowComponents(engine::ComponentRegistry& registry) {
   Window<Window_ActorInfo>(registry, "Window_ActorInfo");
   Window<Window_Languages>(registry, "Window_Languages");
   Window<Window_Extinction>(registry, "Window_Extinction");
+  registry.Register<Minimap>("Minimap");
 }

@@ -65,6 +65,7 @@ TEST_F(TextGlyphsTest, EveryTableTextHasEveryGlyphInItsLanguagesFont) {
       {"actor explanations", &TextTables::ActorExplanations()},
       {"upgrade names", &TextTables::UpgradeNames()},
       {"upgrade explanations", &TextTables::UpgradeExplanations()},
+      {"game record", &TextTables::GameRecord()},
   };
   int checked = 0;
   for (const auto& [table, texts] : tables) {
@@ -76,7 +77,7 @@ TEST_F(TextGlyphsTest, EveryTableTextHasEveryGlyphInItsLanguagesFont) {
       }
     }
   }
-  EXPECT_EQ(checked, (28 + 29 + 11 + 11) * 15);
+  EXPECT_EQ(checked, (28 + 29 + 11 + 11 + 12) * 15);
 }
 
 // Walks a template source for components of a type: {"type": TYPE, "fields": {...}}.
