@@ -156,7 +156,7 @@ void Minimap::GatherActors() {
     } else if (a->ActorType() == ActorType::Player && !a->IsReserveActor) {
       bool cc = a->ActorName(LanguageKey::English) == "Command Center";
       bool building = dynamic_cast<const GameBuilding*>(a) != nullptr;
-      float side = (cc ? 2.2f : building ? 1.2f : 0.9f) * unit;
+      float side = (cc ? 2.6f : building ? 1.6f : 1.3f) * unit;
       player.push_back(Square(ToMap(at), side, cc ? kCommandCenter : building ? kBuildings : kUnits));
     }
   }

@@ -27,7 +27,7 @@ PY
 run --frames 240 --scenario "$dir/fall.json"
 [[ $status -eq 0 ]] || { echo "FAIL: the falling base: exit $status"; cat "$dir/err"; fail=1; }
 check "the base fell and the summary tells the game" \
-  's["gameOver"] and "Extinction" in s["openWindows"] and s["gameSummary"]["waves"] == 0 and 0 < s["gameSummary"]["seconds"] <= 8 and s["gameSummary"]["kills"] == s["kills"] and s["gameSummary"]["newBest"]'
+  's["gameOver"] and "Extinction" in s["openWindows"] and s["gameSummary"]["waves"] == 0 and 0 <= s["gameSummary"]["seconds"] <= 8 and s["gameSummary"]["seconds"] <= s["time"] and s["gameSummary"]["kills"] == s["kills"] and s["gameSummary"]["newBest"]'
 check "a first game is the best" 's["gameSummary"]["best"] == {k: s["gameSummary"][k] for k in ("waves", "seconds", "kills")}'
 python3 - "$dir/config/ringhold/settings.json" <<'PY' || { echo "FAIL: settings.json: $(cat "$dir/config/ringhold/settings.json")"; fail=1; }
 import json, sys

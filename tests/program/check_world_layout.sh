@@ -14,6 +14,8 @@ out=$2
 mkdir -p "$out"
 rm -f "$out"/*.png
 export RINGHOLD_BIN=$bin RINGHOLD_OUT=$out
+# The games these runs end keep their best in a settings file of their own, not the player's.
+export XDG_CONFIG_HOME=$out/input/config
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy python3 - <<'PY'
 import json, os, subprocess, sys
 from concurrent.futures import ThreadPoolExecutor
@@ -43,7 +45,13 @@ screens = {
 fights = [{"template": "S_Warrior", "tileX": 56, "tileY": 56}, {"template": "S_Warrior", "tileX": 55, "tileY": 57},
           {"template": "S_Zombie_30", "tileX": 57, "tileY": 56}, {"template": "S_Zombie_30", "tileX": 56, "tileY": 58}]
 screens["hp_bars"] = []
-own_world = {"hp_bars": fights}
+# A base that falls at once to the zombies beside it: the end window.
+falling = [{"template": "S_CommandCenter", "hp": 40}] + \
+          [{"template": "S_Zombie_3", "tileX": x, "tileY": y} for x, y in [(52, 50), (48, 50), (50, 52), (50, 48)]]
+screens["game_over"] = []
+# The load window's rows, each telling its save (every language's folder holds one).
+screens["load_rows"] = [{"frame": 5, "click": "InGame/Settings"}, {"frame": 8, "click": "Menu/Window/Load"}]
+own_world = {"hp_bars": fights, "game_over": falling}
 sizes = ["1280x720", "1920x1080", "800x600"]
 os.makedirs(os.path.join(out, "input"), exist_ok=True)
 for name, actors in [("scenario", scenario)] + list(own_world.items()):
@@ -65,13 +73,13 @@ def choose(language):
     with open(script, "w") as f:
         json.dump(events, f)
     r = subprocess.run([bin, "--headless", "--world", "--frames", "15", "--data-dir", data_dir(language),
-                        "--input", script], capture_output=True, text=True)
+                        "--input", script, "--save", "Layout " + language], capture_output=True, text=True)
     return r.returncode == 0
 
 def run(screen, size, language="English"):
     script = os.path.join(out, "input", screen + ".json")
     shot = os.path.join(out, f"{screen}_{size}.png" if language == "English" else f"{screen}_{language}.png")
-    frames = "60" if screen == "hp_bars" else "20"  # the warriors are hit by then
+    frames = "60" if screen in ("hp_bars", "game_over") else "20"  # the warriors are hit, the base has fallen
     r = subprocess.run([bin, "--world", "--seed", "1", "--frames", frames, "--window-size", size,
                         "--data-dir", data_dir(language),
                         "--scenario", os.path.join(out, "input", (screen if screen in own_world else "scenario") + "_world.json"),
@@ -89,7 +97,7 @@ for language in languages:
         print(f"FAIL: {language} could not be chosen in the language window")
         sys.exit(1)
 jobs = [(s, z, "English") for s in screens for z in sizes]
-jobs += [(s, "1280x720", l) for s in ("wall", "menu", "placing_a_wall") for l in languages if l != "English"]
+jobs += [(s, "1280x720", l) for s in ("wall", "menu", "placing_a_wall", "game_over", "load_rows") for l in languages if l != "English"]
 with ThreadPoolExecutor(max_workers=3) as pool:
     results = list(pool.map(lambda j: run(*j), jobs))
 failed = 0
