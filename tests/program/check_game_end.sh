@@ -47,6 +47,21 @@ check "the new game is played from its start" 's["frames"] < 40 and s["kills"] =
 now=$(python3 -c 'import json, sys; print(json.dumps(json.load(open(sys.argv[1]))["best"], sort_keys=True))' "$dir/config/ringhold/settings.json")
 [[ $now == "$best" ]] || { echo "FAIL: an equal game changed the best from $best to $now"; fail=1; }
 
+# The minimap through the pointer path: the world dragged away, then a click on the map's
+# middle brings the view back over the middle of the field (between the four tiles at its centre).
+python3 - "$dir/minimap.json" <<'PY'
+import json, sys
+events = [{"frame": 5, "mouse": [640, 360]}, {"frame": 5, "button": 0, "down": True}]
+events += [{"frame": 6 + i, "mouse": [640 + 25 * (i + 1), 360 - 12 * (i + 1)]} for i in range(10)]
+events += [{"frame": 17, "button": 0, "down": False}, {"frame": 20, "locate": [0, 0]},
+           {"frame": 22, "click": "InGame/Minimap"}, {"frame": 25, "locate": [-0.25, -0.25]}]
+json.dump(events, open(sys.argv[1], "w"))
+PY
+run --frames 30 --input "$dir/minimap.json"
+[[ $status -eq 0 ]] || { echo "FAIL: the minimap click: exit $status"; cat "$dir/err"; fail=1; }
+check "the drag moved the view, the minimap brought it back" \
+  'abs(s["located"][0]["at"][0] - 640) > 100 and abs(s["located"][1]["at"][0] - 640) < 12 and abs(s["located"][1]["at"][1] - 360) < 12 and s["selected"] is None'
+
 # A scenario may not give another actor by its hit points alone.
 echo '[{"template": "S_Wall", "hp": 5}]' > "$dir/bad.json"
 run --frames 5 --scenario "$dir/bad.json"
