@@ -208,10 +208,14 @@ void Minimap::Update() {
   following = Within(engine::EventSystem::PressedObject(), map);
   if (following) MoveCameraTo(PointerPosition());
   sinceRefresh += engine::Time::deltaTime();
-  if (sinceRefresh >= kRefreshSeconds) {
-    sinceRefresh = 0;
-    GatherActors();
-  }
+  bool gather = sinceRefresh >= kRefreshSeconds;
+  if (gather) sinceRefresh = 0;
+  Redraw(gather);
+}
+
+void Minimap::Redraw(bool gatherActors) {
+  if (!marks) return;
+  if (gatherActors) GatherActors();
   marks->blocks = actorMarks;
   AddView();
 }

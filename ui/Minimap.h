@@ -42,6 +42,9 @@ class Minimap : public engine::ComponentT<Minimap> {
   // Looks at the actors again now (otherwise every kRefreshSeconds).
   void Refresh();
   const std::vector<engine::Block>& Marks() const;
+  // The marks drawn again: the view's rectangle, and the actors too when asked (a frame does
+  // that every kRefreshSeconds).
+  void Redraw(bool gatherActors);
 
  protected:
   void Awake() override;
