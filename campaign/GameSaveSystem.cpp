@@ -14,6 +14,7 @@
 #include "engine/nrbf/NrbfDump.h"
 #include "engine/nrbf/Utf8.h"
 #include "localization/LanguageTable.h"
+#include "campaign/SaveBaseline.h"
 #include "campaign/SaveCheck.h"
 #include "campaign/SaveFile.h"
 #include "campaign/SaveFormat.h"
@@ -305,10 +306,16 @@ bool GameSaveSystem::SaveGame(const std::string& name) {
   // written, the list still only names games that exist.
   const std::filesystem::path path = GamePath(name);
   if (!WriteGraph(path, Format().Graph(data), ("the game \"" + Printable(name) + "\"").c_str())) return false;
-  if (IsSaveName(name)) return true;
+  if (IsSaveName(name)) {
+    SaveBaseline::Set(std::move(data));  // what is kept now: leaving asks only after a change
+    return true;
+  }
 
   SaveNames().names.push_back(name);
-  if (WriteList()) return true;
+  if (WriteList()) {
+    SaveBaseline::Set(std::move(data));
+    return true;
+  }
   SaveNames().names.pop_back();
   std::string error;
   SaveFile::Remove(path, error);

@@ -279,7 +279,7 @@ GameObject* Runtime::Instantiate(const GameObject& original, GameObject* parent,
 }
 
 void Runtime::Destroy(GameObject* object) {
-  if (object && !object->destroyed) destroyQueue.push_back(object);
+  if (object && !object->destroyed) destroyQueue.emplace_back(object);
 }
 
 void Runtime::FlushDestroys() {
@@ -288,11 +288,10 @@ void Runtime::FlushDestroys() {
   while (!destroyQueue.empty()) {
     destroyBatch.clear();
     destroyBatch.swap(destroyQueue);
-    destroyAlive.assign(destroyBatch.begin(), destroyBatch.end());
-    for (auto& h : destroyAlive)
+    for (auto& h : destroyBatch)
       if (GameObject* o = h.get()) DestroyImmediate(o);
   }
-  destroyAlive.clear();
+  destroyBatch.clear();
 }
 
 void Runtime::DestroyImmediate(GameObject* object) {

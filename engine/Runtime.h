@@ -136,9 +136,10 @@ class Runtime {
   std::vector<RoutineState> routines;
   unsigned long long nextRoutineId = 0;
   std::vector<PendingInvoke> invokes;
-  std::vector<GameObject*> destroyQueue;
-  std::vector<GameObject*> destroyBatch;
-  std::vector<Handle<GameObject>> destroyAlive;
+  // Handles, not pointers: an object queued here may be destroyed at once before the flush
+  // (a scene left in the same frame), and must then simply be skipped.
+  std::vector<Handle<GameObject>> destroyQueue;
+  std::vector<Handle<GameObject>> destroyBatch;
   int frames = 0;
   double now = 0;
   double interfaceNow = 0;

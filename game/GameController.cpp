@@ -5,6 +5,8 @@
 
 #include "actors/ActorManager.h"
 #include "actors/CommandCenter.h"
+#include "campaign/GameEnd.h"
+#include "campaign/SaveBaseline.h"
 #include "input/GameState.h"
 #include "presentation/EffectManager.h"
 #include "presentation/SoundManager.h"
@@ -22,6 +24,7 @@
 
 void GameController::Awake() {
   GameCtr = this;
+  GameEnd::Reset();  // a new world: no game of it has ended
   ConnectLinks();
   SpriteManager::Instance()->InitAnimSet();
   // A world started without boot (a test start): its windows are registered here, as far as
@@ -82,6 +85,8 @@ void GameController::SetUpBaseAndStates() {
   // The player-input state, the controller's only state.
   if (states.empty()) states.push_back(gameObject()->AddComponent<GameState>());
   for (StateBase* state : states) state->Init(this);
+  // Leaving asks only once the game differs from how it started (or was loaded).
+  SaveBaseline::Take();
 }
 
 void GameController::Update() {
@@ -100,11 +105,12 @@ void GameController::Update() {
   // its loading has ended: otherwise they would have moved on for as many frames as the
   // loading bar took, and a loaded game would not go on exactly from where it was saved.
   if (!PlayerInfo::Instance()->IsLodinag) ActorManager::Instance()->ActorUpdates();
-  // 4. The wave spawner, until the game is lost.
+  // 4. The wave spawner, until the game is lost; then the game's figures are taken, once.
   ZombieFactory* factory = ZombieFactory::Instance;
   const bool playing = factory && !IsGameOver() && !PlayerInfo::Instance()->IsLodinag;
   const bool wasBreak = factory && factory->isBreakTime;
   if (factory && !IsGameOver()) factory->MyUpdate();
+  if (IsGameOver()) GameEnd::Finish();
   // 5. Sound slots.
   if (SoundManager::I()) SoundManager::I()->MyUpdate();
   // 6. The battle-music timer; an attack in step 3 of this frame has already reset it.

@@ -59,7 +59,10 @@ bool ReadEntry(const nlohmann::json& a, ScenarioFile::Entry& e, std::string& err
   bool tile = a.contains("tileX") || a.contains("tileY");
   bool world = a.contains("worldX") || a.contains("worldZ");
   if (tile && world) return error = "gives both a tile and a world position; give one", false;
-  if (!tile && !world) return error = "needs a tile (\"tileX\", \"tileY\") or a world position (\"worldX\", \"worldZ\")", false;
+  // Hit points alone, for the base's own Command Center that already stands.
+  e.baseCenter = !tile && !world && a.contains("hp") && !a.contains("level");
+  if (!tile && !world && !e.baseCenter)
+    return error = "needs a tile (\"tileX\", \"tileY\") or a world position (\"worldX\", \"worldZ\")", false;
   e.onTile = tile;
   for (const char* f : {"tileX", "tileY"}) {
     if (!tile) break;
@@ -121,6 +124,7 @@ bool ScenarioFile::Place(const std::vector<Entry>& entries, std::string& error) 
   // Tiles claimed by earlier entries, ground and air apart, as the grid keeps them.
   std::set<std::pair<int, int>> claimed[2];
   std::vector<engine::Vector3> positions;
+  std::vector<Entry> placed;  // the entries that make actors
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
     std::string where = "actor " + std::to_string(i) + " (" + engine::MessageText::Cut(e.templateName) + ") ";
@@ -128,6 +132,12 @@ bool ScenarioFile::Place(const std::vector<Entry>& entries, std::string& error) 
     const GameActor* actor = tmpl ? tmpl->GetComponent<GameActor>() : nullptr;
     if (!tmpl) return error = where + "has no template in the " + kPack + " pack", false;
     if (!actor) return error = where + "is not an actor template", false;
+    if (e.baseCenter) {
+      if (actor->ActorName(LanguageKey::English) != kCommandCenter || !baseCenter || baseCenter->CurrHP() <= 0)
+        return error = where + "gives no tile: only the base's standing Command Center may be given by its hit points alone", false;
+      continue;
+    }
+    placed.push_back(e);
     int maxLevel = TemplateMaxLevel(*actor);
     if (e.level > maxLevel)
       return error = where + "has level " + std::to_string(e.level) +
@@ -159,18 +169,20 @@ bool ScenarioFile::Place(const std::vector<Entry>& entries, std::string& error) 
         e.onTile ? world->GetCenterPosition(x, y) : engine::Vector3{e.worldX, 0, e.worldZ};
     positions.push_back(position);
   }
-  for (size_t i = 0; i < entries.size(); ++i) {
-    engine::GameObject* object = ActorManager::Instance()->ActiveActor(kPack, entries[i].templateName, positions[i],
+  for (const Entry& e : entries)
+    if (e.baseCenter) baseCenter->CurrHP(std::min(e.hp, baseCenter->HP()));
+  for (size_t i = 0; i < placed.size(); ++i) {
+    engine::GameObject* object = ActorManager::Instance()->ActiveActor(kPack, placed[i].templateName, positions[i],
                                                                        engine::Quaternion::identity());
     GameActor* actor = object ? object->GetComponent<GameActor>() : nullptr;
-    if (!actor) return error = "actor " + std::to_string(i) + " (" + entries[i].templateName + ") cannot be made", false;
-    actor->Init(entries[i].level, 0);
+    if (!actor) return error = "actor " + std::to_string(i) + " (" + placed[i].templateName + ") cannot be made", false;
+    actor->Init(placed[i].level, 0);
     // Full hit points depend on the level, known only now: more than full is held to full.
-    if (entries[i].hp > actor->HP())
-      engine::Debug::LogWarning("scenario actor " + std::to_string(i) + " (" + entries[i].templateName + ") has \"hp\": " +
-                                std::to_string(entries[i].hp) + ", more than its full " + std::to_string(actor->HP()) +
+    if (placed[i].hp > actor->HP())
+      engine::Debug::LogWarning("scenario actor " + std::to_string(i) + " (" + placed[i].templateName + ") has \"hp\": " +
+                                std::to_string(placed[i].hp) + ", more than its full " + std::to_string(actor->HP()) +
                                 "; it starts at full");
-    if (entries[i].hp > 0) actor->CurrHP(std::min(entries[i].hp, actor->HP()));
+    if (placed[i].hp > 0) actor->CurrHP(std::min(placed[i].hp, actor->HP()));
     world->AddActor(actor, true);
   }
   return true;

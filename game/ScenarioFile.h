@@ -9,7 +9,8 @@
 // ground ("worldX", "worldZ"; tile (50, 50) is the world origin, a tile is 0.5 wide). Its
 // level, 1 unless given, must be one its template has a look for; its footprint must lie on
 // the grid on tiles nothing else holds; the base has one Command Center only. "hp" starts
-// it damaged, with that many hit points (1 up to its full hit points).
+// it damaged, with that many hit points (1 up to its full hit points). An entry of the Command
+// Center's template with "hp" and no position damages the base's own Command Center.
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ class ScenarioFile {
     float worldZ = 0;
     int level = 1;
     int hp = 0;  // hit points to start with (a damaged actor); 0 for full
+    bool baseCenter = false;  // hp alone: the base's own Command Center
   };
 
   // The entries of a scenario, checked for their form (fields, types, ranges) only. Nothing,

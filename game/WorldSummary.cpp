@@ -4,6 +4,7 @@
 
 #include "actors/ActorManager.h"
 #include "actors/GameActor.h"
+#include "campaign/GameEnd.h"
 #include "game/GameController.h"
 #include "game/GameEngine.h"
 #include "engine/Runtime.h"
@@ -114,6 +115,13 @@ nlohmann::json WorldSummary::Report() {
       research[std::string(kResearchKeyNames[UpgradeIndex(r.type)])] = {{"level", info.Level.value()}, {"wait", info.IsWait.value()}};
   }
   summary["research"] = research;
+  // A lost game's figures and the best after it, as the end window shows them.
+  if (const auto& end = GameEnd::Finished()) {
+    nlohmann::json game = end->game.ToJson();
+    game["best"] = end->best.ToJson();
+    game["newBest"] = end->newBest;
+    summary["gameSummary"] = game;
+  }
   AddSceneFlow(summary);
   summary["layoutFaults"] = LayoutCheck::Faults(LayoutCheck::WorldScreens());
   if (auto* bar = GUIController::Exists() ? GUIController::Instance()->GetWindow<Window_Ingame>(WindowKey::InGame) : nullptr)

@@ -4,6 +4,7 @@
 
 #include "engine/Debug.h"
 #include "localization/BuiltInTextFiles.h"
+#include "localization/LTRecord.h"
 #include "localization/LocalizeKey.h"
 #include "localization/LTRefusal.h"
 #include "localization/NoticeKeys.h"
@@ -11,7 +12,7 @@
 #include "localization/UpgradeKeys.h"
 
 struct TextTables::Set {
-  TextTable words, actors, upgradeNames, upgradeExplanations, refusals;
+  TextTable words, actors, upgradeNames, upgradeExplanations, refusals, gameRecord;
   TextTable notices;
   TextTable playControls;
 };
@@ -47,6 +48,8 @@ TextTables::Set TextTables::Read(std::vector<std::string>& errors) {
   TextTable::Rules play{{kPlayControlKeys.begin(), kPlayControlKeys.end()}, true, {"Slowed", "Autosaved", "AutosaveName"}};
   set.playControls = ReadTable("PlayControls.json", play, errors);
   set.refusals = ReadTable("Refusals.json", TextTable::Rules{{kRefusalNames.begin(), kRefusalNames.end()}, true, {}}, errors);
+  TextTable::Rules record{{LTRecord::kKeys.begin(), LTRecord::kKeys.end()}, true, {"SaveRowWave", "SaveRowKills"}};
+  set.gameRecord = ReadTable("GameRecord.json", record, errors);
   return set;
 }
 
@@ -73,3 +76,4 @@ const TextTable& TextTables::UpgradeExplanations() { return Loaded().upgradeExpl
 const TextTable& TextTables::Notices() { return Loaded().notices; }
 const TextTable& TextTables::PlayControls() { return Loaded().playControls; }
 const TextTable& TextTables::Refusals() { return Loaded().refusals; }
+const TextTable& TextTables::GameRecord() { return Loaded().gameRecord; }

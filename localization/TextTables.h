@@ -16,6 +16,7 @@ class TextTables {
   static const TextTable& Notices();              // the wave clock, banners and notices
   static const TextTable& PlayControls();         // pause, speed, autosave, Continue
   static const TextTable& Refusals();             // by refusal name
+  static const TextTable& GameRecord();           // by LTRecord key: a game's figures, its end, save rows
 
   // Reads every built-in table afresh and returns each problem found (none when sound).
   static std::vector<std::string> Check();

@@ -47,6 +47,10 @@ const engine::Transform* OwningControl(const engine::Transform* node) {
 // Panels that stand by an actor in the world and go off the screen with it.
 bool FollowsTheWorld(const std::string& path) { return path.starts_with("HUD/InitiationReserve"); }
 
+// The save and load windows stand over everything beneath them, the bar and the menu they
+// are opened from included: only their own widgets are laid out against each other.
+bool CoversWhatIsBelow(WindowKey key) { return key == WindowKey::SaveGame || key == WindowKey::LoadGame; }
+
 bool CoversScreen(const engine::Rect& r, engine::Vector2 screen) {
   return r.width >= screen.x - kSlack && r.height >= screen.y - kSlack;
 }
@@ -116,7 +120,8 @@ bool MayShare(const Element& a, const Element& b) {
 }  // namespace
 
 const std::vector<WindowKey>& LayoutCheck::WorldScreens() {
-  static const std::vector<WindowKey> keys = {WindowKey::InGame, WindowKey::HUD, WindowKey::Pause, WindowKey::Menu, WindowKey::Notices};
+  static const std::vector<WindowKey> keys = {WindowKey::InGame, WindowKey::HUD, WindowKey::Pause, WindowKey::Menu, WindowKey::Notices,
+                                              WindowKey::Extinction, WindowKey::SaveGame, WindowKey::LoadGame};
   return keys;
 }
 
@@ -129,16 +134,20 @@ std::vector<std::string> LayoutCheck::Faults(const std::vector<WindowKey>& keys)
   Collector c;
   if (!GUIController::Exists()) return c.faults;
   int index = 0;
+  int covered = -1;  // windows up to this index lie under a covering window
   for (WindowKey key : GUIController::Instance()->OpenKeysInDrawingOrder()) {
     if (std::find(keys.begin(), keys.end(), key) == keys.end()) continue;
-    if (WindowBase* window = GUIController::Instance()->GetWindow(key))
+    if (WindowBase* window = GUIController::Instance()->GetWindow(key)) {
+      if (CoversWhatIsBelow(key)) covered = index - 1;
       c.Window(std::string(WindowKeyName(key)), window->transform(), index++);
+    }
   }
   for (size_t i = 0; i < c.elements.size(); ++i)
     for (size_t j = i + 1; j < c.elements.size(); ++j) {
       const Element& a = c.elements[i];
       const Element& b = c.elements[j];
       if (a.kind == Kind::Panel && b.kind == Kind::Panel && a.window == b.window) continue;
+      if (a.window != b.window && std::min(a.window, b.window) <= covered) continue;
       if (!MayShare(a, b) && Overlap(a.rect, b.rect)) c.faults.push_back(a.path + " overlaps " + b.path);
     }
   return c.faults;

@@ -2,7 +2,8 @@
 // Whether the open windows read well on the current screen: no button or text of one
 // reaching into another (a button's own labels excepted), nothing of another window drawn
 // into a window's panels, every text fitting its box, and nothing off the screen (but the
-// confirm panel of a placement, which stays by its actor in the world). Each
+// confirm panel of a placement, which stays by its actor in the world). The save and load
+// windows cover what lies beneath them, so only their own widgets are compared. Each
 // fault is one line, "InGame/Kill/Text: ...", so that a check can name what to move.
 #include <string>
 #include <vector>

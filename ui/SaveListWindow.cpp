@@ -1,6 +1,10 @@
 #include "ui/SaveListWindow.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <optional>
 
 #include "engine/AssetPacks.h"
 #include "engine/Debug.h"
@@ -11,7 +15,9 @@
 #include "engine/ui/Text.h"
 #include "campaign/GameSaveSystem.h"
 #include "ui/GUIController.h"
+#include "localization/LTRecord.h"
 #include "localization/LTWord.h"
+#include "ui/TextFormat.h"
 #include "ui/Window_MessageBox.h"
 
 namespace {
@@ -22,7 +28,31 @@ engine::Text* NameText(const engine::Image* row) {
   return t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
 }
 
+// When the file was last written, in local time ("2027-01-02 22:40"); empty when unknown.
+std::string FileDate(const std::filesystem::path& path) {
+  std::error_code ec;
+  auto written = std::filesystem::last_write_time(path, ec);
+  if (ec) return {};
+  std::time_t t = std::chrono::system_clock::to_time_t(
+      std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(written)));
+  std::tm local{};
+  if (!localtime_r(&t, &local)) return {};
+  char text[32];
+  return std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local) ? std::string(text) : std::string();
+}
+
 }  // namespace
+
+std::string SaveListWindow::RowInfo(const std::string& name) {
+  // The file as it is (a damaged one is logged by the reader); its values only for showing.
+  std::optional<GameSaveSystem::SaveData> data = GameSaveSystem::ReadGame(name);
+  if (!data) return LTRecord::Text("CannotBeRead");
+  std::string info = FileDate(GameSaveSystem::GamePath(name));
+  if (!info.empty()) info += "   ";
+  info += LTRecord::Phrase("SaveRowWave", TextFormat::N0(std::max(data->stage, 1)));
+  info += "   " + LTRecord::Phrase("SaveRowKills", TextFormat::N0(std::max(data->Kill, 0)));
+  return info;
+}
 
 void SaveListWindow::Init(engine::Transform* parent) {
   WindowBase::Init(parent);
@@ -68,6 +98,8 @@ void SaveListWindow::AddRow(const std::string& name) {
   }
   image->color = kNotSelected;
   if (engine::Text* text = NameText(image)) text->text = name;
+  if (engine::Transform* t = FindChildByTreePath(&row->transform(), {"ItemInfo"}))
+    if (auto* info = t->gameObject()->GetComponent<engine::Text>()) info->text = RowInfo(name);
   if (auto* button = row->GetComponent<engine::Button>())
     button->onClick.AddListener([this, name] { OnSelectedItem(name); });
   items.push_back(image);

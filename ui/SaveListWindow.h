@@ -1,6 +1,7 @@
 #pragma once
 // What the save and the load window share: the list of saved games as rows in a scroll
-// view, one highlighted, and deleting the highlighted one after a confirmation.
+// view, one highlighted, each telling its game (date, wave, kills), and deleting the
+// highlighted one after a confirmation.
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ class SaveListWindow : public WindowBase {
   int SelectedIndex() const { return selectedIndex; }
   const std::vector<engine::Image*>& Items() const { return items; }
   std::string RowName(size_t index) const;
+  // What a row tells of its save beside the name, read from the file now: when it was
+  // written, its wave and its kills, or "cannot be read".
+  static std::string RowInfo(const std::string& name);
   engine::RectTransform* Content() const { return content; }
 
  protected:

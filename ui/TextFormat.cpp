@@ -11,3 +11,11 @@ std::string TextFormat::N0(long long value) {
   }
   return value < 0 ? "-" + out : out;
 }
+
+std::string TextFormat::PlayedTime(long long seconds) {
+  auto TwoDigits = [](long long v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  if (seconds < 0) seconds = 0;
+  long long s = seconds % 60, m = seconds / 60 % 60, h = seconds / 3600;
+  if (h > 0) return std::to_string(h) + ":" + TwoDigits(m) + ":" + TwoDigits(s);
+  return std::to_string(m) + ":" + TwoDigits(s);
+}

@@ -1,6 +1,7 @@
 #include "ui/UiWindowComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "ui/Minimap.h"
 #include "ui/Window_ActorInfo.h"
 #include "ui/Window_Extinction.h"
 #include "ui/Window_HUD.h"
@@ -48,4 +49,5 @@ void RegisterUiWindowComponents(engine::ComponentRegistry& registry) {
   Window<Window_Extinction>(registry, "Window_Extinction");
   Window<Window_Notices>(registry, "Window_Notices");
   Window<Window_Pause>(registry, "Window_Pause");
+  registry.Register<Minimap>("Minimap");
 }

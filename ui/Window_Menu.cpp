@@ -1,8 +1,12 @@
 #include "ui/Window_Menu.h"
 
 #include "campaign/GameSaveSystem.h"
+#include "campaign/SaveBaseline.h"
 #include "engine/Application.h"
+#include "engine/ui/Text.h"
+#include "localization/LTRecord.h"
 #include "localization/LTRefusal.h"
+#include "ui/UiLinks.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
 #include "localization/LTWord.h"
@@ -33,9 +37,32 @@ void Window_Menu::Init(engine::Transform* parent) {
     Window_MessageBox::Ask(LTWord::Word(LocalizeKey::Exit), Window_MessageBox::OK_Cancle, [] { engine::Application::Quit(); });
   });
   Bind({"Window", "Language", "On"}, [gui] { gui->OpenWindow(WindowKey::Languages); });
+  Bind({"Window", "ExitToLobby"}, [this] { OnExitToLobby(); });
+}
+
+void Window_Menu::OnExitToLobby() {
+  auto leave = [] {
+    GUIController::Instance()->CloseWindow(WindowKey::Menu);
+    ui_links::BackToLobby();
+  };
+  // What changed since the last save would be lost: ask first.
+  if (SaveBaseline::Changed())
+    Window_MessageBox::Ask(LTRecord::Text("LeaveUnsaved"), Window_MessageBox::OK_Cancle, leave);
+  else
+    leave();
+}
+
+void Window_Menu::UpdateUI() {
+  WindowBase::UpdateUI();
+  ShowTexts();  // the language window may have closed over it
+}
+
+void Window_Menu::ShowTexts() {
+  if (auto* label = ChildComponent<engine::Text>({"Window", "ExitToLobby", "Text"})) label->text = LTRecord::Text("ExitToLobby");
 }
 
 void Window_Menu::OpenWindow() {
   WindowBase::OpenWindow();
   sounds.Refresh();
+  ShowTexts();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The in-game menu: sound, save, load, restart, quit and the language list. The game runs on
-// while it is open.
+// The in-game menu: sound, save, load, restart, quit, back to the lobby (asking first when the
+// game changed since it was last saved) and the language list. The game runs on while it is open.
 #include "ui/SoundSwitch.h"
 #include "ui/WindowBase.h"
 
@@ -8,8 +8,12 @@ class Window_Menu : public WindowT<Window_Menu> {
  public:
   void Init(engine::Transform* parent) override;
   void OpenWindow() override;
+  void UpdateUI() override;
+  // Back to the lobby; a game that changed since its last save asks first.
+  void OnExitToLobby();
   const SoundSwitch& Sounds() const { return sounds; }
 
  private:
+  void ShowTexts();
   SoundSwitch sounds;
 };

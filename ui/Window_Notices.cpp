@@ -291,13 +291,14 @@ void Window_Notices::Show(const Notices::Entry& entry) {
 }
 
 void Window_Notices::RefreshRows() {
+  const bool gameEnded = GUIController::Instance()->GetWindow(WindowKey::Extinction) != nullptr;
   shown.erase(std::remove_if(shown.begin(), shown.end(), [this](const Shown& s) { return now - s.at >= kNoticeSeconds; }),
               shown.end());
   for (int i = 0; i < kRows; ++i) {
     Row& row = rows[static_cast<size_t>(i)];
     if (!row.root) continue;
-    // Newest on top.
-    bool used = static_cast<size_t>(i) < shown.size();
+    // Newest on top; none over the end window, where the game is over and its figures speak.
+    bool used = static_cast<size_t>(i) < shown.size() && !gameEnded;
     row.root->SetActive(used);
     if (!used) continue;
     const Shown& s = shown[shown.size() - 1 - static_cast<size_t>(i)];

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-enum class UiKind { Canvas, RectTransform, Image, Text, Button, ScrollRect, InputField, Mask, LayoutGroup };
+enum class UiKind { Canvas, RectTransform, Image, Text, Button, ScrollRect, InputField, Mask, LayoutGroup, BlockSet };
 
 class UiBehaviour : public Component {
  public:

@@ -1,6 +1,7 @@
 #include "engine/ui/UiComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/BlockSet.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -80,6 +81,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("caretBlinkRate", &InputField::caretBlinkRate)
       .Field("caretWidth", &InputField::caretWidth)
       .Field("caretColor", &InputField::caretColor);
+  registry.Register<BlockSet>("BlockSet").Field("color", &BlockSet::color).Field("raycastTarget", &BlockSet::raycastTarget);
   registry.Register<Mask>("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic);
   registry.Register<LayoutGroup>("LayoutGroup")
       .Field("direction", &LayoutGroup::direction)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/ui/BlockSet.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontLibrary.h"
@@ -73,6 +74,12 @@ class Walker {
           Hit(image, r, own);
           break;
         }
+        case UiKind::BlockSet: {
+          auto& set = static_cast<BlockSet&>(*ui);
+          DrawBlocks(set, r, own);
+          Hit(set, r, own);
+          break;
+        }
         case UiKind::Text: {
           auto& text = static_cast<Text&>(*ui);
           DrawText(text, r, own);
@@ -133,6 +140,17 @@ class Walker {
     if (kind == UiDrawKind::SlicedPicture) {
       d.sourceBorder = std::min({image.sliceBorder, source.width * 0.5f, source.height * 0.5f});
       d.border = std::min({image.sliceBorder * scale, shown.width * 0.5f, shown.height * 0.5f});
+    }
+  }
+
+  void DrawBlocks(const BlockSet& set, const Rect& r, const Clip& clip) {
+    if (!draws || r.width <= 0 || r.height <= 0) return;
+    Color tint = set.DrawColor();
+    for (const Block& b : set.blocks) {
+      Rect shown = Intersect(r, {r.x + b.area.x * r.width, r.y + b.area.y * r.height, b.area.width * r.width,
+                                 b.area.height * r.height});
+      Color c{b.color.r * tint.r, b.color.g * tint.g, b.color.b * tint.b, b.color.a * tint.a};
+      if (shown.width > 0 && shown.height > 0 && c.a > 0) Add(UiDrawKind::Block, shown, clip, c);
     }
   }
 

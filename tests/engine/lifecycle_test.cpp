@@ -90,6 +90,22 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
   EXPECT_TRUE(rt().Roots().empty());
 }
 
+TEST_F(LifecycleTest, AnObjectQueuedForDestroyThatGoesAtOnceIsSkippedAtTheFrameEnd) {
+  // A corpse waiting for the end of the frame when the scene is left in that same frame.
+  auto* parent = engine::GameObject::Create("Scene");
+  auto* corpse = engine::GameObject::Create("Corpse", parent);
+  auto* alone = engine::GameObject::Create("Alone");
+  AddProbe(corpse, "c");
+  rt().Destroy(corpse);
+  rt().Destroy(alone);
+  rt().DestroyImmediate(alone);
+  rt().ClearSceneForLoad();
+  events.clear();
+  Frames(1);
+  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(rt().Roots().empty());
+}
+
 TEST_F(LifecycleTest, InstantiateCopiesTheTreeAndRemapsInnerReferences) {
   auto tmpl = engine::GameObject::CreateTemplate("Turret");
   auto* muzzle = tmpl->AdoptChild(engine::GameObject::CreateTemplate("Muzzle"));

@@ -17,6 +17,8 @@ out=$2
 mkdir -p "$out"
 rm -f "$out"/*.png
 export RINGHOLD_BIN=$bin RINGHOLD_OUT=$out
+# The games these runs end keep their best in a settings file of their own, not the player's.
+export XDG_CONFIG_HOME=$out/input/config
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy python3 - <<'PY'
 import json, os, shutil, subprocess, sys
 from concurrent.futures import ThreadPoolExecutor
@@ -58,7 +60,13 @@ screens["notices"] = [{"frame": 5, "click": "InGame/Nuclear"}, {"frame": 7, "cli
                       {"frame": 17, "click": "Shop/Exit"}]
 screens["alert"] = []
 attack = [{"template": "S_Wall", "tileX": 8, "tileY": 90, "level": 3}, {"template": "S_Zombie_30", "tileX": 9, "tileY": 90}]
-own_world = {"hp_bars": fights, "alert": attack}
+# A base that falls at once to the zombies beside it: the end window.
+falling = [{"template": "S_CommandCenter", "hp": 40}] + \
+          [{"template": "S_Zombie_3", "tileX": x, "tileY": y} for x, y in [(52, 50), (48, 50), (50, 52), (50, 48)]]
+screens["game_over"] = []
+# The load window's rows, each telling its save (every language's folder holds one).
+screens["load_rows"] = [{"frame": 5, "click": "InGame/Settings"}, {"frame": 8, "click": "Menu/Window/Load"}]
+own_world = {"hp_bars": fights, "alert": attack, "game_over": falling}
 sizes = ["1280x720", "1920x1080", "800x600", "1599x880"]  # and an odd size a window manager gives
 os.makedirs(os.path.join(out, "input"), exist_ok=True)
 for name, actors in [("scenario", scenario)] + list(own_world.items()):
@@ -80,13 +88,13 @@ def choose(language):
     with open(script, "w") as f:
         json.dump(events, f)
     r = subprocess.run([bin, "--headless", "--world", "--frames", "15", "--data-dir", data_dir(language),
-                        "--input", script], capture_output=True, text=True)
+                        "--input", script, "--save", "Layout " + language], capture_output=True, text=True)
     return r.returncode == 0
 
 def run(screen, size, language="English"):
     script = os.path.join(out, "input", screen + ".json")
     shot = os.path.join(out, f"{screen}_{size}.png" if language == "English" else f"{screen}_{language}.png")
-    frames = {"hp_bars": "60", "alert": "60", "paused_break": "250"}.get(screen, "20")  # the warriors (the wall) are hit by then
+    frames = {"hp_bars": "60", "alert": "60", "game_over": "60", "paused_break": "250"}.get(screen, "20")  # the warriors (the wall) are hit by then
     pace = ["--dt", "0.5"] if screen == "paused_break" else []
     # A game holds its data folder while it runs: each run of the pool plays on a copy.
     own = os.path.join(out, "input", f"data_{screen}_{size}_{language}")
@@ -109,7 +117,8 @@ for language in languages:
         print(f"FAIL: {language} could not be chosen in the language window")
         sys.exit(1)
 jobs = [(s, z, "English") for s in screens for z in sizes]
-jobs += [(s, "1280x720", l) for s in ("wall", "menu", "placing_a_wall", "notices", "alert", "paused_break") for l in languages if l != "English"]
+jobs += [(s, "1280x720", l) for s in ("wall", "menu", "placing_a_wall", "notices", "alert", "paused_break", "game_over", "load_rows")
+         for l in languages if l != "English"]
 with ThreadPoolExecutor(max_workers=3) as pool:
     results = list(pool.map(lambda j: run(*j), jobs))
 failed = 0

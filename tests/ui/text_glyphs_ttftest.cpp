@@ -66,6 +66,7 @@ TEST_F(TextGlyphsTest, EveryTableTextHasEveryGlyphInItsLanguagesFont) {
       {"upgrade names", &TextTables::UpgradeNames()},
       {"upgrade explanations", &TextTables::UpgradeExplanations()},
       {"notices", &TextTables::Notices()},
+      {"game record", &TextTables::GameRecord()},
   };
   int checked = 0;
   for (const auto& [table, texts] : tables) {
@@ -77,7 +78,7 @@ TEST_F(TextGlyphsTest, EveryTableTextHasEveryGlyphInItsLanguagesFont) {
       }
     }
   }
-  EXPECT_EQ(checked, (28 + 29 + 11 + 11 + 22) * 15);
+  EXPECT_EQ(checked, (28 + 29 + 11 + 11 + 22 + 12) * 15);
 }
 
 // Walks a template source for components of a type: {"type": TYPE, "fields": {...}}.

@@ -151,6 +151,18 @@ void DrawNuclearAim(Painter& p) {
   SymbolArt::Trefoil(p, c, r * 0.14f, Rgba{1, 0.85f, 0.2f, 0.9f}, Rgba{0, 0, 0, 0});
 }
 
+// The minimap's field: the square grid seen corner-on, as the camera looks at it.
+void DrawMinimapField(Painter& p) {
+  float w = p.Width(), h = p.Height();
+  p.Polygon({{w / 2, 0}, {w, h / 2}, {w / 2, h}, {0, h / 2}}, Rgba{0.62f, 0.7f, 0.52f, 0.9f});
+  p.Polygon({{w / 2, 2}, {w - 2, h / 2}, {w / 2, h - 2}, {2, h / 2}}, Rgba{0.2f, 0.3f, 0.16f, 0.95f});
+  p.Polygon({{w / 2, 5}, {w - 5, h / 2}, {w / 2, h - 5}, {5, h / 2}}, Rgba{0.25f, 0.36f, 0.2f, 0.95f});
+  // The rings around the centre the zombies march through.
+  for (float k : {0.25f, 0.5f})
+    p.Polygon({{w / 2, h / 2 - h / 2 * k}, {w / 2 + w / 2 * k, h / 2}, {w / 2, h / 2 + h / 2 * k}, {w / 2 - w / 2 * k, h / 2}},
+              Rgba{0.3f, 0.42f, 0.24f, 0.9f - k});
+}
+
 void DrawCommand(Painter& p, const std::function<void(Painter&, Point2, float)>& symbol, Rgba face) {
   float w = p.Width(), h = p.Height();
   DrawButton(p, face, false);
@@ -229,6 +241,7 @@ std::vector<Picture> Pictures() {
       {"Circle1", 256, 256, [](Painter& p) { DrawRangeCircle(p, Rgba{1.0f, 0.45f, 0.2f}, 24); }},
       {"Circle2", 256, 256, [](Painter& p) { DrawRangeCircle(p, Rgba{0.35f, 0.75f, 1.0f}, 12); }},
       {"NuclearAim", 256, 256, DrawNuclearAim},
+      {"Minimap_Field", 128, 128, DrawMinimapField},
   };
   struct Command {
     const char* name;
