@@ -12,6 +12,8 @@
 #endif
 #include "game/ComponentTypes.h"
 #include "game/StoredSettings.h"
+#include "base/GameSettings.h"
+#include "ui/AppliedSettings.h"
 #include "campaign/GameSaveState.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -77,6 +79,9 @@ int main(int argc, char** argv) {
   StoredSettings::ApplyAll();
 
   if (!cl.dumpSave.empty()) return HeadlessRun::DumpSave(cl.dumpSave);
+  // The player's settings: a window run keeps every change; a headless run reads them only.
+  GameSettings::Current().Open(!cl.headless && !cl.gallery);
+  AppliedSettings::Follow();
   if (!PacksFound(cl)) return std::getenv("RINGHOLD_DATA") && *std::getenv("RINGHOLD_DATA") ? 2 : 1;
   if (cl.gallery) return Gallery::Run(cl);
   if (cl.headless) return HeadlessRun::Run(cl);

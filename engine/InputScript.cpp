@@ -21,7 +21,8 @@ std::optional<KeyCode> KeyByName(const std::string& name) {
       {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab}, {"Delete", KeyCode::Delete},
       {"Left", KeyCode::LeftArrow}, {"Right", KeyCode::RightArrow}, {"Up", KeyCode::UpArrow},
       {"Down", KeyCode::DownArrow}, {"Shift", KeyCode::LeftShift}, {"Control", KeyCode::LeftControl},
-      {"F11", KeyCode::F11}, {"PageUp", KeyCode::PageUp}, {"PageDown", KeyCode::PageDown}};
+      {"F11", KeyCode::F11}, {"PageUp", KeyCode::PageUp}, {"PageDown", KeyCode::PageDown},
+      {"Plus", KeyCode::Plus}, {"Minus", KeyCode::Minus}, {"Home", KeyCode::Home}, {"F1", KeyCode::F1}};
   for (auto& [n, k] : named)
     if (name == n) return k;
   return std::nullopt;

@@ -31,7 +31,7 @@ void GameController::Awake() {
         {WindowKey::HUD, true},          {WindowKey::UpgradeInfo, false}, {WindowKey::ActorInfo, false},
         {WindowKey::Settings, false},    {WindowKey::Menu, false},     {WindowKey::MessageBox, false},
         {WindowKey::Languages, false},   {WindowKey::LoadGame, false}, {WindowKey::SaveGame, false},
-        {WindowKey::Extinction, false}};
+        {WindowKey::Extinction, false},  {WindowKey::Guide, false},    {WindowKey::Help, false}};
     WindowCatalog::RegisterAll(kTestStartWindows);
   }
 }

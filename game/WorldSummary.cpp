@@ -14,6 +14,7 @@
 #include "ui/GUIController.h"
 #include "ui/LayoutCheck.h"
 #include "ui/Window_Ingame.h"
+#include "ui/FirstGameGuide.h"
 
 namespace {
 
@@ -110,6 +111,8 @@ nlohmann::json WorldSummary::Report() {
       research[std::string(kResearchKeyNames[UpgradeIndex(r.type)])] = {{"level", info.Level.value()}, {"wait", info.IsWait.value()}};
   }
   summary["research"] = research;
+  // The first-game guide's hints, in the order they were shown.
+  summary["hints"] = FirstGameGuide::Exists() ? FirstGameGuide::Instance()->Shown() : std::vector<std::string>{};
   AddSceneFlow(summary);
   summary["layoutFaults"] = LayoutCheck::Faults(LayoutCheck::WorldScreens());
   if (auto* bar = GUIController::Exists() ? GUIController::Instance()->GetWindow<Window_Ingame>(WindowKey::InGame) : nullptr)

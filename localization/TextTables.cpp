@@ -5,10 +5,12 @@
 #include "engine/Debug.h"
 #include "localization/BuiltInTextFiles.h"
 #include "localization/LocalizeKey.h"
+#include "localization/PlayerHelpKeys.h"
 #include "localization/UpgradeKeys.h"
 
 struct TextTables::Set {
   TextTable words, actors, upgradeNames, upgradeExplanations;
+  TextTable hints, helpCard, settingsWords;
 };
 
 namespace {
@@ -37,6 +39,9 @@ TextTables::Set TextTables::Read(std::vector<std::string>& errors) {
   set.actors = ReadTable("ActorExplanations.json", actors, errors);
   set.upgradeNames = ReadTable("UpgradeNames.json", upgrades, errors);
   set.upgradeExplanations = ReadTable("UpgradeExplanations.json", upgrades, errors);
+  set.hints = ReadTable("Hints.json", {{kHintTextKeys.begin(), kHintTextKeys.end()}, true, {}}, errors);
+  set.helpCard = ReadTable("HelpCard.json", {{kHelpCardKeys.begin(), kHelpCardKeys.end()}, true, {}}, errors);
+  set.settingsWords = ReadTable("SettingsWords.json", {{kSettingsWordKeys.begin(), kSettingsWordKeys.end()}, true, {}}, errors);
   return set;
 }
 
@@ -60,3 +65,6 @@ const TextTable& TextTables::Words() { return Loaded().words; }
 const TextTable& TextTables::ActorExplanations() { return Loaded().actors; }
 const TextTable& TextTables::UpgradeNames() { return Loaded().upgradeNames; }
 const TextTable& TextTables::UpgradeExplanations() { return Loaded().upgradeExplanations; }
+const TextTable& TextTables::Hints() { return Loaded().hints; }
+const TextTable& TextTables::HelpCard() { return Loaded().helpCard; }
+const TextTable& TextTables::SettingsWords() { return Loaded().settingsWords; }

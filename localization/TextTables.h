@@ -13,6 +13,9 @@ class TextTables {
   static const TextTable& ActorExplanations();    // by English actor name
   static const TextTable& UpgradeNames();         // by UpgradeType name
   static const TextTable& UpgradeExplanations();  // by UpgradeType name
+  static const TextTable& Hints();                // the first-game guide, by hint name
+  static const TextTable& HelpCard();             // the card of keys and gestures
+  static const TextTable& SettingsWords();        // the settings window's words
 
   // Reads every built-in table afresh and returns each problem found (none when sound).
   static std::vector<std::string> Check();

@@ -3,6 +3,8 @@
 #include "engine/ComponentRegistry.h"
 #include "ui/Window_ActorInfo.h"
 #include "ui/Window_Extinction.h"
+#include "ui/Window_Guide.h"
+#include "ui/Window_Help.h"
 #include "ui/Window_HUD.h"
 #include "ui/Window_HUDBar.h"
 #include "ui/Window_Ingame.h"
@@ -44,4 +46,6 @@ void RegisterUiWindowComponents(engine::ComponentRegistry& registry) {
   Window<Window_ActorInfo>(registry, "Window_ActorInfo");
   Window<Window_Languages>(registry, "Window_Languages");
   Window<Window_Extinction>(registry, "Window_Extinction");
+  Window<Window_Guide>(registry, "Window_Guide");
+  Window<Window_Help>(registry, "Window_Help");
 }

@@ -8,6 +8,8 @@
 #include "ui/GUIController.h"
 #include "ui/Window_ActorInfo.h"
 #include "ui/Window_Extinction.h"
+#include "ui/Window_Guide.h"
+#include "ui/Window_Help.h"
 #include "ui/Window_HUD.h"
 #include "ui/Window_HUDBar.h"
 #include "ui/Window_Ingame.h"
@@ -55,6 +57,8 @@ constexpr std::array<Entry, kWindowKeyCount> kEntries = [] {
   set(WindowKey::ActorInfo, "ActorInfo", &Make<Window_ActorInfo>);
   set(WindowKey::Languages, "Languages", &Make<Window_Languages>);
   set(WindowKey::Extinction, "Extinction", &Make<Window_Extinction>);
+  set(WindowKey::Guide, "Guide", &Make<Window_Guide>);
+  set(WindowKey::Help, "Help", &Make<Window_Help>);
   return e;
 }();
 

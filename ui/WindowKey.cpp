@@ -8,7 +8,8 @@ namespace {
 constexpr std::array<std::string_view, kWindowKeyCount> kNames = {
     "Loading", "Lobby",   "InGame",     "CardDeck", "Result", "Pause",       "Stage",    "Shop",
     "MessageBox", "Settings", "Menu",   "InputBox", "LoadGame", "SaveGame",  "Acquire",  "Complete",
-    "Guide",   "HUD",     "HUDBar",     "UpgradeInfo", "ActorInfo", "Languages", "Extinction"};
+    "Guide",   "HUD",     "HUDBar",     "UpgradeInfo", "ActorInfo", "Languages", "Extinction",
+    "Help"};
 
 bool SameText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

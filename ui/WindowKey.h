@@ -27,9 +27,10 @@ enum class WindowKey : std::int32_t {
   ActorInfo = 20,
   Languages = 21,
   Extinction = 22,
+  Help = 23,  // the card of keys and gestures (F1)
 };
 
-inline constexpr int kWindowKeyCount = 23;
+inline constexpr int kWindowKeyCount = 24;
 
 // The key's own name ("Lobby"), as the headless summary and input scripts write it.
 std::string_view WindowKeyName(WindowKey key);

@@ -5,6 +5,9 @@
 #include "ui/GUIController.h"
 #include "localization/LTWord.h"
 #include "ui/Window_MessageBox.h"
+#include "engine/ui/Text.h"
+#include "localization/TextLookup.h"
+#include "localization/TextTables.h"
 
 void Window_Menu::Init(engine::Transform* parent) {
   WindowBase::Init(parent);
@@ -25,9 +28,22 @@ void Window_Menu::Init(engine::Transform* parent) {
     Window_MessageBox::Ask(LTWord::Word(LocalizeKey::Exit), Window_MessageBox::OK_Cancle, [] { engine::Application::Quit(); });
   });
   Bind({"Window", "Language", "On"}, [gui] { gui->OpenWindow(WindowKey::Languages); });
+  Bind({"Window", "Settings"}, [gui] { gui->OpenWindow(WindowKey::Settings); });
+  settingsText = ChildComponent<engine::Text>({"Window", "Settings", "Text"});
 }
 
 void Window_Menu::OpenWindow() {
   WindowBase::OpenWindow();
   sounds.Refresh();
+  ShowTexts();
+  PlayerInfo::Instance()->CurrLanguage.valueChanged.Add(this, [this] { ShowTexts(); });
+}
+
+void Window_Menu::CloseWindow() {
+  WindowBase::CloseWindow();
+  PlayerInfo::Instance()->CurrLanguage.valueChanged.Remove(this);
+}
+
+void Window_Menu::ShowTexts() {
+  if (settingsText) settingsText->text = TextLookup::Text(TextTables::SettingsWords(), "Settings");
 }

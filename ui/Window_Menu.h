@@ -1,15 +1,22 @@
 #pragma once
-// The in-game menu: sound, save, load, restart, quit and the language list. The game runs on
+// The in-game menu: sound, save, load, restart, quit, the language list and the settings. The game runs on
 // while it is open.
 #include "ui/SoundSwitch.h"
 #include "ui/WindowBase.h"
+
+namespace engine {
+class Text;
+}
 
 class Window_Menu : public WindowT<Window_Menu> {
  public:
   void Init(engine::Transform* parent) override;
   void OpenWindow() override;
+  void CloseWindow() override;
   const SoundSwitch& Sounds() const { return sounds; }
 
  private:
+  void ShowTexts();
   SoundSwitch sounds;
+  engine::Text* settingsText = nullptr;  // the way to the settings window, in the player's language
 };

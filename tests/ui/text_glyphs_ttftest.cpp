@@ -65,6 +65,9 @@ TEST_F(TextGlyphsTest, EveryTableTextHasEveryGlyphInItsLanguagesFont) {
       {"actor explanations", &TextTables::ActorExplanations()},
       {"upgrade names", &TextTables::UpgradeNames()},
       {"upgrade explanations", &TextTables::UpgradeExplanations()},
+      {"hints", &TextTables::Hints()},
+      {"help card", &TextTables::HelpCard()},
+      {"settings words", &TextTables::SettingsWords()},
   };
   int checked = 0;
   for (const auto& [table, texts] : tables) {

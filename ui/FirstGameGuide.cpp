@@ -1,0 +1,184 @@
+#include "ui/FirstGameGuide.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "actors/ActorManager.h"
+#include "actors/GameActor.h"
+#include "actors/ResearchLab.h"
+#include "base/GameSettings.h"
+#include "engine/Runtime.h"
+#include "engine/ui/RectTransform.h"
+#include "localization/UpgradeKeys.h"
+#include "rules/PlayerInfo.h"
+#include "ui/GUIController.h"
+#include "ui/WindowBase.h"
+#include "ui/Window_Guide.h"
+#include "ui/Window_HUD.h"
+#include "world/WorldManager.h"
+
+namespace {
+
+constexpr std::array<std::string_view, FirstGameGuide::kHintCount> kNames = {
+    "SelectCommandCenter", "MinersBesideMine", "MetalStorage", "PowerPlant", "Defences", "Research"};
+
+// The research slots of the HUD, in the order they are laid out.
+constexpr std::array<const char*, 11> kSlots = {"NuclearPower", "NuclearDelay", "InfantryWeapons", "InfantryArmor",
+                                                "Tank",         "UltraBoost",   "Battleship",      "Nemesis",
+                                                "DragonSkin",   "BladeStorm",   "Warrior"};
+
+const std::string& English(const GameActor* a) { return a->ActorName(LanguageKey::English); }
+
+// The player's actors that were bought or placed (the scene's own base is not), standing.
+template <typename Test>
+bool AnyPlaced(Test test) {
+  if (!ActorManager::Exists()) return false;
+  for (GameActor* a : ActorManager::Instance()->activeActors)
+    if (a->ActorType() == ActorType::Player && !a->key.empty() && !a->IsReserveActor && a->CurrHP() > 0 && a->InPlay() &&
+        test(a))
+      return true;
+  return false;
+}
+
+bool Placed(std::string_view name) {
+  return AnyPlaced([name](GameActor* a) { return English(a) == name; });
+}
+
+Window_HUD* Hud() { return GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD); }
+
+FirstGameGuide::Target WidgetTarget(std::initializer_list<const char*> path, WindowKey key) {
+  FirstGameGuide::Target t;
+  WindowBase* w = GUIController::Instance()->GetWindow(key);
+  if (!w) return t;
+  engine::Transform* node = WindowBase::FindChildByTreePath(&w->transform(), std::vector<std::string>(path.begin(), path.end()));
+  if (!node || !node->gameObject()->activeInHierarchy()) return t;
+  t.any = true;
+  t.widget = engine::RectTransform::ScreenRectOf(node->gameObject());
+  return t;
+}
+
+FirstGameGuide::Target GroundTarget(engine::Vector3 point) {
+  FirstGameGuide::Target t;
+  t.any = t.ground = true;
+  t.point = point;
+  return t;
+}
+
+// The mine nearest the Command Center (the origin), where a miner being placed should go.
+const GameActor* NearestMine() {
+  if (!ActorManager::Exists()) return nullptr;
+  const GameActor* best = nullptr;
+  float bestD = std::numeric_limits<float>::max();
+  for (GameActor* a : ActorManager::Instance()->activeActors) {
+    if (a->ActorType() != ActorType::Mine || !a->InPlay()) continue;
+    engine::Vector3 p = a->transform().position();
+    float d = p.x * p.x + p.z * p.z;
+    if (d < bestD) bestD = d, best = a;
+  }
+  return best;
+}
+
+}  // namespace
+
+std::string_view FirstGameGuide::Name(Hint hint) { return kNames[static_cast<size_t>(hint)]; }
+
+bool FirstGameGuide::GameRunning() {
+  return GUIController::Exists() && Hud() && !PlayerInfo::Instance()->IsLodinag;
+}
+
+bool FirstGameGuide::Done(Hint hint) {
+  switch (hint) {
+    case Hint::SelectCommandCenter: {
+      Window_HUD* hud = Hud();
+      return hud && hud->SelectedActor() && English(hud->SelectedActor()) == "Command Center";
+    }
+    case Hint::MinersBesideMine:
+      return AnyPlaced([](GameActor* a) {
+        return English(a) == "Miner" && WorldManager::WorldMgr &&
+               WorldManager::WorldMgr->FindTargetNeighbor(a, ActorType::Mine, false) != nullptr;
+      });
+    case Hint::MetalStorage: return Placed("Metal Storage");
+    case Hint::PowerPlant: return Placed("Energy");
+    case Hint::Defences:
+      return Placed("Wall") && AnyPlaced([](GameActor* a) {
+               const std::string& n = English(a);
+               return n == "TurretT1" || n == "TurretT1+" || n == "Turret";
+             });
+    case Hint::Research: {
+      const PlayerInfo* p = PlayerInfo::Instance();
+      return std::any_of(std::begin(p->upgradeInfos), std::end(p->upgradeInfos),
+                         [](const PlayerInfo::UpgradeInfo& u) { return u.Level.value() > 0 || u.IsWait.value(); });
+    }
+  }
+  return false;
+}
+
+FirstGameGuide::Target FirstGameGuide::TargetOf(Hint hint) {
+  Window_HUD* hud = Hud();
+  // While the shop is open, the hint waits beside it without an arrow.
+  bool shopOpen = GUIController::Instance()->GetWindow(WindowKey::Shop) != nullptr;
+  switch (hint) {
+    case Hint::SelectCommandCenter: return GroundTarget({0, 0, 0});
+    case Hint::MinersBesideMine:
+      if (hud && hud->ReservedActor() && English(hud->ReservedActor()) == "Miner")
+        if (const GameActor* mine = NearestMine()) return GroundTarget(mine->transform().position());
+      break;
+    case Hint::Research:
+      if (hud && dynamic_cast<ResearchLab*>(hud->SelectedActor()))
+        for (const char* slot : kSlots)
+          if (Target t = WidgetTarget({"SelectedInfo", "ActorMenu", slot}, WindowKey::HUD); t.any) return t;
+      break;
+    default: break;
+  }
+  if (shopOpen || (hud && hud->ReservedActor())) return {};
+  return WidgetTarget({"Shop"}, WindowKey::InGame);
+}
+
+void FirstGameGuide::Show(Hint hint) {
+  current = hint;
+  shown.emplace_back(Name(hint));
+  if (auto* w = GUIController::Instance()->OpenWindow<Window_Guide>(WindowKey::Guide)) w->ShowHint(hint);
+}
+
+void FirstGameGuide::Hide() {
+  current.reset();
+  if (GUIController::Exists()) GUIController::Instance()->CloseWindow(WindowKey::Guide);
+}
+
+void FirstGameGuide::Dismiss() {
+  if (!current) return;
+  GameSettings::Current().MarkHintSeen(Name(*current));
+  Hide();
+  pause = kPause;
+}
+
+void FirstGameGuide::Update() {
+  GameSettings& settings = GameSettings::Current();
+  if (!GameRunning() || !settings.Hints()) {
+    if (current) Hide();
+    return;
+  }
+  if (current) {
+    // The window was closed some other way (Esc, a scene change): that dismisses it too.
+    if (!GUIController::Instance()->GetWindow(WindowKey::Guide)) return Dismiss();
+    if (!Done(*current)) return;
+    settings.MarkHintSeen(Name(*current));
+    Hide();
+    pause = kPause;
+    return;
+  }
+  if (pause > 0) {
+    pause -= engine::Time::deltaTime();
+    return;
+  }
+  for (int i = 0; i < kHintCount; ++i) {
+    auto hint = static_cast<Hint>(i);
+    if (settings.HintSeen(Name(hint))) continue;
+    if (Done(hint)) {
+      settings.MarkHintSeen(Name(hint));  // done before its turn: nothing to tell
+      continue;
+    }
+    Show(hint);
+    return;
+  }
+}
