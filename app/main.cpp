@@ -79,8 +79,9 @@ int main(int argc, char** argv) {
   StoredSettings::ApplyAll();
 
   if (!cl.dumpSave.empty()) return HeadlessRun::DumpSave(cl.dumpSave);
-  // The player's settings: a window run keeps every change; a headless run reads them only.
-  GameSettings::Current().Open(!cl.headless && !cl.gallery);
+  // The player's settings: a player's window run keeps every change; a check run (headless,
+  // or a window run with a frame count, a script or a screenshot) reads them only.
+  GameSettings::Current().Open(!cl.headless && !cl.gallery && cl.frames < 0 && cl.inputScript.empty() && cl.screenshot.empty());
   AppliedSettings::Follow();
   if (!PacksFound(cl)) return std::getenv("RINGHOLD_DATA") && *std::getenv("RINGHOLD_DATA") ? 2 : 1;
   if (cl.gallery) return Gallery::Run(cl);

@@ -8,6 +8,7 @@
 #include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
+#include "ui/PriceColour.h"
 #include "ui/Window_HUD.h"
 #include "ui/Window_UpgradeInfo.h"
 
@@ -19,8 +20,6 @@ constexpr std::array<const char*, Window_HUD::kUpgradeSlotCount> kSlotNames = {
     "Battleship",   "Nemesis",      "DragonSkin",      "BladeStorm",    "Warrior",
 };
 
-const engine::Color kAffordable{1, 1, 1, 1};
-const engine::Color kTooDear{1, 0, 0, 1};
 
 engine::GameObject* Under(engine::GameObject* root, std::initializer_list<const char*> path) {
   if (!root) return nullptr;
@@ -73,7 +72,7 @@ void Window_HUD::UpgradeInfo::OnMoney(int value) {
 }
 
 void Window_HUD::UpgradeInfo::OnEnergy(int energy) {
-  if (PriceText) PriceText->color = energy >= price ? kAffordable : kTooDear;
+  PriceColour::Paint(PriceText, energy >= price);
 }
 
 std::string Window_HUD::TimeText(int seconds) {

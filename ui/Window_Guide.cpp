@@ -15,8 +15,10 @@ namespace {
 
 std::string Word(std::string_view key) { return TextLookup::Text(TextTables::Hints(), key); }
 
-// How far the arrow's centre stands from what it points at, in screen pixels per unit of scale.
+// How far the arrow's centre stands from what it points at, in reference pixels: clear of a
+// widget's edge, or of a building standing on the ground point.
 constexpr float kArrowGap = 34;
+constexpr float kGroundGap = 80;
 
 }  // namespace
 
@@ -69,18 +71,24 @@ void Window_Guide::PointAt(const FirstGameGuide::Target& target) {
   }
   arrow->SetActive(true);
   engine::Canvas* canvas = engine::Canvas::Of(arrow);
-  float gap = kArrowGap * (canvas ? canvas->ScaleFactor() : 1);
+  float scale = canvas ? canvas->ScaleFactor() : 1;
+  float gap = (target.ground ? kGroundGap : kArrowGap) * scale;
   float half = target.ground ? 0 : target.widget.height / 2;
   // Below what stands in the upper half of the screen (pointing up), above the rest.
   bool below = at.y > screen.y / 2;
   float y = below ? at.y - half - gap : at.y + half + gap;
   // A ground point off the screen: the arrow waits at the edge, pointing toward it.
-  float x = std::clamp(at.x, gap, screen.x - gap);
-  y = std::clamp(y, gap, screen.y - gap);
+  float margin = kArrowGap * scale;
+  float x = std::clamp(at.x, margin, screen.x - margin);
+  y = std::clamp(y, margin, screen.y - margin);
   if (arrowText) arrowText->text = below ? "\u25B2" : "\u25BC";
   if (auto* rt = engine::RectTransform::Of(arrow)) rt->SetScreenPosition({x, y});
 }
 
 void Window_Guide::Update() {
   if (FirstGameGuide::Exists() && FirstGameGuide::Instance()->Current()) PointAt(FirstGameGuide::TargetOf(hint));
+}
+
+void Window_Guide::OnDestroy() {
+  if (PlayerInfo::Exists()) PlayerInfo::Instance()->CurrLanguage.valueChanged.Remove(this);
 }

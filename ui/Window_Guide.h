@@ -15,6 +15,8 @@ class Window_Guide : public WindowT<Window_Guide> {
   void Init(engine::Transform* parent) override;
   void OpenWindow() override;
   void CloseWindow() override;
+  // A window thrown away while open stops listening too.
+  void OnDestroy() override;
   // Shows the hint's words in the player's language.
   void ShowHint(FirstGameGuide::Hint hint);
   // Puts the arrow beside the target (or hides it without one); the arrow points at it.

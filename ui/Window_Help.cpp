@@ -65,3 +65,7 @@ std::vector<std::pair<std::string, std::string>> Window_Help::Rows() const {
   for (const Row& r : rows) out.emplace_back(r.key ? r.key->text : "", r.action ? r.action->text : "");
   return out;
 }
+
+void Window_Help::OnDestroy() {
+  if (PlayerInfo::Exists()) PlayerInfo::Instance()->CurrLanguage.valueChanged.Remove(this);
+}

@@ -16,6 +16,8 @@ class Window_Help : public WindowT<Window_Help> {
   void Init(engine::Transform* parent) override;
   void OpenWindow() override;
   void CloseWindow() override;
+  // A window thrown away while open stops listening too.
+  void OnDestroy() override;
   // The rows as shown now: key and action, for checks.
   std::vector<std::pair<std::string, std::string>> Rows() const;
 

@@ -47,3 +47,7 @@ void Window_Menu::CloseWindow() {
 void Window_Menu::ShowTexts() {
   if (settingsText) settingsText->text = TextLookup::Text(TextTables::SettingsWords(), "Settings");
 }
+
+void Window_Menu::OnDestroy() {
+  if (PlayerInfo::Exists()) PlayerInfo::Instance()->CurrLanguage.valueChanged.Remove(this);
+}

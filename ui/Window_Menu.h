@@ -13,6 +13,8 @@ class Window_Menu : public WindowT<Window_Menu> {
   void Init(engine::Transform* parent) override;
   void OpenWindow() override;
   void CloseWindow() override;
+  // A window thrown away while open stops listening too.
+  void OnDestroy() override;
   const SoundSwitch& Sounds() const { return sounds; }
 
  private:

@@ -132,3 +132,8 @@ void Window_Settings::CloseWindow() {
   GameSettings::Current().changed.Remove(this);
   PlayerInfo::Instance()->CurrLanguage.valueChanged.Remove(this);
 }
+
+void Window_Settings::OnDestroy() {
+  GameSettings::Current().changed.Remove(this);
+  if (PlayerInfo::Exists()) PlayerInfo::Instance()->CurrLanguage.valueChanged.Remove(this);
+}

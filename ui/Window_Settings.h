@@ -22,6 +22,8 @@ class Window_Settings : public WindowT<Window_Settings> {
   void Init(engine::Transform* parent) override;
   void OpenWindow() override;
   void CloseWindow() override;
+  // A window thrown away while open stops listening too.
+  void OnDestroy() override;
   const SoundSwitch& Sounds() const { return sounds; }
   // Redraws every control from the settings now.
   void Refresh();

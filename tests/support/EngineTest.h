@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
+#include "base/GameSettings.h"
 #include "engine/Runtime.h"
 
 class EngineTest : public ::testing::Test {
@@ -10,6 +11,7 @@ class EngineTest : public ::testing::Test {
   void SetUp() override {
     engine::Runtime::Reset();
     engine::Debug::ClearCapture();
+    GameSettings::Current().Close();  // every test starts from the default settings
   }
   void TearDown() override { engine::Runtime::Reset(); }
 
