@@ -8,9 +8,11 @@
 
 namespace {
 
-// Windows that stand for the whole game, not a question on top of it: Esc leaves them.
+// Windows that stand for the whole game, not a question on top of it, and the guide's hint
+// (its own button dismisses it): Esc leaves them.
 bool Permanent(WindowKey key) {
   switch (key) {
+    case WindowKey::Guide:
     case WindowKey::Loading:
     case WindowKey::Lobby:
     case WindowKey::InGame:
@@ -33,10 +35,6 @@ void WindowShortcuts::OnEscape() {
   std::vector<WindowKey> open = gui->OpenKeysInDrawingOrder();
   for (auto it = open.rbegin(); it != open.rend(); ++it) {
     if (Permanent(*it)) continue;
-    if (*it == WindowKey::Guide && FirstGameGuide::Exists()) {
-      FirstGameGuide::Instance()->Dismiss();
-      return;
-    }
     gui->CloseWindow(*it);
     return;
   }
