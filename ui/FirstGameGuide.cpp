@@ -46,6 +46,27 @@ bool Placed(std::string_view name) {
 
 Window_HUD* Hud() { return GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD); }
 
+// A window over the middle of the screen (the menu, the settings, a card, a question): the
+// hint steps aside until it closes. The shop stays beside the hint, which speaks of it.
+bool Covered() {
+  for (WindowKey key : GUIController::Instance()->OpenKeysInDrawingOrder()) {
+    switch (key) {
+      case WindowKey::Menu:
+      case WindowKey::Settings:
+      case WindowKey::Help:
+      case WindowKey::ActorInfo:
+      case WindowKey::UpgradeInfo:
+      case WindowKey::MessageBox:
+      case WindowKey::SaveGame:
+      case WindowKey::LoadGame:
+      case WindowKey::Languages:
+      case WindowKey::Extinction: return true;
+      default: break;
+    }
+  }
+  return false;
+}
+
 FirstGameGuide::Target WidgetTarget(std::initializer_list<const char*> path, WindowKey key) {
   FirstGameGuide::Target t;
   WindowBase* w = GUIController::Instance()->GetWindow(key);
@@ -117,12 +138,15 @@ FirstGameGuide::Target FirstGameGuide::TargetOf(Hint hint) {
   Window_HUD* hud = Hud();
   // While the shop is open, the hint waits beside it without an arrow.
   bool shopOpen = GUIController::Instance()->GetWindow(WindowKey::Shop) != nullptr;
+  // While something is being placed, only the miner's hint points (at the mine); the other
+  // arrows would stand in the way of the placement's buttons.
+  if (hud && hud->ReservedActor()) {
+    if (hint == Hint::MinersBesideMine && English(hud->ReservedActor()) == "Miner")
+      if (const GameActor* mine = NearestMine()) return GroundTarget(mine->transform().position());
+    return {};
+  }
   switch (hint) {
     case Hint::SelectCommandCenter: return GroundTarget({0, 0, 0});
-    case Hint::MinersBesideMine:
-      if (hud && hud->ReservedActor() && English(hud->ReservedActor()) == "Miner")
-        if (const GameActor* mine = NearestMine()) return GroundTarget(mine->transform().position());
-      break;
     case Hint::Research:
       if (hud && dynamic_cast<ResearchLab*>(hud->SelectedActor()))
         for (const char* slot : kSlots)
@@ -130,7 +154,7 @@ FirstGameGuide::Target FirstGameGuide::TargetOf(Hint hint) {
       break;
     default: break;
   }
-  if (shopOpen || (hud && hud->ReservedActor())) return {};
+  if (shopOpen) return {};
   return WidgetTarget({"Shop"}, WindowKey::InGame);
 }
 
@@ -142,6 +166,7 @@ void FirstGameGuide::Show(Hint hint) {
 
 void FirstGameGuide::Hide() {
   current.reset();
+  stepsAside = false;
   if (GUIController::Exists()) GUIController::Instance()->CloseWindow(WindowKey::Guide);
 }
 
@@ -158,9 +183,20 @@ void FirstGameGuide::Update() {
     if (current) Hide();
     return;
   }
+  GUIController* gui = GUIController::Instance();
+  bool covered = Covered();
   if (current) {
-    // The window was closed some other way (Esc, a scene change): that dismisses it too.
-    if (!GUIController::Instance()->GetWindow(WindowKey::Guide)) return Dismiss();
+    if (covered) {
+      if (!stepsAside && gui->GetWindow(WindowKey::Guide)) gui->CloseWindow(WindowKey::Guide);
+      stepsAside = true;
+      return;
+    }
+    if (stepsAside) {
+      stepsAside = false;
+      if (auto* w = gui->OpenWindow<Window_Guide>(WindowKey::Guide)) w->ShowHint(*current);
+    }
+    // The window was closed some other way: that dismisses the hint too.
+    if (!gui->GetWindow(WindowKey::Guide)) return Dismiss();
     if (!Done(*current)) return;
     settings.MarkHintSeen(Name(*current));
     Hide();
@@ -171,6 +207,7 @@ void FirstGameGuide::Update() {
     pause -= engine::Time::deltaTime();
     return;
   }
+  if (covered) return;
   for (int i = 0; i < kHintCount; ++i) {
     auto hint = static_cast<Hint>(i);
     if (settings.HintSeen(Name(hint))) continue;

@@ -3,7 +3,8 @@
 // what it asks, until it is done or dismissed (the settings remember which were seen, so a
 // dismissed hint never comes back until the player resets the hints). A hint already done
 // when its turn comes is passed over unseen. Hints show only in a running world and while the
-// "hints" setting is on; the hint window draws an arrow to what the hint means.
+// "hints" setting is on, and step aside while a window covers the middle of the screen; the
+// hint window draws an arrow to what the hint means.
 #include <array>
 #include <optional>
 #include <string>
@@ -55,4 +56,5 @@ class FirstGameGuide : public engine::ComponentT<FirstGameGuide, Singleton<First
   std::optional<Hint> current;
   std::vector<std::string> shown;
   float pause = 0;
+  bool stepsAside = false;  // the hint is shown but a window in the middle hides it for now
 };

@@ -113,7 +113,8 @@ bool MayShare(const Element& a, const Element& b) {
 }  // namespace
 
 const std::vector<WindowKey>& LayoutCheck::WorldScreens() {
-  static const std::vector<WindowKey> keys = {WindowKey::InGame, WindowKey::HUD, WindowKey::Menu};
+  static const std::vector<WindowKey> keys = {WindowKey::InGame,   WindowKey::HUD,  WindowKey::Menu,
+                                              WindowKey::Settings, WindowKey::Help, WindowKey::Guide};
   return keys;
 }
 

@@ -28,7 +28,11 @@ void Window_Menu::Init(engine::Transform* parent) {
     Window_MessageBox::Ask(LTWord::Word(LocalizeKey::Exit), Window_MessageBox::OK_Cancle, [] { engine::Application::Quit(); });
   });
   Bind({"Window", "Language", "On"}, [gui] { gui->OpenWindow(WindowKey::Languages); });
-  Bind({"Window", "Settings"}, [gui] { gui->OpenWindow(WindowKey::Settings); });
+  // The settings take the menu's place (one card at a time in the middle of the screen).
+  Bind({"Window", "Settings"}, [gui] {
+    gui->CloseWindow(WindowKey::Menu);
+    gui->OpenWindow(WindowKey::Settings);
+  });
   settingsText = ChildComponent<engine::Text>({"Window", "Settings", "Text"});
 }
 

@@ -5,7 +5,8 @@
 # in a fight (the bars follow the world and are only looked at). The game reports the layout's faults in its summary
 # (buttons or texts reaching into each other, a text wider than its box, anything off the
 # screen); every one fails the check. The panel and the menu are checked in five more
-# languages with long words or other scripts, at 1280x720 (everything scales alike).
+# languages with long words or other scripts, at 1280x720 (everything scales alike), and the
+# settings and the help card too, also at 75 % and 150 % interface scale.
 # The screenshots stay in OUT for a look.
 # Usage: check_world_layout.sh PROGRAM OUT
 set -u
@@ -38,6 +39,8 @@ screens = {
     "menu": [{"frame": 5, "click": "InGame/Settings"}],
     "placing_a_wall": [{"frame": 5, "click": "InGame/Shop"},
                        {"frame": 8, "click": "Shop/Panel_Shop/Scroll View/Building/ShopItem1"}],
+    "settings": [{"frame": 5, "click": "InGame/Settings"}, {"frame": 8, "click": "Menu/Window/Settings"}],
+    "help_card": key(5, "F1"),
 }
 # Screens played on a world of their own.
 fights = [{"template": "S_Warrior", "tileX": 56, "tileY": 56}, {"template": "S_Warrior", "tileX": 55, "tileY": 57},
@@ -68,14 +71,25 @@ def choose(language):
                         "--input", script], capture_output=True, text=True)
     return r.returncode == 0
 
-def run(screen, size, language="English"):
+# The player's interface scale, from a settings folder of its own.
+def config_dir(scale):
+    folder = os.path.join(out, "input", f"config_{scale}")
+    os.makedirs(os.path.join(folder, "ringhold"), exist_ok=True)
+    with open(os.path.join(folder, "ringhold", "settings.json"), "w") as f:
+        json.dump({"interfaceScale": scale}, f)
+    return folder
+
+def run(screen, size, language="English", scale=100):
     script = os.path.join(out, "input", screen + ".json")
     shot = os.path.join(out, f"{screen}_{size}.png" if language == "English" else f"{screen}_{language}.png")
+    if scale != 100:
+        shot = os.path.join(out, f"{screen}_{size}_{scale}.png")
     frames = "60" if screen == "hp_bars" else "20"  # the warriors are hit by then
     r = subprocess.run([bin, "--world", "--seed", "1", "--frames", frames, "--window-size", size,
                         "--data-dir", data_dir(language),
                         "--scenario", os.path.join(out, "input", (screen if screen in own_world else "scenario") + "_world.json"),
-                        "--input", script, "--screenshot", shot], capture_output=True, text=True)
+                        "--input", script, "--screenshot", shot], capture_output=True, text=True,
+                       env=dict(os.environ, XDG_CONFIG_HOME=config_dir(scale)))
     lines = [l for l in r.stdout.splitlines() if l.startswith("{")]
     if r.returncode != 0 or not lines:
         return [f"exit {r.returncode}: {r.stderr.strip()[-500:]}"]
@@ -88,15 +102,18 @@ for language in languages:
     if not choose(language):
         print(f"FAIL: {language} could not be chosen in the language window")
         sys.exit(1)
-jobs = [(s, z, "English") for s in screens for z in sizes]
-jobs += [(s, "1280x720", l) for s in ("wall", "menu", "placing_a_wall") for l in languages if l != "English"]
+jobs = [(s, z, "English", 100) for s in screens for z in sizes]
+jobs += [(s, "1280x720", l, 100) for s in ("wall", "menu", "placing_a_wall", "settings") for l in languages if l != "English"]
+# Both ends of the interface scale.
+jobs += [(s, z, "English", scale) for scale in (75, 150) for s in ("command_center", "menu", "placing_a_wall", "settings", "help_card")
+         for z in sizes]
 with ThreadPoolExecutor(max_workers=3) as pool:
     results = list(pool.map(lambda j: run(*j), jobs))
 failed = 0
-for (screen, size, language), faults in zip(jobs, results):
+for (screen, size, language, scale), faults in zip(jobs, results):
     if faults:
         failed += 1
-        print(f"FAIL: {screen} at {size} in {language}:")
+        print(f"FAIL: {screen} at {size} in {language} at {scale} %:")
         for fault in faults:
             print("   ", fault)
 print(f"{len(jobs) - failed} of {len(jobs)} screens laid out soundly (screenshots in {out})")
