@@ -19,7 +19,7 @@ has '"openWindows":\["InGame","HUD","HUDBar","Guide","Shop"\]' "the shop button"
 
 echo '[{"frame": 10, "click": "InGame/Settings"}]' > "$dir/menu.json"
 run --frames 20 --input "$dir/menu.json"
-has '"openWindows":\["InGame","HUD","HUDBar","Guide","Menu"\]' "the menu button"
+has '"openWindows":\["InGame","HUD","HUDBar","Menu"\]' "the menu button"
 
 # Without a Nuclear Lab the nuclear button (and the D key) start nothing.
 echo '[{"frame": 10, "click": "InGame/Nuclear"}, {"frame": 12, "key": "D", "down": true}, {"frame": 13, "key": "D", "down": false}]' > "$dir/nuclear.json"
