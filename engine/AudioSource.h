@@ -29,11 +29,10 @@ class AudioSource : public ComponentT<AudioSource>, public LiveList<AudioSource>
   static void SetPaused(bool paused);
   static bool Paused();
   // The player's volumes (0–1): looping sources are the music, the rest sound effects. A
-  // source plays at its own volume times its group's.
+  // source plays at its own volume times its group's (the audio backend applies them).
   static void SetGroupVolumes(float music, float effects);
   static float MusicVolume();
   static float EffectsVolume();
-  float GroupVolume() const { return loop ? MusicVolume() : EffectsVolume(); }
 
  protected:
   void OnEnable() override;
