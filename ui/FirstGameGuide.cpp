@@ -177,6 +177,13 @@ void FirstGameGuide::Dismiss() {
   pause = kPause;
 }
 
+bool FirstGameGuide::TimeToLook() {
+  lookIn -= engine::Time::deltaTime();
+  if (lookIn > 0) return false;
+  lookIn = kLookEvery;
+  return true;
+}
+
 void FirstGameGuide::Update() {
   GameSettings& settings = GameSettings::Current();
   if (!GameRunning() || !settings.Hints()) {
@@ -197,7 +204,7 @@ void FirstGameGuide::Update() {
     }
     // The window was closed some other way: that dismisses the hint too.
     if (!gui->GetWindow(WindowKey::Guide)) return Dismiss();
-    if (!Done(*current)) return;
+    if (!TimeToLook() || !Done(*current)) return;
     settings.MarkHintSeen(Name(*current));
     Hide();
     pause = kPause;
@@ -207,7 +214,7 @@ void FirstGameGuide::Update() {
     pause -= engine::Time::deltaTime();
     return;
   }
-  if (covered) return;
+  if (covered || !TimeToLook()) return;
   for (int i = 0; i < kHintCount; ++i) {
     auto hint = static_cast<Hint>(i);
     if (settings.HintSeen(Name(hint))) continue;

@@ -22,6 +22,8 @@ class FirstGameGuide : public engine::ComponentT<FirstGameGuide, Singleton<First
   static constexpr int kHintCount = 6;
   // Seconds between one hint going and the next coming, so a done hint is seen to go.
   static constexpr float kPause = 1.0f;
+  // Seconds between two looks at what the player has done (a look walks the actors).
+  static constexpr float kLookEvery = 0.2f;
 
   FirstGameGuide() { wantsUpdate = true; }
 
@@ -52,9 +54,11 @@ class FirstGameGuide : public engine::ComponentT<FirstGameGuide, Singleton<First
   void Show(Hint hint);
   void Hide();
   static bool GameRunning();
+  bool TimeToLook();
 
   std::optional<Hint> current;
   std::vector<std::string> shown;
   float pause = 0;
+  float lookIn = 0;
   bool stepsAside = false;  // the hint is shown but a window in the middle hides it for now
 };

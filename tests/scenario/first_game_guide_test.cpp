@@ -38,7 +38,7 @@ TEST_F(FirstGameGuideTest, AScriptedFirstGameShowsEveryHintInOrder) {
   EXPECT_TRUE(Shown()->Arrow()->activeSelf());
 
   Hud()->SelectActor(CommandCenter());
-  Frames(2);
+  Frames(8);
   EXPECT_EQ(Guide().Current(), std::nullopt);
   EXPECT_EQ(Shown(), nullptr);
   Settle();
