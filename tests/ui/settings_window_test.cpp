@@ -79,6 +79,20 @@ TEST_F(SettingsWindowTest, SlidersStepAndFollowThePointer) {
   EXPECT_EQ(settings.InterfaceScale(), 75);
 }
 
+TEST_F(SettingsWindowTest, DraggingAlongABarFollowsThePointer) {
+  engine::Rect bar = engine::RectTransform::ScreenRectOf(At("Window/Music/Bar"));
+  float y = bar.y + bar.height / 2;
+  engine::Input::SetMousePosition({bar.x + bar.width * 0.1f, y});
+  engine::Input::SetMouseButton(0, true);
+  Frames(2);
+  engine::Input::SetMousePosition({bar.x + bar.width * 0.6f, y});
+  Frames(2);
+  EXPECT_EQ(settings.MusicVolume(), 60);
+  engine::Input::SetMouseButton(0, false);
+  Frames(2);
+  EXPECT_EQ(settings.MusicVolume(), 60);
+}
+
 TEST_F(SettingsWindowTest, SliderValuesSnapToStepsWithinTheRange) {
   struct Case {
     float x;
