@@ -26,7 +26,9 @@
 #include "ui/StatsOverlayPlace.h"
 #include "engine/sdl/UiRenderer.h"
 #include "rules/PlayerInfo.h"
+#include "ui/AppliedSettings.h"
 #include "ui/ClickTargets.h"
+#include "base/GameSettings.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ bool WindowRun::CanOpenWindow() {
 
 std::optional<engine::SdlOptions> WindowRun::Options(const CommandLine& cl) {
   engine::SdlOptions options;
-  options.fullscreen = cl.fullscreen;
+  options.fullscreen = cl.fullscreen || GameSettings::Current().Fullscreen();
   options.width = cl.windowWidth;
   options.height = cl.windowHeight;
   options.softwareRenderer = cl.renderer == "software";
@@ -110,7 +112,16 @@ int WindowRun::Run(const CommandLine& cl) {
   if (script) script->clickTarget = ClickTargets::Centre;
   Launcher::Launch();
   GameEngine* engineHost = GameEngine::Instance();
+  // The settings' fullscreen switch drives the window; F11 changes the setting with it.
+  AppliedSettings::SetFullscreenHook([](bool on) {
+    if (engine::SdlBackend::Fullscreen() != on) engine::SdlBackend::SetFullscreen(on);
+  });
+  bool shownFullscreen = engine::SdlBackend::Fullscreen();
   engine::SdlBackend::Run([&](int frame) {
+    if (engine::SdlBackend::Fullscreen() != shownFullscreen) {
+      shownFullscreen = engine::SdlBackend::Fullscreen();
+      GameSettings::Current().SetFullscreen(shownFullscreen);
+    }
     if (GameScene* scene = engineHost->CurrScene(); scene && !scene->LoadingError().empty() && status == 0) {
       std::fprintf(stderr, "ringhold: %s\n", scene->LoadingError().c_str());
       status = 1;

@@ -13,6 +13,9 @@
 #include "game/ComponentTypes.h"
 #include "game/StoredSettings.h"
 #include "campaign/Autosave.h"
+#include "campaign/PlayerBest.h"
+#include "base/GameSettings.h"
+#include "ui/AppliedSettings.h"
 #include "campaign/GameSaveState.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -41,6 +44,7 @@ void ConfigurePlatform(const CommandLine& cl, const char* argv0) {
   // A played game autosaves; a headless run only into a save folder named for it, so that
   // checks and benchmarks never fill the player's own.
   Autosave::SetEnabled(!cl.headless || !cl.dataDir.empty());
+  PlayerBest::SetKept(!cl.headless || !cl.dataDir.empty());
 }
 
 // Games, the gallery and the window need the asset packs. Without their folder every pack
@@ -97,6 +101,10 @@ int main(int argc, char** argv) {
   StoredSettings::ApplyAll();
 
   if (!cl.dumpSave.empty()) return HeadlessRun::DumpSave(cl.dumpSave);
+  // The player's settings: a player's window run keeps every change; a check run (headless,
+  // or a window run with a frame count, a script or a screenshot) reads them only.
+  GameSettings::Current().Open(!cl.headless && !cl.gallery && cl.frames < 0 && cl.inputScript.empty() && cl.screenshot.empty());
+  AppliedSettings::Follow();
   if (!PacksFound(cl)) return std::getenv("RINGHOLD_DATA") && *std::getenv("RINGHOLD_DATA") ? 2 : 1;
   if (cl.gallery) return Gallery::Run(cl);
   engine::FolderLock folderLock;

@@ -1,5 +1,7 @@
 #include "autoplay/AutoPlayer.h"
 
+#include "base/GameSettings.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -141,7 +143,10 @@ int DamagedPrice(const GameActor& a) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(Strategy s) : strategy(std::move(s)), restUntil(strategy.wants.size(), 0) {}
+AutoPlayer::AutoPlayer(Strategy s) : strategy(std::move(s)), restUntil(strategy.wants.size(), 0) {
+  // A player who knows the game turns the first-game hints off, as the settings let anyone.
+  GameSettings::Current().SetHints(false);
+}
 
 void AutoPlayer::Feed() {
   ++frame;

@@ -48,7 +48,14 @@ std::optional<GameRecord> PlayerBest::Load() {
   return best;
 }
 
+namespace {
+bool keptToFile = true;
+}  // namespace
+
+void PlayerBest::SetKept(bool kept) { keptToFile = kept; }
+
 bool PlayerBest::Save(const GameRecord& best) {
+  if (!keptToFile) return true;  // kept for this run's end window only
   nlohmann::json settings = nlohmann::json::object();
   std::string problem;
   if (ReadSettings(settings, problem) == Read::Unusable) {

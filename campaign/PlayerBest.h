@@ -17,6 +17,9 @@ class PlayerBest {
   // Keeps this record as the best; false (logged) when the file cannot be written, or holds
   // something other than a JSON object that a write would destroy.
   static bool Save(const GameRecord& best);
+  // Whether a new best is written at all: a check run (headless without its own data folder)
+  // never changes the player's file.
+  static void SetKept(bool kept);
   // A game has ended: the best after it (this game when it beats the kept one, or when none is
   // kept), with newBest telling which. The file is written only for a new best.
   static GameRecord Record(const GameRecord& game, bool& newBest);

@@ -28,6 +28,11 @@ class AudioSource : public ComponentT<AudioSource>, public LiveList<AudioSource>
   // Global pause of all audio (the "Sound" preference, the pause menu).
   static void SetPaused(bool paused);
   static bool Paused();
+  // The player's volumes (0–1): looping sources are the music, the rest sound effects. A
+  // source plays at its own volume times its group's (the audio backend applies them).
+  static void SetGroupVolumes(float music, float effects);
+  static float MusicVolume();
+  static float EffectsVolume();
 
  protected:
   void OnEnable() override;

@@ -13,7 +13,9 @@ enum class KeyCode {
   None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
   Escape, Return, Space, Backspace, Tab, Delete, LeftArrow, RightArrow, UpArrow, DownArrow,
-  LeftShift, RightShift, LeftControl, RightControl, F11, PageUp, PageDown, Pause, Count
+  LeftShift, RightShift, LeftControl, RightControl, F11, PageUp, PageDown, Pause,
+  Plus, Minus, Home, F1,  // "+" is also "=" (the same key without shift) and the keypad's
+  Count
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

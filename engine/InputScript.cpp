@@ -22,7 +22,8 @@ constexpr std::pair<const char*, KeyCode> kNamedKeys[] = {
     {"Down", KeyCode::DownArrow}, {"Shift", KeyCode::LeftShift}, {"Control", KeyCode::LeftControl},
     {"RightShift", KeyCode::RightShift}, {"RightControl", KeyCode::RightControl},
     {"F11", KeyCode::F11}, {"PageUp", KeyCode::PageUp}, {"PageDown", KeyCode::PageDown},
-    {"Pause", KeyCode::Pause}};
+    {"Pause", KeyCode::Pause}, {"Plus", KeyCode::Plus}, {"Minus", KeyCode::Minus}, {"Home", KeyCode::Home},
+    {"F1", KeyCode::F1}};
 
 std::optional<KeyCode> KeyByName(const std::string& name) {
   if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')

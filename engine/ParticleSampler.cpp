@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/ParticleSystem.h"
+#include "engine/QualitySettings.h"
 
 namespace engine {
 namespace {
@@ -79,9 +80,11 @@ void ParticleSampler::Sample(const ParticleSystem& s, float age, std::vector<Par
     lastCycle = static_cast<int>(std::floor(age / cycle));
   }
   int made = 0;
+  // Low effects draw every third particle (the first always, so no effect vanishes).
+  const int stride = QualitySettings::lowEffects() ? 3 : 1;
   for (int c = firstCycle; c <= lastCycle; ++c) {
     float cycleStart = static_cast<float>(c) * cycle;
-    for (int i = 0; i < burst + emitted; ++i) {
+    for (int i = 0; i < burst + emitted; i += stride) {
       float birth = cycleStart + (i < burst ? 0.0f : static_cast<float>(i - burst) / s.emissionRate);
       float t = age - birth;
       if (t < 0 || t >= life) continue;

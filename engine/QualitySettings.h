@@ -10,6 +10,12 @@ class QualitySettings {
   static void SetShadows(int quality);  // clamped to 0..2
   static bool anisotropicFiltering();
   static void SetAnisotropicFiltering(bool on);
+  // Effects for slow devices (the player's setting): a third of each effect's particles are
+  // drawn and no shadows, whatever the "Shadow" preference says.
+  static bool lowEffects();
+  static void SetLowEffects(bool on);
+  // The shadows actually drawn: the quality, or none with low effects.
+  static int drawnShadows();
 };
 
 }  // namespace engine

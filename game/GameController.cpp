@@ -38,7 +38,8 @@ void GameController::Awake() {
         {WindowKey::HUD, true},          {WindowKey::UpgradeInfo, false}, {WindowKey::ActorInfo, false},
         {WindowKey::Settings, false},    {WindowKey::Menu, false},     {WindowKey::MessageBox, false},
         {WindowKey::Languages, false},   {WindowKey::LoadGame, false}, {WindowKey::SaveGame, false},
-        {WindowKey::Extinction, false},  {WindowKey::Notices, true}};
+        {WindowKey::Extinction, false},  {WindowKey::Notices, true},   {WindowKey::Guide, false},
+        {WindowKey::Help, false}};
     WindowCatalog::RegisterAll(kTestStartWindows);
   }
 }

@@ -9,6 +9,7 @@
 #include "rules/PlayerInfo.h"
 #include "ui/UiLinks.h"
 #include "ui/WindowCatalog.h"
+#include "ui/WindowShortcuts.h"
 
 engine::Routine GameEngine::StartEngine() {
   StoredSettings::ApplyFrameRate();
@@ -21,6 +22,8 @@ engine::Routine GameEngine::StartEngine() {
   player->ChangeToWorldScene = [] { GameEngine::Instance()->ChangedScene(SCENE_KEY::World); };
   WindowCatalog::ConnectActorLinks();
   ui_links::Current().backToLobby = [] { GameEngine::Instance()->ChangedScene(SCENE_KEY::Lobby); };
+  // The desktop keys of the windows and the first-game guide.
+  WindowShortcuts::Start();
 
   if (registScenes.empty()) {
     registScenes[SCENE_KEY::Lobby] = gameObject()->AddComponent<LobbyScene>();

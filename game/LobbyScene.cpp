@@ -12,7 +12,7 @@ namespace {
 constexpr WindowRegistration kLobbyWindows[] = {
     {WindowKey::Loading, true},   {WindowKey::Lobby, true},     {WindowKey::Settings, false},
     {WindowKey::SaveGame, false}, {WindowKey::LoadGame, false}, {WindowKey::Languages, false},
-    {WindowKey::MessageBox, false}};
+    {WindowKey::MessageBox, false}, {WindowKey::Help, false}};
 
 }  // namespace
 

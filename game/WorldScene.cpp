@@ -24,7 +24,8 @@ constexpr WindowRegistration kWorldWindows[] = {
     {WindowKey::HUDBar, false},     {WindowKey::UpgradeInfo, false}, {WindowKey::ActorInfo, false},
     {WindowKey::Settings, false},   {WindowKey::Menu, false},      {WindowKey::MessageBox, false},
     {WindowKey::Languages, false},  {WindowKey::LoadGame, false},  {WindowKey::SaveGame, false},
-    {WindowKey::Extinction, false}, {WindowKey::Notices, false}, {WindowKey::Pause, false}};
+    {WindowKey::Extinction, false}, {WindowKey::Notices, false}, {WindowKey::Pause, false},
+    {WindowKey::Guide, false},      {WindowKey::Help, false}};
 
 constexpr int kZombiePacks = 33;
 constexpr int kSoldierPacks = 16;

@@ -19,6 +19,7 @@
 #include "ui/Window_Ingame.h"
 #include "ui/Window_Notices.h"
 #include "ui/Window_Pause.h"
+#include "ui/FirstGameGuide.h"
 
 namespace {
 
@@ -122,6 +123,8 @@ nlohmann::json WorldSummary::Report() {
     game["newBest"] = end->newBest;
     summary["gameSummary"] = game;
   }
+  // The first-game guide's hints, in the order they were shown.
+  summary["hints"] = FirstGameGuide::Exists() ? FirstGameGuide::Instance()->Shown() : std::vector<std::string>{};
   AddSceneFlow(summary);
   summary["layoutFaults"] = LayoutCheck::Faults(LayoutCheck::WorldScreens());
   if (auto* bar = GUIController::Exists() ? GUIController::Instance()->GetWindow<Window_Ingame>(WindowKey::InGame) : nullptr)

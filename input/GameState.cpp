@@ -78,11 +78,35 @@ void GameState::PollKeys() {
   }
 }
 
+void GameState::PollCameraKeys() {
+  using engine::Input;
+  using engine::KeyCode;
+  // A drawn frame at x2 or x3 runs this once a step: the camera moves by the frame's time.
+  float dt = engine::Time::deltaTime() / static_cast<float>(std::max(1, engine::Runtime::Get().StepsPerFrame()));
+  float zoom = (Input::GetKey(KeyCode::Minus) ? 1.0f : 0.0f) - (Input::GetKey(KeyCode::Plus) ? 1.0f : 0.0f);
+  if (zoom != 0) SetSize(size + zoom * kKeyZoomSpeed * dt);
+  float right = (Input::GetKey(KeyCode::RightArrow) ? 1.0f : 0.0f) - (Input::GetKey(KeyCode::LeftArrow) ? 1.0f : 0.0f);
+  float up = (Input::GetKey(KeyCode::UpArrow) ? 1.0f : 0.0f) - (Input::GetKey(KeyCode::DownArrow) ? 1.0f : 0.0f);
+  if (right == 0 && up == 0) return;
+  const input_links::Links& links = input_links::Current();
+  engine::GameObject* cameraObject = links.mainCamera ? links.mainCamera() : nullptr;
+  if (!cameraObject) return;
+  engine::Camera* camera = engine::Camera::main();
+  // The view moves the way the key points: the opposite of dragging the ground that way.
+  float k = std::max((camera ? camera->orthographicSize : size) / 5, 1.0f) * kKeyPanSpeed * dt;
+  engine::Transform& t = cameraObject->transform();
+  engine::Vector3 p = t.position();
+  p.x = std::clamp(p.x + (-right + up) * k, kMinCameraX, kMaxCameraX);
+  p.z = std::clamp(p.z + (-right - up) * k, kMinCameraZ, kMaxCameraZ);
+  t.SetPosition(p);
+}
+
 void GameState::Idle() {
   bool phone = PointerInput::IsPhone();
   if (!phone) {
     float w = 2 * engine::Input::GetAxis("Mouse ScrollWheel");
     if (w != 0) SetSize(size - w);
+    PollCameraKeys();
     PollKeys();
   }
   // A press that began on the interface belongs to it until every finger or button is up.

@@ -24,6 +24,9 @@ class GameState : public engine::ComponentT<GameState, StateBase> {
   static constexpr float kMaxSize = 12;
   // How far the camera may be panned.
   static constexpr float kMinCameraX = -75, kMaxCameraX = 10, kMinCameraZ = -10, kMaxCameraZ = 75;
+  // Camera keys: world units a second along each axis, and zoom (orthographic size) a second.
+  static constexpr float kKeyPanSpeed = 6;
+  static constexpr float kKeyZoomSpeed = 6;
 
   // Camera, selection and drags go on while the game is paused.
   GameState() { runsWhilePaused = true; }
@@ -51,6 +54,8 @@ class GameState : public engine::ComponentT<GameState, StateBase> {
   void StartTouch(engine::Vector2 pointer);
   void StartMousePress(engine::Vector2 pointer);
   void PollKeys();
+  // The arrow keys pan and + / - zoom while held, at a steady speed whatever the frame rate.
+  void PollCameraKeys();
   // The zoom, kept within its limits and applied to the main camera.
   void SetSize(float value);
   // The actor the press at startMousePosition would drag, or null.

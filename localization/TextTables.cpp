@@ -9,12 +9,14 @@
 #include "localization/LTRefusal.h"
 #include "localization/NoticeKeys.h"
 #include "localization/PlayTexts.h"
+#include "localization/PlayerHelpKeys.h"
 #include "localization/UpgradeKeys.h"
 
 struct TextTables::Set {
   TextTable words, actors, upgradeNames, upgradeExplanations, refusals, gameRecord;
   TextTable notices;
   TextTable playControls;
+  TextTable hints, helpCard, settingsWords;
 };
 
 namespace {
@@ -50,6 +52,9 @@ TextTables::Set TextTables::Read(std::vector<std::string>& errors) {
   set.refusals = ReadTable("Refusals.json", TextTable::Rules{{kRefusalNames.begin(), kRefusalNames.end()}, true, {}}, errors);
   TextTable::Rules record{{LTRecord::kKeys.begin(), LTRecord::kKeys.end()}, true, {"SaveRowWave", "SaveRowKills"}};
   set.gameRecord = ReadTable("GameRecord.json", record, errors);
+  set.hints = ReadTable("Hints.json", {{kHintTextKeys.begin(), kHintTextKeys.end()}, true, {}}, errors);
+  set.helpCard = ReadTable("HelpCard.json", {{kHelpCardKeys.begin(), kHelpCardKeys.end()}, true, {}}, errors);
+  set.settingsWords = ReadTable("SettingsWords.json", {{kSettingsWordKeys.begin(), kSettingsWordKeys.end()}, true, {}}, errors);
   return set;
 }
 
@@ -77,3 +82,6 @@ const TextTable& TextTables::Notices() { return Loaded().notices; }
 const TextTable& TextTables::PlayControls() { return Loaded().playControls; }
 const TextTable& TextTables::Refusals() { return Loaded().refusals; }
 const TextTable& TextTables::GameRecord() { return Loaded().gameRecord; }
+const TextTable& TextTables::Hints() { return Loaded().hints; }
+const TextTable& TextTables::HelpCard() { return Loaded().helpCard; }
+const TextTable& TextTables::SettingsWords() { return Loaded().settingsWords; }

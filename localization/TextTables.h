@@ -17,6 +17,9 @@ class TextTables {
   static const TextTable& PlayControls();         // pause, speed, autosave, Continue
   static const TextTable& Refusals();             // by refusal name
   static const TextTable& GameRecord();           // by LTRecord key: a game's figures, its end, save rows
+  static const TextTable& Hints();                // the first-game guide, by hint name
+  static const TextTable& HelpCard();             // the card of keys and gestures
+  static const TextTable& SettingsWords();        // the settings window's words
 
   // Reads every built-in table afresh and returns each problem found (none when sound).
   static std::vector<std::string> Check();

@@ -9,6 +9,7 @@
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
 #include "ui/Notices.h"
+#include "ui/PriceColour.h"
 #include "ui/Window_HUD.h"
 #include "ui/Window_UpgradeInfo.h"
 
@@ -20,8 +21,6 @@ constexpr std::array<const char*, Window_HUD::kUpgradeSlotCount> kSlotNames = {
     "Battleship",   "Nemesis",      "DragonSkin",      "BladeStorm",    "Warrior",
 };
 
-const engine::Color kAffordable{1, 1, 1, 1};
-const engine::Color kTooDear{1, 0, 0, 1};
 
 engine::GameObject* Under(engine::GameObject* root, std::initializer_list<const char*> path) {
   if (!root) return nullptr;
@@ -74,7 +73,7 @@ void Window_HUD::UpgradeInfo::OnMoney(int value) {
 }
 
 void Window_HUD::UpgradeInfo::OnEnergy(int energy) {
-  if (PriceText) PriceText->color = energy >= price ? kAffordable : kTooDear;
+  PriceColour::Paint(PriceText, energy >= price);
 }
 
 // ---- the slots of the HUD ------------------------------------------------------------------

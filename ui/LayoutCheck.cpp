@@ -47,9 +47,15 @@ const engine::Transform* OwningControl(const engine::Transform* node) {
 // Panels that stand by an actor in the world and go off the screen with it.
 bool FollowsTheWorld(const std::string& path) { return path.starts_with("HUD/InitiationReserve"); }
 
-// The save and load windows stand over everything beneath them, the bar and the menu they
-// are opened from included: only their own widgets are laid out against each other.
-bool CoversWhatIsBelow(WindowKey key) { return key == WindowKey::SaveGame || key == WindowKey::LoadGame; }
+// The guide's arrow is drawn over whatever stands beside what it points at.
+bool PointsAtSomething(const std::string& path) { return path.starts_with("Guide/Arrow"); }
+
+// The save and load windows, the settings and the help card stand over everything beneath
+// them, the bar and the menu they are opened from included: only their own widgets are laid
+// out against each other.
+bool CoversWhatIsBelow(WindowKey key) {
+  return key == WindowKey::SaveGame || key == WindowKey::LoadGame || key == WindowKey::Settings || key == WindowKey::Help;
+}
 
 bool CoversScreen(const engine::Rect& r, engine::Vector2 screen) {
   return r.width >= screen.x - kSlack && r.height >= screen.y - kSlack;
@@ -69,6 +75,7 @@ class Collector {
     const engine::GameObject* object = node.gameObject();
     if (!object->activeSelf()) return;
     std::string here = path + "/" + object->name;
+    if (PointsAtSomething(here)) return;
     engine::Rect rect = engine::RectTransform::ScreenRectOf(object);
     engine::Vector2 screen = engine::Canvas::ScreenSize();
     const auto* text = object->GetComponent<engine::Text>();
@@ -121,7 +128,8 @@ bool MayShare(const Element& a, const Element& b) {
 
 const std::vector<WindowKey>& LayoutCheck::WorldScreens() {
   static const std::vector<WindowKey> keys = {WindowKey::InGame, WindowKey::HUD, WindowKey::Pause, WindowKey::Menu, WindowKey::Notices,
-                                              WindowKey::Extinction, WindowKey::SaveGame, WindowKey::LoadGame};
+                                              WindowKey::Extinction, WindowKey::SaveGame, WindowKey::LoadGame,
+                                              WindowKey::Settings, WindowKey::Help, WindowKey::Guide};
   return keys;
 }
 

@@ -4,6 +4,8 @@
 #include "ui/Minimap.h"
 #include "ui/Window_ActorInfo.h"
 #include "ui/Window_Extinction.h"
+#include "ui/Window_Guide.h"
+#include "ui/Window_Help.h"
 #include "ui/Window_HUD.h"
 #include "ui/Window_HUDBar.h"
 #include "ui/Window_Ingame.h"
@@ -50,4 +52,6 @@ void RegisterUiWindowComponents(engine::ComponentRegistry& registry) {
   Window<Window_Notices>(registry, "Window_Notices");
   Window<Window_Pause>(registry, "Window_Pause");
   registry.Register<Minimap>("Minimap");
+  Window<Window_Guide>(registry, "Window_Guide");
+  Window<Window_Help>(registry, "Window_Help");
 }

@@ -8,6 +8,8 @@
 #include "ui/GUIController.h"
 #include "ui/Window_ActorInfo.h"
 #include "ui/Window_Extinction.h"
+#include "ui/Window_Guide.h"
+#include "ui/Window_Help.h"
 #include "ui/Window_HUD.h"
 #include "ui/Window_HUDBar.h"
 #include "ui/Window_Ingame.h"
@@ -59,6 +61,8 @@ constexpr std::array<Entry, kWindowKeyCount> kEntries = [] {
   set(WindowKey::Extinction, "Extinction", &Make<Window_Extinction>);
   set(WindowKey::Notices, "Notices", &Make<Window_Notices>);
   set(WindowKey::Pause, "Pause", &Make<Window_Pause>);
+  set(WindowKey::Guide, "Guide", &Make<Window_Guide>);
+  set(WindowKey::Help, "Help", &Make<Window_Help>);
   return e;
 }();
 

@@ -9,7 +9,7 @@ constexpr std::array<std::string_view, kWindowKeyCount> kNames = {
     "Loading", "Lobby",   "InGame",     "CardDeck", "Result", "Pause",       "Stage",    "Shop",
     "MessageBox", "Settings", "Menu",   "InputBox", "LoadGame", "SaveGame",  "Acquire",  "Complete",
     "Guide",   "HUD",     "HUDBar",     "UpgradeInfo", "ActorInfo", "Languages", "Extinction",
-    "Notices"};
+    "Notices", "Help"};
 
 bool SameText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

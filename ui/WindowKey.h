@@ -28,9 +28,10 @@ enum class WindowKey : std::int32_t {
   Languages = 21,
   Extinction = 22,
   Notices = 23,
+  Help = 24,  // the card of keys and gestures (F1)
 };
 
-inline constexpr int kWindowKeyCount = 24;
+inline constexpr int kWindowKeyCount = 25;
 
 // The key's own name ("Lobby"), as the headless summary and input scripts write it.
 std::string_view WindowKeyName(WindowKey key);

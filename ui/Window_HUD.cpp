@@ -19,17 +19,16 @@
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
 #include "ui/Notices.h"
+#include "ui/PriceColour.h"
 #include "ui/Window_ActorInfo.h"
 
 namespace {
 
-const engine::Color kAffordable{1, 1, 1, 1};
-const engine::Color kTooDear{1, 0, 0, 1};
 
 void ShowPrice(engine::Text* text, int price) {
   if (!text) return;
   text->text = std::to_string(price);
-  text->color = PlayerInfo::Instance()->Metal.value() >= price ? kAffordable : kTooDear;
+  PriceColour::Paint(text, PlayerInfo::Instance()->Metal.value() >= price);
 }
 
 const std::string& EnglishName(const GameActor& actor) { return actor.ActorName(LanguageKey::English); }

@@ -16,13 +16,12 @@
 #include "actors/GameActor.h"
 #include "ui/GUIController.h"
 #include "ui/Notices.h"
+#include "ui/PriceColour.h"
 #include "ui/TextFormat.h"
 #include "ui/Window_HUD.h"
 
 namespace {
 
-const engine::Color kAffordable{1, 1, 1, 1};
-const engine::Color kTooDear{1, 0, 0, 1};
 
 bool OnPhone() {
   const std::string& platform = engine::Application::Platform();
@@ -107,7 +106,7 @@ void Window_Ingame::ShowResource(engine::Text* text, engine::Image* fill, int va
 void Window_Ingame::OnEnergy() {
   PlayerInfo* p = PlayerInfo::Instance();
   ShowResource(energyText, energyProgress, p->Energy.value(), p->MaxEnergy.value());
-  if (nuclearPriceText) nuclearPriceText->color = p->Energy.value() >= GameDatas::NuclearPrice() ? kAffordable : kTooDear;
+  PriceColour::Paint(nuclearPriceText, p->Energy.value() >= GameDatas::NuclearPrice());
 }
 
 void Window_Ingame::OnMetal() {

@@ -11,6 +11,8 @@
 #include "ui/GUIController.h"
 #include "localization/LTWord.h"
 #include "ui/Window_MessageBox.h"
+#include "localization/TextLookup.h"
+#include "localization/TextTables.h"
 
 void Window_Menu::Init(engine::Transform* parent) {
   WindowBase::Init(parent);
@@ -38,6 +40,12 @@ void Window_Menu::Init(engine::Transform* parent) {
   });
   Bind({"Window", "Language", "On"}, [gui] { gui->OpenWindow(WindowKey::Languages); });
   Bind({"Window", "ExitToLobby"}, [this] { OnExitToLobby(); });
+  // The settings take the menu's place (one card at a time in the middle of the screen).
+  Bind({"Window", "Settings"}, [gui] {
+    gui->CloseWindow(WindowKey::Menu);
+    gui->OpenWindow(WindowKey::Settings);
+  });
+  settingsText = ChildComponent<engine::Text>({"Window", "Settings", "Text"});
 }
 
 void Window_Menu::OnExitToLobby() {
@@ -57,12 +65,23 @@ void Window_Menu::UpdateUI() {
   ShowTexts();  // the language window may have closed over it
 }
 
-void Window_Menu::ShowTexts() {
-  if (auto* label = ChildComponent<engine::Text>({"Window", "ExitToLobby", "Text"})) label->text = LTRecord::Text("ExitToLobby");
-}
-
 void Window_Menu::OpenWindow() {
   WindowBase::OpenWindow();
   sounds.Refresh();
   ShowTexts();
+  PlayerInfo::Instance()->CurrLanguage.valueChanged.Add(this, [this] { ShowTexts(); });
+}
+
+void Window_Menu::CloseWindow() {
+  WindowBase::CloseWindow();
+  PlayerInfo::Instance()->CurrLanguage.valueChanged.Remove(this);
+}
+
+void Window_Menu::ShowTexts() {
+  if (auto* label = ChildComponent<engine::Text>({"Window", "ExitToLobby", "Text"})) label->text = LTRecord::Text("ExitToLobby");
+  if (settingsText) settingsText->text = TextLookup::Text(TextTables::SettingsWords(), "Settings");
+}
+
+void Window_Menu::OnDestroy() {
+  if (PlayerInfo::Exists()) PlayerInfo::Instance()->CurrLanguage.valueChanged.Remove(this);
 }

@@ -20,6 +20,7 @@
 #include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
+#include "ui/PriceColour.h"
 #include "ui/Window_ActorInfo.h"
 #include "ui/Notices.h"
 #include "ui/Window_HUD.h"
@@ -30,8 +31,6 @@ constexpr const char* kActorPack = "sactors";
 constexpr std::array<const char*, BalanceTables::kShopTabs> kTabNames{"Building", "Soldier", "Machine"};
 constexpr float kRayDistance = 10000;
 
-const engine::Color kAffordable{1, 1, 1, 1};
-const engine::Color kTooDear{1, 0, 0, 1};
 
 bool Has(BalanceTables::Laboratory lab) {
   PlayerInfo* p = PlayerInfo::Instance();
@@ -206,7 +205,7 @@ void Window_Shop::Recolour(ResourcesType currency) {
   for (size_t tab = 0; tab < items.size(); ++tab) {
     if (Currency(static_cast<ShopTab>(tab)) != currency) continue;
     for (ShopItemInfo& item : items[tab])
-      if (item.PriceText) item.PriceText->color = held >= item.Price ? kAffordable : kTooDear;
+      PriceColour::Paint(item.PriceText, held >= item.Price);
   }
 }
 

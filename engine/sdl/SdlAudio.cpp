@@ -70,6 +70,7 @@ bool SdlAudio::Open() {
   Mix_AllocateChannels(kChannels);
   channelOwner.assign(kChannels, 0);
   channelVolume.assign(kChannels, 1.0f);
+  channelMusic.assign(kChannels, false);
   const char* name = SDL_GetCurrentAudioDriver();
   driver = name ? name : "";
   open = true;
@@ -158,11 +159,12 @@ void SdlAudio::Start(AudioSource& source, Voice& v) {
   int ch = Mix_PlayChannel(-1, clip->chunk, source.loop ? -1 : 0);
   if (ch < 0) return;  // every channel busy: this sound is not heard
   channelVolume[static_cast<size_t>(ch)] = source.volume;
+  channelMusic[static_cast<size_t>(ch)] = source.loop;
   // Every copy of this clip now playing is turned down together.
   int same = SameClipPlaying(clip->chunk);
   for (int other = 0; other < kChannels; ++other)
     if (Mix_Playing(other) && Mix_GetChunk(other) == clip->chunk)
-      Mix_Volume(other, static_cast<int>(std::lround(MIX_MAX_VOLUME * Gain(channelVolume[static_cast<size_t>(other)], same))));
+      SetChannelVolume(other, same);
   if (paused) Mix_Pause(ch);
   v.channel = ch;
   v.serial = nextSerial++;
@@ -170,7 +172,20 @@ void SdlAudio::Start(AudioSource& source, Voice& v) {
   channelOwner[static_cast<size_t>(ch)] = v.serial;
 }
 
+void SdlAudio::SetChannelVolume(int ch, int same) {
+  auto i = static_cast<size_t>(ch);
+  float group = channelMusic[i] ? AudioSource::MusicVolume() : AudioSource::EffectsVolume();
+  Mix_Volume(ch, static_cast<int>(std::lround(MIX_MAX_VOLUME * Gain(channelVolume[i] * group, same))));
+}
+
 void SdlAudio::Update(const std::vector<AudioSource*>& sources) {
+  // The player moved a volume slider: what plays now follows at once.
+  if (open && (AudioSource::MusicVolume() != appliedMusic || AudioSource::EffectsVolume() != appliedEffects)) {
+    for (int ch = 0; ch < kChannels; ++ch)
+      if (Mix_Playing(ch)) SetChannelVolume(ch, SameClipPlaying(Mix_GetChunk(ch)));
+  }
+  appliedMusic = AudioSource::MusicVolume();
+  appliedEffects = AudioSource::EffectsVolume();
   // The sound switch, or a paused game.
   bool wantPause = AudioSource::Paused() || Runtime::Get().Paused();
   if (open && wantPause != paused) wantPause ? Mix_Pause(-1) : Mix_Resume(-1);

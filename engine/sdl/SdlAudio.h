@@ -38,6 +38,8 @@ class SdlAudio {
   // Channel volume (0..1) for a source of this volume when `same` channels (this one
   // included) play the same clip.
   static float Gain(float volume, int same);
+  // Sets a playing channel's volume from its source's and its group's, for `same` copies.
+  void SetChannelVolume(int ch, int same);
   // Seconds of sound in a loaded clip.
   static float Seconds(const Mix_Chunk& chunk);
 
@@ -70,6 +72,8 @@ class SdlAudio {
   std::unordered_map<const AudioSource*, Voice> voices;
   std::vector<std::uint64_t> channelOwner;
   std::vector<float> channelVolume;  // the volume its source asked for
+  std::vector<bool> channelMusic;    // its source loops: the music's volume applies
+  float appliedMusic = 1, appliedEffects = 1;
   std::uint64_t nextSerial = 1;
 };
 

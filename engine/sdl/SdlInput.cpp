@@ -31,6 +31,13 @@ KeyCode SdlInput::MapKey(SDL_Keycode key) {
     case SDLK_PAGEUP: return KeyCode::PageUp;
     case SDLK_PAGEDOWN: return KeyCode::PageDown;
     case SDLK_PAUSE: return KeyCode::Pause;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS: return KeyCode::Plus;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return KeyCode::Minus;
+    case SDLK_HOME: return KeyCode::Home;
+    case SDLK_F1: return KeyCode::F1;
     default: return KeyCode::None;
   }
 }

@@ -304,7 +304,7 @@ void WorldRenderer::Draw(const SceneScan& scene, const Camera& camera, int width
 
   items.clear();
   GatherSprites(scene, camera);
-  if (int quality = QualitySettings::shadows(); quality > 0) DrawShadows(scene, quality);
+  if (int quality = QualitySettings::drawnShadows(); quality > 0) DrawShadows(scene, quality);
 
   for (size_t i = 0; i < scene.meshes.size(); ++i) {
     const MeshRenderer& m = *scene.meshes[i];

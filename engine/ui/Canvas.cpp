@@ -13,26 +13,40 @@ namespace engine {
 namespace {
 std::vector<Canvas*> enabledCanvases;
 int processedFrame = -1;
+float interfaceScale = 1;
 }  // namespace
 
 Vector2 Canvas::ScreenSize() {
   return {static_cast<float>(std::max(1, Screen::width())), static_cast<float>(std::max(1, Screen::height()))};
 }
 
+void Canvas::SetInterfaceScale(float scale) { interfaceScale = std::clamp(scale, 0.5f, 2.0f); }
+float Canvas::InterfaceScale() { return interfaceScale; }
+
 float Canvas::ScaleFactor() const {
   Vector2 screen = ScreenSize();
   float rw = referenceResolution.x > 0 ? screen.x / referenceResolution.x : 1;
   float rh = referenceResolution.y > 0 ? screen.y / referenceResolution.y : 1;
+  float base = 1;
   switch (screenMatchMode) {
-    case ScreenMatchMode::Expand: return std::min(rw, rh);
-    case ScreenMatchMode::Shrink: return std::max(rw, rh);
+    case ScreenMatchMode::Expand: base = std::min(rw, rh); break;
+    case ScreenMatchMode::Shrink: base = std::max(rw, rh); break;
     case ScreenMatchMode::MatchWidthOrHeight:
     default: {
       // Blend in log space, so halving the width and doubling the height cancel out.
       float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-      return std::exp2(std::log2(rw) * (1 - t) + std::log2(rh) * t);
+      base = std::exp2(std::log2(rw) * (1 - t) + std::log2(rh) * t);
     }
   }
+  float scale = base * interfaceScale;
+  if (interfaceScale > 1) {
+    // Growing stops where the content would no longer fit; it never shrinks below as laid out.
+    float fit = scale;
+    if (fitSize.x > 0) fit = std::min(fit, screen.x / fitSize.x);
+    if (fitSize.y > 0) fit = std::min(fit, screen.y / fitSize.y);
+    scale = std::max(base, fit);
+  }
+  return scale;
 }
 
 bool Canvas::IsRootCanvas() const {

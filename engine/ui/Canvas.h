@@ -23,9 +23,16 @@ class Canvas : public ComponentT<Canvas, UiBehaviour> {
   Vector2 referenceResolution{1280, 720};
   ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
   float matchWidthOrHeight = 0.5f;  // 0 = width, 1 = height (MatchWidthOrHeight only)
+  // The reference area the window's content needs (0: none given). A larger interface scale
+  // grows the window only as far as this area still fits the screen.
+  Vector2 fitSize{0, 0};
 
-  // Screen pixels per reference pixel for the current screen size.
+  // Screen pixels per reference pixel for the current screen size, times the interface scale
+  // (held to what fits the screen when the canvas says what its content needs).
   float ScaleFactor() const;
+  // The player's interface scale for every canvas (1 = as laid out; clamped to 0.5–2).
+  static void SetInterfaceScale(float scale);
+  static float InterfaceScale();
   // A canvas with no enabled canvas above it draws on its own; nested ones are part of it.
   bool IsRootCanvas() const;
 

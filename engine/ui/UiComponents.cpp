@@ -18,6 +18,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<Canvas>("Canvas")
       .Field("sortingOrder", &Canvas::sortingOrder)
       .Field("referenceResolution", &Canvas::referenceResolution)
+      .Field("fitSize", &Canvas::fitSize)
       .Field("screenMatchMode", &Canvas::screenMatchMode)
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
   registry.Register<RectTransform>("RectTransform")

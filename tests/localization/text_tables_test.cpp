@@ -40,6 +40,13 @@ TEST_F(TextTablesTest, TheBuiltInTablesAreSound) {
   EXPECT_EQ(TextTables::UpgradeNames().Keys().size(), 11u);
   EXPECT_EQ(TextTables::UpgradeExplanations().Keys().size(), 11u);
   EXPECT_EQ(TextTables::Notices().Keys().size(), 22u);
+  // The guide, the help card and the settings: every entry speaks every language itself.
+  for (const TextTable* table : {&TextTables::Hints(), &TextTables::HelpCard(), &TextTables::SettingsWords()}) {
+    EXPECT_FALSE(table->Keys().empty());
+    for (const std::string& key : table->Keys())
+      for (const LanguageInfo& l : LanguageTable::All())
+        EXPECT_FALSE(table->FallsBack(key, l.key)) << key << " in " << l.name;
+  }
 }
 
 TEST_F(TextTablesTest, OnlyTheListedEntriesFallBackToEnglish) {

@@ -9,7 +9,7 @@ fail=0
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 mkdir -p "$dir/config/ringhold"
-echo '{"minimap": false, "volume": 7}' > "$dir/config/ringhold/settings.json"
+echo '{"colourBlind": true, "volume": 7}' > "$dir/config/ringhold/settings.json"
 run() { out=$(XDG_CONFIG_HOME="$dir/config" "$bin" --headless --world --seed 3 --data-dir "$dir/data" "$@" 2>"$dir/err"); status=$?; }
 check() { # what, python expression over the summary s
   echo "$out" | python3 -c "
@@ -32,7 +32,7 @@ check "a first game is the best" 's["gameSummary"]["best"] == {k: s["gameSummary
 python3 - "$dir/config/ringhold/settings.json" <<'PY' || { echo "FAIL: settings.json: $(cat "$dir/config/ringhold/settings.json")"; fail=1; }
 import json, sys
 j = json.load(open(sys.argv[1]))
-sys.exit(0 if j["minimap"] is False and j["volume"] == 7 and set(j["best"]) == {"waves", "seconds", "kills"} else 1)
+sys.exit(0 if j["colourBlind"] is True and j["volume"] == 7 and set(j["best"]) == {"waves", "seconds", "kills"} else 1)
 PY
 best=$(python3 -c 'import json, sys; print(json.dumps(json.load(open(sys.argv[1]))["best"], sort_keys=True))' "$dir/config/ringhold/settings.json")
 

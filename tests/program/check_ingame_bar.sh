@@ -15,7 +15,7 @@ has '"inGameBar":{"energy":"2500 / 5000","kills":"0","metal":"2500 / 5000","nucl
 echo '[{"frame": 10, "click": "InGame/Shop"}]' > "$dir/shop.json"
 run --frames 20 --input "$dir/shop.json"
 [[ $status -eq 0 ]] || { echo "FAIL: shop click: exit $status"; cat "$dir/err"; fail=1; }
-has '"openWindows":\["InGame","HUD","HUDBar","Notices","Pause","Shop"\]' "the shop button"
+has '"openWindows":\["InGame","HUD","HUDBar","Notices","Pause","Guide","Shop"\]' "the shop button"
 
 echo '[{"frame": 10, "click": "InGame/Settings"}]' > "$dir/menu.json"
 run --frames 20 --input "$dir/menu.json"
@@ -25,7 +25,7 @@ has '"openWindows":\["InGame","HUD","HUDBar","Notices","Pause","Menu"\]' "the me
 echo '[{"frame": 10, "click": "InGame/Nuclear"}, {"frame": 12, "key": "D", "down": true}, {"frame": 13, "key": "D", "down": false}]' > "$dir/nuclear.json"
 run --frames 20 --input "$dir/nuclear.json"
 [[ $status -eq 0 ]] || { echo "FAIL: nuclear click: exit $status"; cat "$dir/err"; fail=1; }
-has '"openWindows":\["InGame","HUD","HUDBar","Notices","Pause"\]' "the nuclear button without a lab"
+has '"openWindows":\["InGame","HUD","HUDBar","Notices","Pause","Guide"\]' "the nuclear button without a lab"
 
 # Defenders kill zombies; the bar writes the same count, with group separators.
 python3 - "$dir/defence.json" <<'PY'

@@ -69,6 +69,14 @@ mkdir -p "$files/config/ringhold"
 echo '{"Sound": "loud"}' > "$files/config/ringhold/prefs.json"
 XDG_CONFIG_HOME="$files/config" check "bad settings" 0 "$bin" --headless --frames 1
 grep -q 'prefs.json: "Sound"' /tmp/ringhold-check-err.$$ || { echo "FAIL: a bad setting is not named"; fail=1; }
+# The player's own settings: each bad value named with the default used, the others kept.
+echo '{"musicVolume": 250, "interfaceScale": "big", "minimap": false, "best": 7}' > "$files/config/ringhold/settings.json"
+XDG_CONFIG_HOME="$files/config" check "bad player settings" 0 "$bin" --headless --frames 1
+grep -q 'settings.json: "musicVolume" is 250, not a whole number from 0 to 100; using 100' /tmp/ringhold-check-err.$$ ||
+  { echo "FAIL: a bad volume is not named with its default"; fail=1; }
+grep -q 'settings.json: "interfaceScale" is "big", not a whole number from 75 to 150; using 100' /tmp/ringhold-check-err.$$ ||
+  { echo "FAIL: a bad interface scale is not named with its default"; fail=1; }
+grep -q '"best": 7' "$files/config/ringhold/settings.json" || { echo "FAIL: a check run changed the settings file"; fail=1; }
 rm -rf "$files"
 
 # A new game's first 122 s: 60 zombies, then the break of wave 1 into wave 2. Same seed, same report.

@@ -39,7 +39,7 @@ run --headless --frames 150 --input "$script"
 
 run --headless --world --frames 30
 has '"frames":30' "world run"
-has '"openWindows":\["InGame","HUD","HUDBar","Notices","Pause"\]' "world run"
+has '"openWindows":\["InGame","HUD","HUDBar","Notices","Pause","Guide"\]' "world run (the first hint shows)"
 echo "$out" | grep -q '"loadingFrames":[1-9]' || { echo "FAIL: world run lacks its loading frames: $out"; fail=1; }
 
 # Saved at frame 900, loaded and run 900 frames: the world agrees with a straight 1800.

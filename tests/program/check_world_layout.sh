@@ -5,10 +5,11 @@
 # in a fight (the bars follow the world and are only looked at), and a game paused in its
 # first break (the Paused notice, Next wave, an autosave's notice). The game reports the layout's faults in its summary
 # (buttons or texts reaching into each other, a text wider than its box, anything off the
-# screen); every one fails the check. The panel, the menu and the paused break are checked in
-# five more languages with long words or other scripts, at 1280x720 (everything scales alike),
-# and so are the wave clock with its banner and a stack of notices from presses that could not
-# be done, and an attack out of sight with its alert, its notice and its arrow at the edge.
+# screen); every one fails the check. The panel, the menu, the paused break and the settings
+# are checked in five more languages with long words or other scripts, at 1280x720 (everything
+# scales alike), and so are the wave clock with its banner and a stack of notices from presses
+# that could not be done, and an attack out of sight with its alert, its notice and its arrow
+# at the edge; the settings and the help card also at 75 % and 150 % interface scale.
 # The screenshots stay in OUT for a look.
 # Usage: check_world_layout.sh PROGRAM OUT
 set -u
@@ -46,6 +47,8 @@ screens = {
     # Paused in the first break (half-second frames): the Paused notice, Next wave with the
     # break's time, the autosave's notice, x2 chosen.
     "paused_break": [{"frame": 244, "key": "2"}, {"frame": 245, "key": "P"}],
+    "settings": [{"frame": 5, "click": "InGame/Settings"}, {"frame": 8, "click": "Menu/Window/Settings"}],
+    "help_card": key(5, "F1"),
 }
 # Screens played on a world of their own.
 fights = [{"template": "S_Warrior", "tileX": 56, "tileY": 56}, {"template": "S_Warrior", "tileX": 55, "tileY": 57},
@@ -91,19 +94,30 @@ def choose(language):
                         "--input", script, "--save", "Layout " + language], capture_output=True, text=True)
     return r.returncode == 0
 
-def run(screen, size, language="English"):
+# The player's interface scale, from a settings folder of its own.
+def config_dir(scale):
+    folder = os.path.join(out, "input", f"config_{scale}")
+    os.makedirs(os.path.join(folder, "ringhold"), exist_ok=True)
+    with open(os.path.join(folder, "ringhold", "settings.json"), "w") as f:
+        json.dump({"interfaceScale": scale}, f)
+    return folder
+
+def run(screen, size, language="English", scale=100):
     script = os.path.join(out, "input", screen + ".json")
     shot = os.path.join(out, f"{screen}_{size}.png" if language == "English" else f"{screen}_{language}.png")
+    if scale != 100:
+        shot = os.path.join(out, f"{screen}_{size}_{scale}.png")
     frames = {"hp_bars": "60", "alert": "60", "game_over": "60", "paused_break": "250"}.get(screen, "20")  # the warriors (the wall) are hit by then
     pace = ["--dt", "0.5"] if screen == "paused_break" else []
     # A game holds its data folder while it runs: each run of the pool plays on a copy.
-    own = os.path.join(out, "input", f"data_{screen}_{size}_{language}")
+    own = os.path.join(out, "input", f"data_{screen}_{size}_{language}_{scale}")
     shutil.rmtree(own, ignore_errors=True)
     shutil.copytree(data_dir(language), own)
     r = subprocess.run([bin, "--world", "--seed", "1", "--frames", frames, "--window-size", size, *pace,
                         "--data-dir", own,
                         "--scenario", os.path.join(out, "input", (screen if screen in own_world else "scenario") + "_world.json"),
-                        "--input", script, "--screenshot", shot], capture_output=True, text=True)
+                        "--input", script, "--screenshot", shot], capture_output=True, text=True,
+                       env=dict(os.environ, XDG_CONFIG_HOME=config_dir(scale)))
     lines = [l for l in r.stdout.splitlines() if l.startswith("{")]
     if r.returncode != 0 or not lines:
         return [f"exit {r.returncode}: {r.stderr.strip()[-500:]}"]
@@ -116,16 +130,20 @@ for language in languages:
     if not choose(language):
         print(f"FAIL: {language} could not be chosen in the language window")
         sys.exit(1)
-jobs = [(s, z, "English") for s in screens for z in sizes]
-jobs += [(s, "1280x720", l) for s in ("wall", "menu", "placing_a_wall", "notices", "alert", "paused_break", "game_over", "load_rows")
+jobs = [(s, z, "English", 100) for s in screens for z in sizes]
+jobs += [(s, "1280x720", l, 100) for s in ("wall", "menu", "placing_a_wall", "notices", "alert", "paused_break", "game_over",
+                                           "load_rows", "settings")
          for l in languages if l != "English"]
+# Both ends of the interface scale.
+jobs += [(s, z, "English", scale) for scale in (75, 150) for s in ("command_center", "menu", "placing_a_wall", "settings", "help_card")
+         for z in sizes]
 with ThreadPoolExecutor(max_workers=3) as pool:
     results = list(pool.map(lambda j: run(*j), jobs))
 failed = 0
-for (screen, size, language), faults in zip(jobs, results):
+for (screen, size, language, scale), faults in zip(jobs, results):
     if faults:
         failed += 1
-        print(f"FAIL: {screen} at {size} in {language}:")
+        print(f"FAIL: {screen} at {size} in {language} at {scale} %:")
         for fault in faults:
             print("   ", fault)
 print(f"{len(jobs) - failed} of {len(jobs)} screens laid out soundly (screenshots in {out})")

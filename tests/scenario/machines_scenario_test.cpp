@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "base/GameSettings.h"
 #include "actors/Battleship.h"
 #include "actors/GameActorLinks.h"
 #include "actors/GamePawn.h"
@@ -374,6 +375,8 @@ namespace {
 
 // A click with the mouse on each machine or turret selects it: its collider answers the ray.
 TEST_F(WorldScenario, AClickOnAMachineSelectsIt) {
+  // The first-game hint stands over part of the field; this game is not a first one.
+  GameSettings::Current().SetHints(false);
   struct Case {
     const char* name;
     int x, y;

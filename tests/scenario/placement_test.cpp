@@ -350,8 +350,9 @@ TEST_F(LoadingInput, PressesMadeWhileTheWorldLoadsChangeNothingInIt) {
   EXPECT_EQ(hud->SelectedActor(), nullptr);
   EXPECT_EQ(hud->ReservedActor(), nullptr);
   EXPECT_FALSE(hud->IsNeclearAim());
+  // The game's own windows, and the first hint of a new game.
   EXPECT_EQ(GUIController::Instance()->OpenKeysInDrawingOrder(),
-            (std::vector<WindowKey>{WindowKey::InGame, WindowKey::HUD, WindowKey::HUDBar, WindowKey::Notices, WindowKey::Pause}));
+            (std::vector<WindowKey>{WindowKey::InGame, WindowKey::HUD, WindowKey::HUDBar, WindowKey::Notices, WindowKey::Pause, WindowKey::Guide}));
   // The next press, made in the world, selects as usual.
   for (int i = 0; i < 4; ++i) {
     engine::Input::BeginFrame();

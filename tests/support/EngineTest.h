@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
+#include "base/GameSettings.h"
 #include "engine/Runtime.h"
 
 #include <memory>
@@ -20,6 +21,7 @@ class EngineTest : public ::testing::Test {
     engine::Runtime::Reset();
     StartFreshGameContext();
     engine::Debug::ClearCapture();
+    GameSettings::Current().Close();  // every test starts from the default settings
   }
   void TearDown() override { engine::Runtime::Reset(); }
 

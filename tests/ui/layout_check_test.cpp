@@ -6,6 +6,7 @@
 
 #include "GuiFixture.h"
 #include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "rules/PlayerInfo.h"
@@ -76,6 +77,38 @@ TEST_F(LayoutCheckTest, TheWorldScreensAreSoundAtEverySize) {
     EXPECT_EQ(Faults(), "") << w << "x" << h << " with the menu";
     Gui()->CloseWindow(WindowKey::Menu);
   }
+}
+
+// The player's interface scale at both ends: the world's screens, the settings, the help card
+// and a hint stay sound (a window grows only as far as the screen holds it).
+TEST_F(LayoutCheckTest, TheScreensAreSoundAtBothEndsOfTheInterfaceScale) {
+  for (WindowKey key : {WindowKey::Settings, WindowKey::Help, WindowKey::Guide}) ASSERT_TRUE(WindowCatalog::Register(key, false));
+  for (float scale : {0.75f, 1.5f}) {
+    engine::Canvas::SetInterfaceScale(scale);
+    for (auto [w, h] : {std::pair{1280, 720}, {1920, 1080}, {800, 600}}) {
+      engine::Screen::SetSize(w, h);
+      std::string at = std::to_string(static_cast<int>(scale * 100)) + " % at " + std::to_string(w) + "x" + std::to_string(h);
+      Widget(WindowKey::HUD, "SelectedInfo")->SetActive(true);
+      EXPECT_EQ(Faults(), "") << at;
+      Widget(WindowKey::HUD, "SelectedInfo")->SetActive(false);
+      Widget(WindowKey::HUD, "InitiationReserve")->SetActive(true);
+      EXPECT_EQ(Faults(), "") << at << " while placing";
+      Widget(WindowKey::HUD, "InitiationReserve")->SetActive(false);
+      for (WindowKey key : {WindowKey::Menu, WindowKey::Settings, WindowKey::Help}) {
+        Gui()->OpenWindow(key);
+        std::string all;
+        for (const std::string& f : LayoutCheck::Faults({WindowKey::InGame, WindowKey::HUD, key})) all += f + "\n";
+        EXPECT_EQ(all, "") << at << " with " << WindowKeyName(key);
+        Gui()->CloseWindow(key);
+      }
+      Gui()->OpenWindow(WindowKey::Guide);
+      std::string all;
+      for (const std::string& f : LayoutCheck::Faults({WindowKey::InGame, WindowKey::HUD, WindowKey::Guide})) all += f + "\n";
+      EXPECT_EQ(all, "") << at << " with a hint";
+      Gui()->CloseWindow(WindowKey::Guide);
+    }
+  }
+  engine::Canvas::SetInterfaceScale(1);
 }
 
 TEST_F(LayoutCheckTest, EachFaultNamesTheWidgetsItConcerns) {

@@ -67,6 +67,9 @@ TEST_F(TextGlyphsTest, EveryTableTextHasEveryGlyphInItsLanguagesFont) {
       {"upgrade explanations", &TextTables::UpgradeExplanations()},
       {"notices", &TextTables::Notices()},
       {"game record", &TextTables::GameRecord()},
+      {"hints", &TextTables::Hints()},
+      {"help card", &TextTables::HelpCard()},
+      {"settings words", &TextTables::SettingsWords()},
   };
   int checked = 0;
   for (const auto& [table, texts] : tables) {
@@ -78,7 +81,7 @@ TEST_F(TextGlyphsTest, EveryTableTextHasEveryGlyphInItsLanguagesFont) {
       }
     }
   }
-  EXPECT_EQ(checked, (28 + 29 + 11 + 11 + 22 + 12) * 15);
+  EXPECT_EQ(checked, (28 + 29 + 11 + 11 + 22 + 12 + 8 + 24 + 17) * 15);
 }
 
 // Walks a template source for components of a type: {"type": TYPE, "fields": {...}}.

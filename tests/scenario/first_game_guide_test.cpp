@@ -1,0 +1,120 @@
+// The first-game guide in a new game: its hints come in order as the player does what each
+// asks, each goes once done or dismissed, and a dismissed one never comes back.
+#include <gtest/gtest.h>
+
+#include "WorldScenario.h"
+#include "base/GameSettings.h"
+#include "localization/UpgradeKeys.h"
+#include "ui/FirstGameGuide.h"
+#include "ui/GUIController.h"
+#include "ui/Window_Guide.h"
+#include "ui/Window_HUD.h"
+
+namespace {
+
+using Hint = FirstGameGuide::Hint;
+
+class FirstGameGuideTest : public WorldScenario {
+ protected:
+  static FirstGameGuide& Guide() { return *FirstGameGuide::Instance(); }
+  static Window_Guide* Shown() { return GUIController::Instance()->GetWindow<Window_Guide>(WindowKey::Guide); }
+  static Window_HUD* Hud() { return GUIController::Instance()->GetWindow<Window_HUD>(WindowKey::HUD); }
+  // Long enough for a done hint to go and the next to come.
+  static void Settle() { Frames(45); }
+
+  static GameActor* AMine() {
+    for (GameActor* a : ActorManager::Instance()->activeActors)
+      if (a->ActorType() == ActorType::Mine && a->InPlay()) return a;
+    return nullptr;
+  }
+};
+
+TEST_F(FirstGameGuideTest, AScriptedFirstGameShowsEveryHintInOrder) {
+  Settle();
+  ASSERT_EQ(Guide().Current(), Hint::SelectCommandCenter);
+  ASSERT_NE(Shown(), nullptr);
+  // The arrow points at the Command Center on the ground: above it, on the screen.
+  ASSERT_NE(Shown()->Arrow(), nullptr);
+  EXPECT_TRUE(Shown()->Arrow()->activeSelf());
+
+  Hud()->SelectActor(CommandCenter());
+  Frames(8);
+  EXPECT_EQ(Guide().Current(), std::nullopt);
+  EXPECT_EQ(Shown(), nullptr);
+  Settle();
+  ASSERT_EQ(Guide().Current(), Hint::MinersBesideMine);
+  Hud()->SelectActor(nullptr);
+
+  // A miner away from every mine does not count; one right beside a mine does.
+  PlaceOn("S_Miner", 30, 30);
+  Settle();
+  EXPECT_EQ(Guide().Current(), Hint::MinersBesideMine);
+  GameActor* mine = AMine();
+  ASSERT_NE(mine, nullptr);
+  PlaceOn("S_Miner", mine->TileX + 1, mine->TileY);
+  Settle();
+  ASSERT_EQ(Guide().Current(), Hint::MetalStorage);
+
+  PlaceOn("S_MetalStorage", 40, 62);
+  Settle();
+  ASSERT_EQ(Guide().Current(), Hint::PowerPlant);
+  PlaceOn("S_Energy", 62, 40);
+  Settle();
+  ASSERT_EQ(Guide().Current(), Hint::Defences);
+  // Walls alone are not enough: a turret too.
+  PlaceOn("S_Wall", 45, 38);
+  Settle();
+  EXPECT_EQ(Guide().Current(), Hint::Defences);
+  PlaceOn("S_Turret_T1", 38, 45);
+  Settle();
+  ASSERT_EQ(Guide().Current(), Hint::Research);
+  PlayerInfo::Instance()->upgradeInfos[UpgradeIndex(UpgradeType::InfantryWeapons)].IsWait.value(true);
+  Settle();
+  EXPECT_EQ(Guide().Current(), std::nullopt);
+
+  const std::vector<std::string> order = {"SelectCommandCenter", "MinersBesideMine", "MetalStorage",
+                                          "PowerPlant",          "Defences",         "Research"};
+  EXPECT_EQ(Guide().Shown(), order);
+  EXPECT_EQ(GameSettings::Current().HintsSeen(), order);
+}
+
+TEST_F(FirstGameGuideTest, ADismissedHintNeverComesBackAndResetBringsItBack) {
+  Settle();
+  ASSERT_EQ(Guide().Current(), Hint::SelectCommandCenter);
+  Guide().Dismiss();
+  Settle();
+  EXPECT_EQ(Guide().Current(), Hint::MinersBesideMine);
+  Guide().Dismiss();
+  Settle();
+  EXPECT_EQ(Guide().Current(), Hint::MetalStorage);
+
+  // A new game: the two dismissed hints stay away.
+  PlayerInfo::Instance()->StartGame("");
+  for (int i = 0; i < 600 && PlayerInfo::Instance()->IsLodinag; ++i) Frames(1);
+  Settle();
+  EXPECT_EQ(Guide().Current(), Hint::MetalStorage);
+
+  // Hints off: nothing shows; on again after a reset: the first again.
+  GameSettings::Current().SetHints(false);
+  Frames(2);
+  EXPECT_EQ(Guide().Current(), std::nullopt);
+  EXPECT_EQ(Shown(), nullptr);
+  GameSettings::Current().ResetHints();
+  GameSettings::Current().SetHints(true);
+  Settle();
+  EXPECT_EQ(Guide().Current(), Hint::SelectCommandCenter);
+}
+
+TEST_F(FirstGameGuideTest, AHintAlreadyDoneIsPassedOverUnseen) {
+  Settle();
+  PlaceOn("S_MetalStorage", 40, 62);
+  Guide().Dismiss();  // the first
+  Settle();
+  Guide().Dismiss();  // the miners
+  Settle();
+  EXPECT_EQ(Guide().Current(), Hint::PowerPlant);
+  EXPECT_EQ(Guide().Shown(), (std::vector<std::string>{"SelectCommandCenter", "MinersBesideMine", "PowerPlant"}));
+  EXPECT_TRUE(GameSettings::Current().HintSeen("MetalStorage"));
+}
+
+}  // namespace

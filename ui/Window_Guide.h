@@ -1,0 +1,38 @@
+#pragma once
+// The hint of the first-game guide: a panel under the in-game bar with the hint and a button
+// that dismisses it, and an arrow that follows the widget or the ground the hint means.
+#include "ui/FirstGameGuide.h"
+#include "ui/WindowBase.h"
+
+namespace engine {
+class Text;
+}
+
+class Window_Guide : public WindowT<Window_Guide> {
+ public:
+  Window_Guide() { wantsUpdate = true; }
+
+  void Init(engine::Transform* parent) override;
+  void OpenWindow() override;
+  void CloseWindow() override;
+  // A window thrown away while open stops listening too.
+  void OnDestroy() override;
+  // Shows the hint's words in the player's language.
+  void ShowHint(FirstGameGuide::Hint hint);
+  // Puts the arrow beside the target (or hides it without one); the arrow points at it.
+  void PointAt(const FirstGameGuide::Target& target);
+  engine::GameObject* Arrow() const { return arrow; }
+
+ protected:
+  void Update() override;
+
+ private:
+  void ShowTexts();
+
+  FirstGameGuide::Hint hint = FirstGameGuide::Hint::SelectCommandCenter;
+  engine::Text* title = nullptr;
+  engine::Text* message = nullptr;
+  engine::Text* gotIt = nullptr;
+  engine::GameObject* arrow = nullptr;
+  engine::Text* arrowText = nullptr;
+};
