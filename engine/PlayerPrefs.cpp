@@ -8,6 +8,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/PersistentStore.h"
 
 namespace engine {
 namespace {
@@ -80,8 +81,12 @@ bool PlayerPrefs::Save() {
     }
   }
   std::filesystem::rename(temp, StorePath(), ec);
-  if (ec) Debug::LogError("cannot replace preferences: " + ec.message());
-  return !ec;
+  if (ec) {
+    Debug::LogError("cannot replace preferences: " + ec.message());
+    return false;
+  }
+  PersistentStore::Changed();
+  return true;
 }
 
 void PlayerPrefs::Reload() { TheStore().loaded = false; }

@@ -19,10 +19,8 @@ namespace {
 const engine::Color kAffordable{1, 1, 1, 1};
 const engine::Color kTooDear{1, 0, 0, 1};
 
-bool OnPhone() {
-  const std::string& platform = engine::Application::Platform();
-  return platform == "Android" || platform == "IPhonePlayer";
-}
+// The phone rules: a phone platform, or a browser on a touch screen.
+bool OnPhone() { return engine::Application::IsPhone(); }
 
 }  // namespace
 

@@ -16,7 +16,7 @@ void Window_InputBox::InputBox(const std::string& msg, std::function<void(const 
                                Action onCancleCallback) {
   if (textName) textName->SetTextWithoutNotify("");
   onOkCallback = std::move(onOKCallback);
-  onCancleCallback = std::move(onCancleCallback);
+  this->onCancleCallback = std::move(onCancleCallback);  // the parameter hides the member
   if (textMsg) textMsg->text = msg;
 }
 

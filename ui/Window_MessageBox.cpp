@@ -19,7 +19,7 @@ void Window_MessageBox::Init(engine::Transform* parent) {
 void Window_MessageBox::MessageBox(const std::string& msg, int buttonType, Action onOKCallback,
                                    Action onCancleCallback) {
   onOkCallback = std::move(onOKCallback);
-  onCancleCallback = std::move(onCancleCallback);
+  this->onCancleCallback = std::move(onCancleCallback);  // the parameter hides the member
   if (message) message->text = msg;
   if (ok) ok->SetActive((buttonType & OK) != 0);
   if (cancle) cancle->SetActive((buttonType & Cancle) != 0);

@@ -1,0 +1,221 @@
+// The browser build played end to end in headless Chromium: real touch events through the
+// DevTools protocol on a phone-sized page (phone rules), then the mouse on a desktop-sized one
+// (desktop rules). Each run taps New Game, pans, zooms (a two-finger pinch, or the wheel),
+// buys and places a wall, saves, reloads the page, loads the save and checks the game's own
+// summary after every step; screenshots stay in the output folder.
+//   node tests/web/e2e.js URL OUT_DIR [touch|mouse ...]
+// Needs playwright-core (NODE_PATH) and chromium (CHROMIUM, else found on PATH).
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const { chromium } = require('playwright-core');
+
+const [url, out, ...asked] = process.argv.slice(2);
+if (!url || !out) {
+  console.error('e2e-web: usage: node tests/web/e2e.js URL OUT_DIR [touch|mouse ...]');
+  process.exit(2);
+}
+const modes = asked.length ? asked : ['touch', 'mouse'];
+fs.mkdirSync(out, { recursive: true });
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try { return execFileSync('which', [name]).toString().trim(); } catch (e) { /* next */ }
+  }
+  throw new Error('no chromium on PATH (set CHROMIUM)');
+}
+
+class Failure extends Error {}
+const fail = what => { throw new Failure(what); };
+const sleep = ms => new Promise(r => setTimeout(r, ms));
+
+async function run(browser, mode) {
+  const touch = mode === 'touch';
+  const context = await browser.newContext(touch
+    ? { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true }
+    : { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, hasTouch: false });
+  const page = await context.newPage();
+  const log = [];
+  page.on('console', m => log.push(m.text()));
+  page.on('pageerror', e => log.push('page error: ' + e.message));
+  const cdp = await context.newCDPSession(page);
+  let step = 0;
+  const shot = async name => page.screenshot({ path: path.join(out, `${mode}-${String(++step).padStart(2, '0')}-${name}.png`) });
+  const summary = () => page.evaluate(() => window.ringhold && window.ringhold.summary());
+  const locate = what => page.evaluate(w => window.ringhold && window.ringhold.locate(w), what);
+  async function waitFor(what, test, ms = 20000) {
+    const end = Date.now() + ms;
+    let last = null;
+    while (Date.now() < end) {
+      last = await summary().catch(() => null);
+      if (last && test(last)) return last;
+      await sleep(100);
+    }
+    await shot('timeout');
+    fail(`${what} did not happen within ${ms / 1000} s; the summary was ${JSON.stringify(last)}`);
+  }
+  async function where(widget, ms = 10000) {
+    const end = Date.now() + ms;
+    while (Date.now() < end) {
+      const at = await locate(widget);
+      if (at) return at;
+      await sleep(100);
+    }
+    await shot('missing');
+    fail(`the game shows no "${widget}"`);
+  }
+  // A press where the player's finger or mouse would go: a touch on the phone page.
+  const frame = () => sleep(70);  // a couple of the game's frames at 30 fps
+  async function press(at) {
+    const [x, y] = at;
+    if (touch) {
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
+      await frame();
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    } else {
+      await page.mouse.move(x, y);
+      await page.mouse.down();
+      await frame();
+      await page.mouse.up();
+    }
+    await frame();
+  }
+  const pressWidget = async widget => press(await where(widget));
+  // Fingers (one or two) from their start to their end points in steps.
+  async function drag(starts, ends, steps = 8) {
+    const at = k => starts.map((s, i) => ({ x: s[0] + (ends[i][0] - s[0]) * k / steps, y: s[1] + (ends[i][1] - s[1]) * k / steps, id: i + 1 }));
+    if (touch) {
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(0) });
+      await frame();
+      for (let k = 1; k <= steps; k++) {
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(k) });
+        await frame();
+      }
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    } else {
+      await page.mouse.move(starts[0][0], starts[0][1]);
+      await page.mouse.down();
+      await frame();
+      for (let k = 1; k <= steps; k++) {
+        await page.mouse.move(at(k)[0].x, at(k)[0].y);
+        await frame();
+      }
+      await page.mouse.up();
+    }
+    await frame();
+  }
+
+  const opened = Date.now();
+  await page.goto(url);
+  const lobby = await waitFor('the lobby', s => s.scene === 'Lobby' && s.openWindows.includes('Lobby') && !s.openWindows.includes('Loading'));
+  await where('Lobby/Play');
+  const lobbyMs = await page.evaluate(() => window.ringhold.lobbyAt);
+  if (lobby.platform !== 'WebGL') fail(`the platform is ${lobby.platform}, not WebGL`);
+  if (lobby.phoneRules !== touch) fail(`the phone rules are ${lobby.phoneRules ? 'on' : 'off'} for ${mode} input`);
+  await shot('lobby');
+
+  await pressWidget('Lobby/Play');
+  const world = await waitFor('a new game after New Game', s => s.scene === 'World' && 'metal' in s && !s.openWindows.includes('Loading'));
+  await sleep(300);
+  await shot('world');
+
+  // Pan: one finger (or the mouse) drags bare ground.
+  const vw = touch ? 844 : 1280, vh = touch ? 390 : 720;
+  const before = (await summary()).camera;
+  await drag([[vw * 0.30, vh * 0.55]], [[vw * 0.55, vh * 0.40]]);
+  const panned = await waitFor('the camera following a one-finger pan',
+    s => s.camera && Math.hypot(s.camera.x - before.x, s.camera.z - before.z) > 0.3, 3000);
+  await shot('panned');
+
+  // Zoom: two fingers pinch apart (the phone), or the wheel (the desktop).
+  if (touch) {
+    await drag([[vw * 0.45, vh * 0.5], [vw * 0.55, vh * 0.5]], [[vw * 0.25, vh * 0.5], [vw * 0.75, vh * 0.5]]);
+  } else {
+    await page.mouse.move(vw * 0.4, vh * 0.5);
+    for (let i = 0; i < 4; i++) { await page.mouse.wheel(0, -120); await frame(); }
+  }
+  await waitFor(touch ? 'a zoom from a two-finger pinch' : 'a zoom from the wheel',
+    s => s.camera && Math.abs(s.camera.size - panned.camera.size) > 0.2, 3000);
+  await shot('zoomed');
+
+  // A wall from the shop, dragged into place and confirmed: paid for then.
+  const metal = (await summary()).metal;
+  await pressWidget('InGame/Shop');
+  await pressWidget('Shop/Panel_Shop/Scroll View/Building/ShopItem1');
+  await waitFor('a wall waiting to be placed', s => s.placing === 'S_Wall', 5000);
+  await shot('placing');
+  await pressWidget('HUD/InitiationReserve/Confirm');
+  const bought = await waitFor('the wall placed and paid for',
+    s => s.metal < metal && s.placed.some(a => a.template === 'S_Wall'), 5000);
+  await shot('placed');
+  // The next wall of a row may wait for its place now: given back, it costs nothing.
+  if ((await summary()).placing) {
+    const cancel = await locate('HUD/InitiationReserve/Cancle');
+    if (cancel) await press(cancel);
+  }
+  const walls = (await summary()).placed.filter(a => a.template === 'S_Wall').map(a => a.tile.join(','));
+
+  // Save under a name typed on the keyboard, and wait until it is in IndexedDB.
+  const writes = (await page.evaluate(() => window.ringhold.persisted())).done;
+  await pressWidget('InGame/Settings');
+  await pressWidget('Menu/Window/Save');
+  await pressWidget('SaveGame/Window/Input');
+  await page.keyboard.type(`web${mode}`);
+  await frame();
+  await shot('save-name');
+  await pressWidget('SaveGame/Window/OK');
+  const end = Date.now() + 10000;
+  for (;;) {
+    const p = await page.evaluate(() => window.ringhold.persisted());
+    if (p.failed) fail('the save could not be written to IndexedDB');
+    if (p.done > writes && !p.busy) break;
+    if (Date.now() > end) { await shot('not-saved'); fail('the save never reached IndexedDB'); }
+    await sleep(100);
+  }
+  const saved = await summary();
+  await shot('saved');
+
+  // A reload: the save is still there, and loads into the same game.
+  await page.reload();
+  await waitFor('the lobby after a reload', s => s.scene === 'Lobby' && s.openWindows.includes('Lobby') && !s.openWindows.includes('Loading'));
+  await pressWidget('Lobby/Load');
+  let row = null;
+  for (const p of ['LoadGame/Window/ListBg/ListItems/Viewport/Content/SaveItem', 'LoadGame/Window/ListBg/ListItems/Viewport/Content/SaveItem(Clone)']) {
+    row = row || await locate(p);
+  }
+  if (!row) { await sleep(500); row = await where('LoadGame/Window/ListBg/ListItems/Viewport/Content/SaveItem'); }
+  await shot('load-list');
+  await press(row);
+  await pressWidget('LoadGame/Window/OK');
+  const loaded = await waitFor('the saved game after loading it', s => s.scene === 'World' && 'metal' in s && !s.openWindows.includes('Loading'));
+  await sleep(300);
+  await shot('loaded');
+  if (loaded.metal !== saved.metal) fail(`the loaded game has ${loaded.metal} metal, the saved one ${saved.metal}`);
+  const loadedWalls = loaded.placed.filter(a => a.template === 'S_Wall').map(a => a.tile.join(','));
+  for (const w of walls) if (!loadedWalls.includes(w)) fail(`the wall on ${w} is missing after loading`);
+
+  fs.writeFileSync(path.join(out, `${mode}-log.txt`), log.join('\n') + '\n');
+  await context.close();
+  return { mode, lobbyMs, openToWorldMs: null, metalBefore: metal, metalAfter: bought.metal, walls: walls.length,
+           camera: [before, panned.camera], savedMetal: saved.metal, world: world.stage };
+}
+
+(async () => {
+  const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+                '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'];
+  const browser = await chromium.launch({ executablePath: findChromium(), args });
+  let status = 0;
+  for (const mode of modes) {
+    try {
+      const r = await run(browser, mode);
+      console.log(`e2e-web: ${mode}: ok ${JSON.stringify(r)}`);
+    } catch (e) {
+      status = 1;
+      console.error(`e2e-web: ${mode}: FAILED: ${e instanceof Failure ? e.message : e.stack}`);
+    }
+  }
+  await browser.close();
+  process.exit(status);
+})();
