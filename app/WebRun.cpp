@@ -14,6 +14,7 @@
 #include "actors/ActorManager.h"
 #include "game/GameEngine.h"
 #include "game/Launcher.h"
+#include "game/ScenarioFile.h"
 #include "game/WorldSummary.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
@@ -23,6 +24,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/UiRenderer.h"
 #include "engine/web/BrowserPage.h"
+#include "rules/PlayerInfo.h"
 #include "ui/ClickTargets.h"
 
 namespace {
@@ -33,6 +35,13 @@ struct WebState {
   int viewHeight = 0;
   bool lobbyTold = false;
   bool errorShown = false;
+  // --world / --load / --scenario given to the page (benchmarks): the lobby's new game is
+  // taken at once and the actors placed once the world runs.
+  bool wantsWorld = false;
+  bool worldAsked = false;
+  bool worldPlaced = false;
+  std::string load;
+  std::optional<std::vector<ScenarioFile::Entry>> scenario;
 };
 
 WebState& S() {
@@ -63,10 +72,20 @@ void FollowView() {
 }
 
 void BeforeFrame(int) {
+  WebState& s = S();
   GameEngine* host = GameEngine::Instance();
-  if (GameScene* scene = host->CurrScene(); scene && !scene->LoadingError().empty() && !S().errorShown) {
-    S().errorShown = true;
+  if (GameScene* scene = host->CurrScene(); scene && !scene->LoadingError().empty() && !s.errorShown) {
+    s.errorShown = true;
     engine::BrowserPage::Notice(scene->LoadingError());
+  }
+  if (s.wantsWorld && !s.worldAsked && host->CurrSceneKey() == SCENE_KEY::Lobby && host->SceneReady()) {
+    s.worldAsked = true;
+    PlayerInfo::Instance()->StartGame(s.load);
+  }
+  if (s.worldAsked && !s.worldPlaced && host->CurrSceneKey() == SCENE_KEY::World && host->SceneReady()) {
+    s.worldPlaced = true;
+    std::string error;
+    if (s.scenario && !ScenarioFile::Place(*s.scenario, error)) engine::BrowserPage::Notice("Ringhold: scenario: " + error);
   }
 }
 
@@ -149,6 +168,14 @@ EMSCRIPTEN_KEEPALIVE void ringhold_reset_stats() { engine::SdlBackend::ResetTota
 }  // extern "C"
 
 int WebRun::Start(const CommandLine& cl) {
+  CommandLine::Files files;
+  if (!cl.ReadFiles(files)) {
+    engine::BrowserPage::Notice("Ringhold cannot start with the flags the page gave it (see the browser's console).");
+    return 2;
+  }
+  S().wantsWorld = cl.world || !cl.load.empty();
+  S().load = cl.load;
+  S().scenario = std::move(files.scenario);
   engine::SdlOptions options;
   engine::BrowserPage::ViewSize(options.width, options.height);
   S().viewWidth = options.width;

@@ -50,6 +50,16 @@
     return files;
   }
 
+  // Benchmarks start the game with flags (?arg=--world&arg=--scenario&arg=/bench/z1000.json)
+  // and files the page fetches first (?fetch=bench/z1000.json, stored at /bench/z1000.json).
+  const query = new URLSearchParams(location.search);
+  const extra = Promise.all(query.getAll('fetch').map(async f => {
+    const r = await fetch(f, { cache: 'no-cache' });
+    if (!r.ok) throw new Error('the file "' + f + '" could not be downloaded (' + r.status + ')');
+    return { path: '/' + f.replace(/^\/+/, ''), bytes: new Uint8Array(await r.arrayBuffer()) };
+  }));
+  extra.catch(e => notice('Ringhold cannot start: ' + e.message + '.'));
+
   const packs = fetchPacks((got, total) => {
     fill.style.width = (100 * got / total).toFixed(1) + '%';
     what.textContent = (got / 1048576).toFixed(1) + ' / ' + (total / 1048576).toFixed(1) + ' MB';
@@ -90,6 +100,7 @@
 
   window.Module = {
     canvas,
+    arguments: query.getAll('arg'),
     print: text => console.log(text),
     printErr: text => console.warn(text),
     preRun: [function () {
@@ -111,6 +122,14 @@
         }
         what.textContent = 'Starting';
         Module.removeRunDependency('packs');
+      }, () => {});
+      Module.addRunDependency('files');
+      extra.then(files => {
+        for (const f of files) {
+          FS.mkdirTree(f.path.substring(0, f.path.lastIndexOf('/')) || '/');
+          FS.writeFile(f.path, f.bytes);
+        }
+        Module.removeRunDependency('files');
       }, () => {});
     }],
     onRuntimeInitialized() { boot.style.display = 'none'; },
