@@ -8,7 +8,7 @@
 #include "localization/UpgradeKeys.h"
 
 struct TextTables::Set {
-  TextTable words, actors, upgradeNames, upgradeExplanations;
+  TextTable words, actors, upgradeNames, upgradeExplanations, saveTransfer;
 };
 
 namespace {
@@ -37,6 +37,9 @@ TextTables::Set TextTables::Read(std::vector<std::string>& errors) {
   set.actors = ReadTable("ActorExplanations.json", actors, errors);
   set.upgradeNames = ReadTable("UpgradeNames.json", upgrades, errors);
   set.upgradeExplanations = ReadTable("UpgradeExplanations.json", upgrades, errors);
+  TextTable::Rules transfer{{"Imported", "ImportFailed", "Exported", "ExportFailed", "NothingToExport", "NoFileChooser"},
+                            true, {"Imported", "ImportFailed", "Exported", "ExportFailed"}};
+  set.saveTransfer = ReadTable("SaveTransfer.json", transfer, errors);
   return set;
 }
 
@@ -60,3 +63,4 @@ const TextTable& TextTables::Words() { return Loaded().words; }
 const TextTable& TextTables::ActorExplanations() { return Loaded().actors; }
 const TextTable& TextTables::UpgradeNames() { return Loaded().upgradeNames; }
 const TextTable& TextTables::UpgradeExplanations() { return Loaded().upgradeExplanations; }
+const TextTable& TextTables::SaveTransfer() { return Loaded().saveTransfer; }

@@ -13,6 +13,7 @@ class TextTables {
   static const TextTable& ActorExplanations();    // by English actor name
   static const TextTable& UpgradeNames();         // by UpgradeType name
   static const TextTable& UpgradeExplanations();  // by UpgradeType name
+  static const TextTable& SaveTransfer();         // the load window's export and import
 
   // Reads every built-in table afresh and returns each problem found (none when sound).
   static std::vector<std::string> Check();

@@ -2,8 +2,11 @@
 
 #include <emscripten.h>
 
+#include <vector>
+
 #include "engine/Application.h"
 #include "engine/PersistentStore.h"
+#include "engine/PlayerFiles.h"
 
 namespace {
 
@@ -42,7 +45,35 @@ EM_JS(void, ringhold_download, (const char* name, const std::uint8_t* bytes, int
   setTimeout(function() { URL.revokeObjectURL(a.href); a.remove(); }, 1000);
 });
 
+// A file chooser of the page's; the chosen file's bytes go to ringhold_picked. Browsers open
+// it only shortly after a press, which the game's button press is.
+EM_JS(void, ringhold_pick_file, (), {
+  var input = document.createElement('input');
+  input.type = 'file';
+  input.accept = '.QSD,.qsd,application/octet-stream';
+  input.style.display = 'none';
+  input.onchange = function() {
+    var file = input.files && input.files[0];
+    input.remove();
+    if (!file) return;
+    file.arrayBuffer().then(function(buffer) {
+      var bytes = new Uint8Array(buffer);
+      var at = _malloc(bytes.length || 1);
+      HEAPU8.set(bytes, at);
+      Module.ccall('ringhold_picked', null, ['string', 'number', 'number'], [file.name, at, bytes.length]);
+      _free(at);
+    });
+  };
+  document.body.appendChild(input);
+  input.click();
+});
+
 }  // namespace
+
+// The page's answer to ringhold_pick_file.
+extern "C" EMSCRIPTEN_KEEPALIVE void ringhold_picked(const char* name, const std::uint8_t* bytes, int size) {
+  engine::PlayerFiles::Deliver(name ? name : "", std::vector<std::uint8_t>(bytes, bytes + (size > 0 ? size : 0)));
+}
 
 namespace engine {
 
@@ -53,6 +84,11 @@ void BrowserPage::Install() {
   Application::SetConfigPath("/persist/config");
   Application::SetTouchScreen(TouchScreen());
   PersistentStore::SetFlush([] { ringhold_persist(); });
+  PlayerFiles::SetHost({[](const std::string& name, const std::vector<std::uint8_t>& bytes) {
+                          Download(name, bytes);
+                          return PlayerFiles::Offered{true, name, ""};
+                        },
+                        [] { ringhold_pick_file(); }});
 }
 
 bool BrowserPage::TouchScreen() { return ringhold_touch_screen() != 0; }

@@ -181,6 +181,46 @@ async function run(browser, mode) {
   await page.reload();
   await waitFor('the lobby after a reload', s => s.scene === 'Lobby' && s.openWindows.includes('Lobby') && !s.openWindows.includes('Loading'));
   await pressWidget('Lobby/Load');
+  await where('LoadGame/Window/Export');
+  await shot('load-window');
+
+  // Export: the save comes down as a file, the same bytes the game keeps.
+  const fileOf = name => page.evaluate(n => {
+    const p = '/persist/saves/' + n + '.QSD';
+    return FS.analyzePath(p).exists ? Array.from(FS.readFile(p)) : null;
+  }, name);
+  const [download] = await Promise.all([page.waitForEvent('download', { timeout: 10000 }), pressWidget('LoadGame/Window/Export')]);
+  if (download.suggestedFilename() !== `web${mode}.QSD`) fail(`the export is named ${download.suggestedFilename()}`);
+  const exported = path.join(out, `${mode}-export.QSD`);
+  await download.saveAs(exported);
+  const kept = await fileOf(`web${mode}`);
+  if (!kept || !Buffer.from(kept).equals(fs.readFileSync(exported))) fail('the exported file differs from the save the game keeps');
+  await waitFor('the notice of the export', s => s.openWindows.includes('MessageBox'), 5000);
+  await shot('exported');
+  await pressWidget('MessageBox/Window/BottomLayout/OK');
+  await waitFor('the notice closed', s => !s.openWindows.includes('MessageBox'), 5000);
+
+  // Import: a file that is no save is refused with the game's notice and nothing stored.
+  const importFile = async (file, what) => {
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser', { timeout: 10000 }), pressWidget('LoadGame/Window/Import')]);
+    await chooser.setFiles(file);
+    await waitFor(`the notice after importing ${what}`, s => s.openWindows.includes('MessageBox'), 5000);
+    await shot(`import-${what}`);
+    await pressWidget('MessageBox/Window/BottomLayout/OK');
+    await waitFor('the notice closed', s => !s.openWindows.includes('MessageBox'), 5000);
+  };
+  const junk = path.join(out, 'junk.QSD');
+  fs.writeFileSync(junk, Buffer.from('not a saved game at all'));
+  await importFile(junk, 'junk');
+  if (await fileOf('junk')) fail('a file that is no save was imported');
+  // A save made by the desktop program comes in as it is, and is listed.
+  if (process.env.DESKTOP_SAVE) {
+    await importFile(process.env.DESKTOP_SAVE, 'desktop-save');
+    const brought = await fileOf(path.basename(process.env.DESKTOP_SAVE, '.QSD'));
+    if (!brought || !Buffer.from(brought).equals(fs.readFileSync(process.env.DESKTOP_SAVE)))
+      fail('the desktop save was not imported byte for byte');
+  }
+
   let row = null;
   for (const p of ['LoadGame/Window/ListBg/ListItems/Viewport/Content/SaveItem', 'LoadGame/Window/ListBg/ListItems/Viewport/Content/SaveItem(Clone)']) {
     row = row || await locate(p);
@@ -198,7 +238,7 @@ async function run(browser, mode) {
 
   fs.writeFileSync(path.join(out, `${mode}-log.txt`), log.join('\n') + '\n');
   await context.close();
-  return { mode, lobbyMs, openToWorldMs: null, metalBefore: metal, metalAfter: bought.metal, walls: walls.length,
+  return { mode, lobbyMs, metalBefore: metal, metalAfter: bought.metal, walls: walls.length,
            camera: [before, panned.camera], savedMetal: saved.metal, world: world.stage };
 }
 
