@@ -30,5 +30,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the SDL libraries the program links, from dpkg-shlibdeps
+# The load window's export and import ask for a file through zenity's dialog.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS zenity)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
