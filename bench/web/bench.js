@@ -23,11 +23,13 @@ async function until(page, test, ms) {
 }
 
 (async () => {
+  // BENCH_GL_FLAGS replaces the WebGL flags (SwiftShader unless given), to compare drivers.
+  const gl = (process.env.BENCH_GL_FLAGS ?? '--use-angle=swiftshader --enable-unsafe-swiftshader').split(' ').filter(Boolean);
   const browser = await chromium.launch({ executablePath: chromiumPath, args: [
     '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-    '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'] });
+    '--disable-quic', ...gl] });
   const result = { lobbyMs: [], fps: {} };
-  for (let i = 0; i < 3; i++) {
+  for (let i = 0; i < Number(process.env.BENCH_LOBBY_RUNS || 3); i++) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await context.newPage();
     await page.goto(url);
