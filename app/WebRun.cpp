@@ -128,6 +128,7 @@ EMSCRIPTEN_KEEPALIVE const char* ringhold_summary() {
   summary["platform"] = engine::Application::Platform();
   summary["phoneRules"] = engine::Application::IsPhone();
   summary["engineFrames"] = engine::Runtime::Get().frameCount();
+  summary["screen"] = {engine::Screen::width(), engine::Screen::height()};
   if (const engine::Camera* camera = engine::Camera::main()) {
     engine::Vector3 at = camera->transform().position();
     summary["camera"] = {{"x", at.x}, {"z", at.z}, {"size", camera->orthographicSize}};

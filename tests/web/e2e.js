@@ -140,6 +140,16 @@ async function run(browser, mode) {
     s => s.camera && Math.abs(s.camera.size - panned.camera.size) > 0.2, 3000);
   await shot('zoomed');
 
+  // The canvas follows the window: a phone turned upright, and back.
+  if (touch) {
+    await page.setViewportSize({ width: 390, height: 844 });
+    await waitFor('the canvas following an upright phone', s => s.screen[0] === 780 && s.screen[1] === 1688, 5000);
+    await sleep(300);
+    await shot('upright');
+    await page.setViewportSize({ width: vw, height: vh });
+    await waitFor('the canvas following the phone turned back', s => s.screen[0] === vw * 2 && s.screen[1] === vh * 2, 5000);
+  }
+
   // A wall from the shop, dragged into place and confirmed: paid for then.
   const metal = (await summary()).metal;
   await pressWidget('InGame/Shop');
