@@ -1,6 +1,7 @@
 #include "ui/Window_Menu.h"
 
 #include "engine/Application.h"
+#include "engine/Screen.h"
 #include "rules/PlayerInfo.h"
 #include "ui/GUIController.h"
 #include "localization/LTWord.h"
@@ -25,6 +26,7 @@ void Window_Menu::Init(engine::Transform* parent) {
     Window_MessageBox::Ask(LTWord::Word(LocalizeKey::Exit), Window_MessageBox::OK_Cancle, [] { engine::Application::Quit(); });
   });
   Bind({"Window", "Language", "On"}, [gui] { gui->OpenWindow(WindowKey::Languages); });
+  Bind({"Window", "Fullscreen"}, [] { engine::Screen::SetFullScreen(!engine::Screen::fullScreen()); });
 }
 
 void Window_Menu::OpenWindow() {

@@ -1,5 +1,6 @@
 #include "ui/Window_Settings.h"
 
+#include "engine/Screen.h"
 #include "ui/GUIController.h"
 
 void Window_Settings::Init(engine::Transform* parent) {
@@ -11,6 +12,7 @@ void Window_Settings::Init(engine::Transform* parent) {
   Bind({"Window", "SoundEffects", "On"}, [this] { sounds.TurnOff(); });
   Bind({"Window", "SoundEffects", "Off"}, [this] { sounds.TurnOn(); });
   Bind({"Window", "Language", "On"}, [] { GUIController::Instance()->OpenWindow(WindowKey::Languages); });
+  Bind({"Window", "Fullscreen"}, [] { engine::Screen::SetFullScreen(!engine::Screen::fullScreen()); });
 }
 
 void Window_Settings::OpenWindow() {

@@ -218,6 +218,9 @@ bool SdlBackend::Open(const SdlOptions& options) {
     return false;
   }
   b.fullscreen = options.fullscreen;
+#ifndef __EMSCRIPTEN__
+  Screen::SetFullScreenHost([] { return B().fullscreen; }, [](bool on) { SdlBackend::SetFullscreen(on); });
+#endif
   b.world = std::make_unique<WorldRenderer>(b.renderer);
   b.worldTexts = std::make_unique<TextRenderer>(b.renderer);
   b.world->SetTextSource([](const std::string& text, int px, bool bold) {

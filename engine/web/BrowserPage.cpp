@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/PersistentStore.h"
 #include "engine/PlayerFiles.h"
+#include "engine/Screen.h"
 
 namespace {
 
@@ -43,6 +44,14 @@ EM_JS(void, ringhold_download, (const char* name, const std::uint8_t* bytes, int
   document.body.appendChild(a);
   a.click();
   setTimeout(function() { URL.revokeObjectURL(a.href); a.remove(); }, 1000);
+});
+
+// The whole page fullscreen (the canvas follows it). Browsers grant it only shortly after a
+// press, which the game's button press is.
+EM_JS(int, ringhold_is_fullscreen, (), { return document.fullscreenElement ? 1 : 0; });
+EM_JS(void, ringhold_set_fullscreen, (int on), {
+  if (on && !document.fullscreenElement) document.documentElement.requestFullscreen().catch(function() {});
+  if (!on && document.fullscreenElement) document.exitFullscreen().catch(function() {});
 });
 
 // A file chooser of the page's; the chosen file's bytes go to ringhold_picked. Browsers open
@@ -84,6 +93,7 @@ void BrowserPage::Install() {
   Application::SetConfigPath("/persist/config");
   Application::SetTouchScreen(TouchScreen());
   PersistentStore::SetFlush([] { ringhold_persist(); });
+  Screen::SetFullScreenHost([] { return ringhold_is_fullscreen() != 0; }, [](bool on) { ringhold_set_fullscreen(on ? 1 : 0); });
   PlayerFiles::SetHost({[](const std::string& name, const std::vector<std::uint8_t>& bytes) {
                           Download(name, bytes);
                           return PlayerFiles::Offered{true, name, ""};

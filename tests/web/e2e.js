@@ -111,6 +111,7 @@ async function run(browser, mode) {
   await page.goto(url);
   const lobby = await waitFor('the lobby', s => s.scene === 'Lobby' && s.openWindows.includes('Lobby') && !s.openWindows.includes('Loading'));
   await where('Lobby/Play');
+  for (let i = 0; i < 40 && !(await page.evaluate(() => window.ringhold.lobbyAt)); i++) await sleep(50);
   const lobbyMs = await page.evaluate(() => window.ringhold.lobbyAt);
   if (lobby.platform !== 'WebGL') fail(`the platform is ${lobby.platform}, not WebGL`);
   if (lobby.phoneRules !== touch) fail(`the phone rules are ${lobby.phoneRules ? 'on' : 'off'} for ${mode} input`);
@@ -170,6 +171,15 @@ async function run(browser, mode) {
   // Save under a name typed on the keyboard, and wait until it is in IndexedDB.
   const writes = (await page.evaluate(() => window.ringhold.persisted())).done;
   await pressWidget('InGame/Settings');
+  // The menu's fullscreen button: the page goes fullscreen, and back.
+  const fullscreen = () => page.evaluate(() => !!document.fullscreenElement);
+  await pressWidget('Menu/Window/Fullscreen');
+  for (let i = 0; i < 30 && !(await fullscreen()); i++) await sleep(100);
+  if (!(await fullscreen())) fail('the fullscreen button did not make the page fullscreen');
+  await shot('fullscreen');
+  await pressWidget('Menu/Window/Fullscreen');
+  for (let i = 0; i < 30 && (await fullscreen()); i++) await sleep(100);
+  if (await fullscreen()) fail('the fullscreen button did not leave fullscreen');
   await pressWidget('Menu/Window/Save');
   await pressWidget('SaveGame/Window/Input');
   await page.keyboard.type(`web${mode}`);
