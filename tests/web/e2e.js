@@ -17,6 +17,10 @@ if (!url || !out) {
   process.exit(2);
 }
 const modes = asked.length ? asked : ['touch', 'mouse'];
+if (modes.some(m => m !== 'touch' && m !== 'mouse')) {
+  console.error(`e2e-web: the modes are touch and mouse, not ${modes.join(' ')}`);
+  process.exit(2);
+}
 fs.mkdirSync(out, { recursive: true });
 
 function findChromium() {
@@ -262,11 +266,34 @@ async function run(browser, mode) {
            camera: [before, panned.camera], savedMetal: saved.metal, world: world.stage };
 }
 
+// A pack that cannot be downloaded: the page shows its notice (with the pack named), not a
+// blank or half-started game.
+async function failedDownload(browser) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await context.newPage();
+  await page.route('**/AssetBundles/WebGL/sounds', route => route.fulfill({ status: 404, body: 'gone' }));
+  await page.goto(url);
+  const notice = page.locator('#notice');
+  await notice.waitFor({ state: 'visible', timeout: 20000 }).catch(() => {});
+  const text = (await notice.isVisible()) ? await page.locator('#noticeText').textContent() : '';
+  await page.screenshot({ path: path.join(out, 'download-failed.png') });
+  await context.close();
+  if (!/sounds/.test(text)) fail(`a failed download showed no notice naming it (notice: "${text}")`);
+  return { notice: text };
+}
+
 (async () => {
   const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
                 '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'];
   const browser = await chromium.launch({ executablePath: findChromium(), args });
   let status = 0;
+  try {
+    const r = await failedDownload(browser);
+    console.log(`e2e-web: failed download: ok ${JSON.stringify(r)}`);
+  } catch (e) {
+    status = 1;
+    console.error(`e2e-web: failed download: FAILED: ${e instanceof Failure ? e.message : e.stack}`);
+  }
   for (const mode of modes) {
     try {
       const r = await run(browser, mode);
