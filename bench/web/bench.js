@@ -4,7 +4,13 @@
 //   node bench/web/bench.js URL N...
 'use strict';
 const { execFileSync } = require('child_process');
-const { chromium } = require('playwright-core');
+let chromium;
+try {
+  ({ chromium } = require('playwright-core'));
+} catch (e) {
+  console.error('bench-web: playwright-core is not installed where NODE_PATH points (' + (process.env.NODE_PATH || 'unset') + ')');
+  process.exit(2);
+}
 
 const [url, ...sizes] = process.argv.slice(2);
 const sleep = ms => new Promise(r => setTimeout(r, ms));

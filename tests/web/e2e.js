@@ -9,7 +9,13 @@
 const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { chromium } = require('playwright-core');
+let chromium;
+try {
+  ({ chromium } = require('playwright-core'));
+} catch (e) {
+  console.error('e2e-web: playwright-core is not installed where NODE_PATH points (' + (process.env.NODE_PATH || 'unset') + ')');
+  process.exit(2);
+}
 
 const [url, out, ...asked] = process.argv.slice(2);
 if (!url || !out) {
