@@ -22,18 +22,19 @@ int main(int argc, char** argv) {
   }
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    if ((arg == "--source" || arg == "--out" || arg == "--threads") && i + 1 < argc) {
+    if ((arg == "--source" || arg == "--out" || arg == "--threads" || arg == "--fonts") && i + 1 < argc) {
       std::string value = argv[++i];
       if (arg == "--source") options.source = value;
       else if (arg == "--out") options.out = value;
+      else if (arg == "--fonts") options.fonts = value;
       else options.threads = static_cast<unsigned>(std::stoul(value));
     } else {
-      std::fprintf(stderr, "usage: packer --source DIR --out DIR [--threads N] | packer --icons DIR\n");
+      std::fprintf(stderr, "usage: packer --source DIR --out DIR [--threads N] [--fonts DIR] | packer --icons DIR\n");
       return 2;
     }
   }
   if (options.source.empty() || options.out.empty()) {
-    std::fprintf(stderr, "usage: packer --source DIR --out DIR [--threads N] | packer --icons DIR\n");
+    std::fprintf(stderr, "usage: packer --source DIR --out DIR [--threads N] [--fonts DIR] | packer --icons DIR\n");
     return 2;
   }
   engine::Debug::SetEcho(false, false);
