@@ -19,34 +19,37 @@
   }
   document.getElementById('noticeRetry').onclick = () => location.reload();
 
-  // Downloads every pack named in the index, reporting the bytes as they come.
+  // Downloads every pack named in the index, a few at a time, reporting the bytes as they come.
   async function fetchPacks(onProgress) {
     const listing = await fetch(PACKS + 'index.json', { cache: 'no-cache' });
     if (!listing.ok) throw new Error('the list of game data could not be downloaded (' + listing.status + ')');
     const index = await listing.json();
     const total = index.files.reduce((n, f) => n + f.size, 0);
-    let done = 0;
-    const files = [];
-    for (const f of index.files) {
+    let received = 0;
+    async function one(f) {
       const r = await fetch(PACKS + f.path, { cache: 'no-cache' });
       if (!r.ok || !r.body) throw new Error('the game data "' + f.path + '" could not be downloaded (' + r.status + ')');
-      const parts = [];
+      const bytes = new Uint8Array(f.size);
       let got = 0;
       const reader = r.body.getReader();
       for (;;) {
-        const { done: end, value } = await reader.read();
-        if (end) break;
-        parts.push(value);
+        const { done, value } = await reader.read();
+        if (done) break;
+        if (got + value.length > f.size) throw new Error('the game data "' + f.path + '" is larger than listed');
+        bytes.set(value, got);
         got += value.length;
-        onProgress(done + got, total);
+        received += value.length;
+        onProgress(received, total);
       }
       if (got !== f.size) throw new Error('the game data "' + f.path + '" arrived incomplete (' + got + ' of ' + f.size + ' bytes)');
-      const bytes = new Uint8Array(got);
-      let at = 0;
-      for (const p of parts) { bytes.set(p, at); at += p.length; }
-      done += got;
-      files.push({ path: f.path, bytes });
+      return { path: f.path, bytes };
     }
+    const files = [];
+    let next = 0;
+    const worker = async () => {
+      while (next < index.files.length) files.push(await one(index.files[next++]));
+    };
+    await Promise.all(Array.from({ length: 6 }, worker));
     return files;
   }
 
