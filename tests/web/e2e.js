@@ -93,6 +93,19 @@ async function run(browser, mode) {
     await frame();
   }
   const pressWidget = async widget => press(await where(widget));
+  // The first row of the load window's list (rows are made from the "SaveItem" template).
+  async function firstRow() {
+    const content = 'LoadGame/Window/ListBg/ListItems/Viewport/Content/';
+    for (let i = 0; i < 50; i++) {
+      for (const name of ['SaveItem', 'SaveItem(Clone)']) {
+        const at = await locate(content + name);
+        if (at) return at;
+      }
+      await sleep(100);
+    }
+    await shot('no-rows');
+    fail('the load window shows no saved game');
+  }
   // Fingers (one or two) from their start to their end points in steps.
   async function drag(starts, ends, steps = 8) {
     const at = k => starts.map((s, i) => ({ x: s[0] + (ends[i][0] - s[0]) * k / steps, y: s[1] + (ends[i][1] - s[1]) * k / steps, id: i + 1 }));
@@ -251,11 +264,7 @@ async function run(browser, mode) {
       fail('the desktop save was not imported byte for byte');
   }
 
-  let row = null;
-  for (const p of ['LoadGame/Window/ListBg/ListItems/Viewport/Content/SaveItem', 'LoadGame/Window/ListBg/ListItems/Viewport/Content/SaveItem(Clone)']) {
-    row = row || await locate(p);
-  }
-  if (!row) { await sleep(500); row = await where('LoadGame/Window/ListBg/ListItems/Viewport/Content/SaveItem'); }
+  const row = await firstRow();
   await shot('load-list');
   await press(row);
   await pressWidget('LoadGame/Window/OK');
@@ -265,6 +274,23 @@ async function run(browser, mode) {
   if (loaded.metal !== saved.metal) fail(`the loaded game has ${loaded.metal} metal, the saved one ${saved.metal}`);
   const loadedWalls = loaded.placed.filter(a => a.template === 'S_Wall').map(a => a.tile.join(','));
   for (const w of walls) if (!loadedWalls.includes(w)) fail(`the wall on ${w} is missing after loading`);
+
+  // The desktop's save, imported above, plays in the browser: the second row of the list.
+  if (!touch && process.env.DESKTOP_SUMMARY) {
+    const desktop = JSON.parse(process.env.DESKTOP_SUMMARY);
+    await pressWidget('InGame/Settings');
+    await pressWidget('Menu/Window/Load');
+    const first = await firstRow();
+    await press([first[0], first[1] + 45 * vh / 720]);  // rows are 45 units apart
+    await shot('load-desktop-save');
+    await pressWidget('LoadGame/Window/OK');
+    const played = await waitFor('the desktop save loaded in the browser',
+      s => s.scene === 'World' && 'metal' in s && !s.openWindows.includes('Loading') && s.engineFrames > loaded.engineFrames + 5 &&
+           !s.placed.some(a => a.template === 'S_Wall'), 20000);
+    await shot('desktop-save-loaded');
+    for (const k of ['metal', 'energy', 'kills', 'stage'])
+      if (played[k] !== desktop[k]) fail(`the desktop save plays with ${k} ${played[k]} in the browser, ${desktop[k]} on the desktop`);
+  }
 
   fs.writeFileSync(path.join(out, `${mode}-log.txt`), log.join('\n') + '\n');
   await context.close();
