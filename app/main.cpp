@@ -10,6 +10,10 @@
 #ifdef RINGHOLD_HAVE_SDL
 #include "app/WindowRun.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "app/WebRun.h"
+#include "engine/web/BrowserPage.h"
+#endif
 #include "game/ComponentTypes.h"
 #include "game/StoredSettings.h"
 #include "campaign/Autosave.h"
@@ -38,7 +42,14 @@ void ConfigurePlatform(const CommandLine& cl, const char* argv0) {
     std::error_code ec;
     std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", ec);
     if (ec) self = std::filesystem::absolute(argv0);
-    engine::Application::SetDataPath(self.parent_path() / "data");
+    std::filesystem::path beside = self.parent_path() / "data";
+#ifdef RINGHOLD_INSTALLED_DATA
+    // Installed (cmake --install, the package): the packs sit in share/ringhold beside bin/.
+    if (std::filesystem::path installed = self.parent_path() / RINGHOLD_INSTALLED_DATA;
+        !std::filesystem::is_directory(beside, ec) && std::filesystem::is_directory(installed / "AssetBundles", ec))
+      beside = installed.lexically_normal();
+#endif
+    engine::Application::SetDataPath(beside);
   }
   engine::Random::InitState(cl.seedSet ? cl.seed : 0);
   // A played game autosaves; a headless run only into a save folder named for it, so that
@@ -51,7 +62,7 @@ void ConfigurePlatform(const CommandLine& cl, const char* argv0) {
 // would be refused in turn; one line says where they were looked for instead.
 bool PacksFound(const CommandLine& cl) {
   if (cl.headless && !cl.world && cl.load.empty() && !cl.gallery) return true;
-  std::filesystem::path folder = engine::Application::DataPath() / "AssetBundles" / "Linux";
+  std::filesystem::path folder = engine::Application::DataPath() / "AssetBundles" / engine::Application::PackPlatform();
   std::error_code ec;
   if (std::filesystem::is_directory(folder, ec)) return true;
   if (const char* data = std::getenv("RINGHOLD_DATA"); data && *data)
@@ -96,6 +107,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   ConfigurePlatform(cl, argv[0]);
+#ifdef __EMSCRIPTEN__
+  engine::BrowserPage::Install();  // the page's folders and platform, over the desktop's
+#endif
   RegisterGameComponents();
   GameSaveState::Install();
   StoredSettings::ApplyAll();
@@ -111,7 +125,9 @@ int main(int argc, char** argv) {
   if (!HoldDataFolder(folderLock, cl.headless)) return 1;
   if (cl.headless) return HeadlessRun::Run(cl);
 
-#ifdef RINGHOLD_HAVE_SDL
+#ifdef __EMSCRIPTEN__
+  return WebRun::Start(cl);
+#elif defined(RINGHOLD_HAVE_SDL)
   if (!WindowRun::CanOpenWindow()) {
     std::fprintf(stderr, "ringhold: no display found (DISPLAY is not set); to play without a window: "
                          "ringhold --headless --world\n");

@@ -344,6 +344,30 @@ std::optional<GameSaveSystem::SaveData> GameSaveSystem::ReadGame(const std::stri
   return data;
 }
 
+bool GameSaveSystem::ImportGame(const std::string& name, const std::vector<std::uint8_t>& bytes, std::string& error) {
+  if (std::string problem = NameProblem(name); !problem.empty()) return error = problem, false;
+  if (!IsSaveName(name) && SaveNames().names.size() >= SaveFormat::kMaxSaveNames)
+    return error = "the save list is full; delete a game first", false;
+  if (bytes.size() > SaveFormat::kMaxFileBytes)
+    return error = "the file is larger than " + std::to_string(SaveFormat::kMaxFileBytes) + " bytes", false;
+  std::string why;
+  if (!Format().ReadSaveData(bytes, why)) return error = "the file is not a saved game of Ringhold (" + why + ")", false;
+  const std::filesystem::path path = GamePath(name);
+  if (!SaveFile::Replace(path, bytes, error)) return false;
+  if (IsSaveName(name)) return true;
+  SaveNames().names.push_back(name);
+  if (WriteList()) return true;
+  SaveNames().names.pop_back();
+  std::string ignored;
+  SaveFile::Remove(path, ignored);
+  return error = "the save list cannot be written", false;
+}
+
+std::optional<std::vector<std::uint8_t>> GameSaveSystem::ExportGame(const std::string& name, std::string& error) {
+  if (!IsSaveName(name)) return error = "no saved game \"" + name + "\"", std::nullopt;
+  return SaveFile::Read(GamePath(name), SaveFormat::kMaxFileBytes, error);
+}
+
 bool GameSaveSystem::DeleteGame(const std::string& name) {
   auto& names = SaveNames().names;
   auto it = std::find(names.begin(), names.end(), name);

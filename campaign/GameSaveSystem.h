@@ -12,6 +12,7 @@
 // everything else here is independent of the game objects.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -128,6 +129,13 @@ class GameSaveSystem {
   // before the balance tables its values are checked against are loaded.
   static std::optional<SaveData> ReadGame(const std::string& name);
   static bool DeleteGame(const std::string& name);
+  // A save file brought from elsewhere (another machine, the browser build) stored under the
+  // name and listed: refused, with the reason in error and nothing written, for a refused
+  // name, a full list, or bytes that do not read as a saved game under the reader's limits.
+  // Its bytes are kept as they are, so a game moves between machines unchanged.
+  static bool ImportGame(const std::string& name, const std::vector<std::uint8_t>& bytes, std::string& error);
+  // The file of a listed save as it is on disk, or nothing (with the reason).
+  static std::optional<std::vector<std::uint8_t>> ExportGame(const std::string& name, std::string& error);
 
   // Names that cannot be saved under: empty, "." or "..", a path separator ('/' or '\'),
   // a NUL or other control character (a line break would split files' and messages' lines),

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/FileBytes.h"
+#include "engine/PersistentStore.h"
 
 namespace {
 
@@ -95,7 +96,9 @@ bool SaveFile::Replace(const std::filesystem::path& path, std::span<const std::u
   if (out.Close() != 0) return fail("cannot close", errno);
   if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot rename over " + path.string() + " the file", errno);
   // The new file is in place; flushing the folder makes the rename itself survive a crash.
-  return SyncFolder(folder, error);
+  if (!SyncFolder(folder, error)) return false;
+  engine::PersistentStore::Changed();
+  return true;
 }
 
 std::optional<std::vector<std::uint8_t>> SaveFile::Read(const std::filesystem::path& path, std::size_t maxBytes,
@@ -111,5 +114,7 @@ bool SaveFile::Remove(const std::filesystem::path& path, std::string& error) {
     error = Describe("cannot delete", path, errno);
     return false;
   }
-  return SyncFolder(FolderOf(path), error);
+  if (!SyncFolder(FolderOf(path), error)) return false;
+  engine::PersistentStore::Changed();
+  return true;
 }

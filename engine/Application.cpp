@@ -19,6 +19,7 @@ struct AppState {
   std::filesystem::path data;
   std::filesystem::path config;
   std::string platform = "Linux";
+  bool touchScreen = false;
   int targetFrameRate = -1;
   bool quit = false;
 };
@@ -55,8 +56,10 @@ const std::string& Application::Platform() { return State().platform; }
 void Application::SetPlatform(std::string name) { State().platform = std::move(name); }
 bool Application::IsPhone() {
   const std::string& p = State().platform;
-  return p == "Android" || p == "IPhonePlayer";
+  return p == "Android" || p == "IPhonePlayer" || (p == "WebGL" && State().touchScreen);
 }
+void Application::SetTouchScreen(bool on) { State().touchScreen = on; }
+std::string Application::PackPlatform() { return State().platform == "WebGL" ? "WebGL" : "Linux"; }
 
 std::string Application::SystemLanguage() {
   // LC_ALL wins over LC_MESSAGES over LANG, as the C library resolves them. Chinese comes

@@ -24,7 +24,13 @@ class Application {
   // the phone branches).
   static const std::string& Platform();
   static void SetPlatform(std::string name);
+  // The phone rules (touch, 30 fps): on "Android" and "IPhonePlayer", and on "WebGL" when
+  // the browser runs on a touch screen.
   static bool IsPhone();
+  static void SetTouchScreen(bool on);
+  // The platform folder of the asset packs: "WebGL" in a browser, else "Linux" (a phone
+  // platform chosen to try its rules reads the desktop's packs).
+  static std::string PackPlatform();
 
   // English name of the system language from the locale ("English", "Korean", ...).
   static std::string SystemLanguage();

@@ -10,6 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/JsonRead.h"
 #include "engine/MessageText.h"
+#include "engine/PersistentStore.h"
 
 namespace engine {
 namespace {
@@ -83,8 +84,12 @@ bool PlayerPrefs::Save() {
     }
   }
   std::filesystem::rename(temp, StorePath(), ec);
-  if (ec) Debug::LogError("cannot replace preferences: " + ec.message());
-  return !ec;
+  if (ec) {
+    Debug::LogError("cannot replace preferences: " + ec.message());
+    return false;
+  }
+  PersistentStore::Changed();
+  return true;
 }
 
 void PlayerPrefs::Reload() { TheStore().loaded = false; }

@@ -40,9 +40,7 @@ engine::Routine GameEngine::StartEngine() {
 }
 
 engine::Routine GameEngine::AssetBundleInitialize() {
-  // The packs are built for the desktop; a phone platform chosen to try its behaviour reads
-  // the same ones.
-  engine::AssetPacks::SetFolder("/AssetBundles/Linux/");
+  engine::AssetPacks::SetFolder("/AssetBundles/" + engine::Application::PackPlatform() + "/");
   co_await engine::WaitOperation(engine::AssetPacks::Initialize());
 }
 

@@ -13,7 +13,7 @@
 #include "localization/UpgradeKeys.h"
 
 struct TextTables::Set {
-  TextTable words, actors, upgradeNames, upgradeExplanations, refusals, gameRecord;
+  TextTable words, actors, upgradeNames, upgradeExplanations, refusals, gameRecord, saveTransfer;
   TextTable notices;
   TextTable playControls;
   TextTable hints, helpCard, settingsWords;
@@ -55,6 +55,9 @@ TextTables::Set TextTables::Read(std::vector<std::string>& errors) {
   set.hints = ReadTable("Hints.json", {{kHintTextKeys.begin(), kHintTextKeys.end()}, true, {}}, errors);
   set.helpCard = ReadTable("HelpCard.json", {{kHelpCardKeys.begin(), kHelpCardKeys.end()}, true, {}}, errors);
   set.settingsWords = ReadTable("SettingsWords.json", {{kSettingsWordKeys.begin(), kSettingsWordKeys.end()}, true, {}}, errors);
+  TextTable::Rules transfer{{"Imported", "ImportFailed", "Exported", "ExportFailed", "NothingToExport", "NoFileChooser"},
+                            true, {"Imported", "ImportFailed", "Exported", "ExportFailed"}};
+  set.saveTransfer = ReadTable("SaveTransfer.json", transfer, errors);
   return set;
 }
 
@@ -85,3 +88,4 @@ const TextTable& TextTables::GameRecord() { return Loaded().gameRecord; }
 const TextTable& TextTables::Hints() { return Loaded().hints; }
 const TextTable& TextTables::HelpCard() { return Loaded().helpCard; }
 const TextTable& TextTables::SettingsWords() { return Loaded().settingsWords; }
+const TextTable& TextTables::SaveTransfer() { return Loaded().saveTransfer; }

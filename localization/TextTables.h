@@ -20,6 +20,7 @@ class TextTables {
   static const TextTable& Hints();                // the first-game guide, by hint name
   static const TextTable& HelpCard();             // the card of keys and gestures
   static const TextTable& SettingsWords();        // the settings window's words
+  static const TextTable& SaveTransfer();         // the load window's export and import
 
   // Reads every built-in table afresh and returns each problem found (none when sound).
   static std::vector<std::string> Check();

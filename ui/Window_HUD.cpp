@@ -33,10 +33,8 @@ void ShowPrice(engine::Text* text, int price) {
 
 const std::string& EnglishName(const GameActor& actor) { return actor.ActorName(LanguageKey::English); }
 
-bool OnPhone() {
-  const std::string& platform = engine::Application::Platform();
-  return platform == "Android" || platform == "IPhonePlayer";
-}
+// The phone rules: a phone platform, or a browser on a touch screen.
+bool OnPhone() { return engine::Application::IsPhone(); }
 
 // A marker of the "gui" pack made as a world object, or null (logged).
 engine::GameObject* Marker(const char* name) {

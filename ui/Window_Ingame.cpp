@@ -23,10 +23,8 @@
 namespace {
 
 
-bool OnPhone() {
-  const std::string& platform = engine::Application::Platform();
-  return platform == "Android" || platform == "IPhonePlayer";
-}
+// The phone rules: a phone platform, or a browser on a touch screen.
+bool OnPhone() { return engine::Application::IsPhone(); }
 
 }  // namespace
 

@@ -6,11 +6,21 @@
 #include "ui/Notices.h"
 #include "localization/LTNotice.h"
 #include "localization/LTWord.h"
+#include "ui/SaveTransfer.h"
 #include "ui/Window_MessageBox.h"
 
 void Window_LoadGame::Init(engine::Transform* parent) {
   SaveListWindow::Init(parent);
   Bind({"Window", "OK"}, [this] { OnOk(); });
+  Bind({"Window", "Export"}, [this] { SaveTransfer::Export(selectedIndex < 0 ? std::string() : SelectedName()); });
+  Bind({"Window", "Import"}, [this] {
+    SaveTransfer::Import([this](const std::string& name) {
+      // The list shows the new game, highlighted.
+      CloseWindow();
+      OpenWindow();
+      OnSelectedItem(name);
+    });
+  });
 }
 
 std::string Window_LoadGame::CurrentName() const { return PlayerInfo::Instance()->LoadGame; }

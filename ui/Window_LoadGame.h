@@ -1,6 +1,7 @@
 #pragma once
 // Starts the saved game picked from the list; a save that cannot be read is refused with a
-// message and the player stays where they are.
+// message and the player stays where they are. Export and Import take a save out as a file
+// and bring one in (SaveTransfer).
 #include "ui/SaveListWindow.h"
 
 class Window_LoadGame : public SaveListWindow {

@@ -1,6 +1,6 @@
 #include "engine/nrbf/NrbfDump.h"
 
-#include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 
@@ -110,9 +110,10 @@ std::string NrbfDump::FormatFloat(float f) {
   if (std::isnan(f)) return "nan";
   if (std::isinf(f)) return f < 0 ? "-inf" : "inf";
   if (f == 0) return std::signbit(f) ? "-0" : "0";
+  // "%.9g" is what to_chars(general, 9) is defined as, and every libc++ has it.
   char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, f, std::chars_format::general, 9);
-  return std::string(buffer, result.ptr);
+  int n = std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(f));
+  return std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
 std::optional<std::string> NrbfDump::Dump(const ObjectPtr& root, std::size_t maxBytes) {

@@ -26,6 +26,9 @@ namespace {
 extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void QuietAlsa() {
+#ifdef __EMSCRIPTEN__
+  return;  // a browser plays through Web Audio: there is no ALSA to quiet
+#endif
   static bool done = false;
   if (done) return;
   done = true;

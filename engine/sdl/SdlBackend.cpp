@@ -31,8 +31,10 @@
 namespace engine {
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // Without a wish from the game, frames are paced to this rate by our own clock.
 constexpr int kDefaultFps = 60;
+#endif
 
 struct Backend {
   SdlOptions options;
@@ -50,6 +52,16 @@ struct Backend {
   bool showStats = false;
   std::function<int()> statsTop;
   std::string openError;
+  // The run of frames under way.
+  FrameClock clock;
+  std::function<void(int)> beforeFrame;
+  int ran = 0;
+  Uint64 frameStart = 0;
+  // A fast game gives way before the frame rate drops under 30 fps. A recorded run (a fixed
+  // frame time) is not paced, so it keeps the speed it is given.
+  SpeedGovernor governor{Runtime::kMaxSpeed};
+  int drawn = 0;  // frames are drawn frames: at a higher speed each runs several steps
+  int firstFrame = 0;
 };
 
 Backend& B() {
@@ -66,6 +78,12 @@ std::vector<SdlBackend::Overlay>& Overlays() {
 // driver when the display named does not answer, and the game would then run unseen. A
 // driver named in SDL_VIDEODRIVER (offscreen, for screenshots) is used as asked.
 bool StartVideo(std::string& error) {
+#ifdef __EMSCRIPTEN__
+  // A browser has one display: the page's canvas.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
+  error = std::string("SDL cannot start in this browser: ") + SDL_GetError();
+  return false;
+#endif
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (asked && *asked) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
@@ -133,7 +151,10 @@ void PumpEvents() {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes();
         break;
       case SDL_KEYDOWN:
+#ifndef __EMSCRIPTEN__
+        // In a browser the page answers F11 (fullscreen must be asked from the key's own event).
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) SdlBackend::SetFullscreen(!b.fullscreen);
+#endif
         if (e.key.keysym.sym == SDLK_F3 && !e.key.repeat) b.showStats = !b.showStats;
         break;
       default:
@@ -233,6 +254,9 @@ bool SdlBackend::Open(const SdlOptions& options) {
     return false;
   }
   b.fullscreen = options.fullscreen;
+#ifndef __EMSCRIPTEN__
+  Screen::SetFullScreenHost([] { return B().fullscreen; }, [](bool on) { SdlBackend::SetFullscreen(on); });
+#endif
   b.world = std::make_unique<WorldRenderer>(b.renderer);
   b.worldTexts = std::make_unique<TextRenderer>(b.renderer);
   b.world->SetTextSource([](const std::string& text, int px, bool bold) {
@@ -254,59 +278,78 @@ bool SdlBackend::Open(const SdlOptions& options) {
   return true;
 }
 
-int SdlBackend::Run(const std::function<void(int)>& beforeFrame) {
+void SdlBackend::BeginFrames(std::function<void(int)> beforeFrame) {
   Backend& b = B();
-  if (!b.renderer) return 0;
-  Runtime& rt = Runtime::Get();
-  FrameClock clock(b.options.dt);
-  // A fast game gives way before the frame rate drops under 30 fps. A recorded run (a fixed
-  // frame time) is not paced, so it keeps the speed it is given.
-  SpeedGovernor governor(Runtime::kMaxSpeed);
-  const bool governed = b.options.dt <= 0;
-  int ran = 0;
-  int drawn = 0;  // frames are drawn frames: at a higher speed each runs several steps
-  const int firstFrame = rt.frameCount() + 1;
+  b.clock = FrameClock(b.options.dt);
+  b.beforeFrame = std::move(beforeFrame);
+  b.ran = 0;
+  b.drawn = 0;
+  b.firstFrame = Runtime::Get().frameCount() + 1;
+  b.governor = SpeedGovernor(Runtime::kMaxSpeed);
   b.screenshotWritten = false;
-  Uint64 frameStart = SDL_GetPerformanceCounter();
-  while ((b.options.frames < 0 || ran < b.options.frames) && !Application::QuitRequested() && !b.quit) {
-    Input::BeginFrame();
-    PumpEvents();
-    if (b.quit) break;
-    int frame = firstFrame + drawn++;
-    if (beforeFrame) beforeFrame(frame);
-    Uint64 start = SDL_GetPerformanceCounter();
-    float dt = clock.Tick();
-    float recorded = b.options.frameTime ? b.options.frameTime(frame) : 0.0f;
-    int steps = rt.StepFrame(recorded > 0 ? recorded : dt);
-    double simulation = SecondsSince(start);
-    b.stats.Add(FrameStats::Phase::Simulation, simulation);
-    start = SDL_GetPerformanceCounter();
-    b.scene.Collect();  // what there is to draw and play: part of the drawing's cost
-    b.stats.Add(FrameStats::Phase::Drawing, SecondsSince(start));
-    b.audio.Update(b.scene.audio);
-    Render();
-    if (!b.options.countsFrames || b.options.countsFrames()) ++ran;
-    bool last = b.options.frames >= 0 && ran >= b.options.frames;
-    if (last && !b.options.screenshot.empty()) b.screenshotWritten = Screenshot::Save(b.renderer, b.options.screenshot);
-    start = SDL_GetPerformanceCounter();
-    SDL_RenderPresent(b.renderer);  // the software renderer finishes its pixels here
-    b.stats.Add(FrameStats::Phase::Drawing, SecondsSince(start));
-    if (governed) rt.SetStepLimit(governor.FrameDone(steps, simulation, SecondsSince(frameStart)));
-    // A fixed frame time is a recorded run: it goes as fast as it can.
-    if (recorded > 0)
-      clock.PaceFor(recorded / std::max(b.options.replaySpeed, 0.01f));
-    else if (b.options.dt <= 0)
-      clock.Pace(Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFps);
-    if (b.stats.EndFrame(SecondsSince(frameStart)) && b.options.printStats) {
-      std::printf("stats: %s\n", FrameStats::Format(b.stats.Last()).c_str());
-      std::fflush(stdout);
-    }
-    frameStart = SDL_GetPerformanceCounter();
+  b.frameStart = SDL_GetPerformanceCounter();
+}
+
+bool SdlBackend::Frame() {
+  Backend& b = B();
+  if (!b.renderer) return false;
+  if ((b.options.frames >= 0 && b.ran >= b.options.frames) || Application::QuitRequested() || b.quit) return false;
+  Runtime& rt = Runtime::Get();
+  const bool governed = b.options.dt <= 0;
+  Input::BeginFrame();
+  PumpEvents();
+  if (b.quit) return false;
+  int frame = b.firstFrame + b.drawn++;
+  if (b.beforeFrame) b.beforeFrame(frame);
+  Uint64 start = SDL_GetPerformanceCounter();
+  float dt = b.clock.Tick();
+  float recorded = b.options.frameTime ? b.options.frameTime(frame) : 0.0f;
+  int steps = rt.StepFrame(recorded > 0 ? recorded : dt);
+  double simulation = SecondsSince(start);
+  b.stats.Add(FrameStats::Phase::Simulation, simulation);
+  start = SDL_GetPerformanceCounter();
+  b.scene.Collect();  // what there is to draw and play: part of the drawing's cost
+  b.stats.Add(FrameStats::Phase::Drawing, SecondsSince(start));
+  b.audio.Update(b.scene.audio);
+  Render();
+  if (!b.options.countsFrames || b.options.countsFrames()) ++b.ran;
+  bool last = b.options.frames >= 0 && b.ran >= b.options.frames;
+  if (last && !b.options.screenshot.empty()) b.screenshotWritten = Screenshot::Save(b.renderer, b.options.screenshot);
+  start = SDL_GetPerformanceCounter();
+  SDL_RenderPresent(b.renderer);  // the software renderer finishes its pixels here
+  b.stats.Add(FrameStats::Phase::Drawing, SecondsSince(start));
+  if (governed) rt.SetStepLimit(b.governor.FrameDone(steps, simulation, SecondsSince(b.frameStart)));
+  // A fixed frame time is a recorded run: it goes as fast as it can (or as a replay's speed
+  // asks). In a browser the page's animation callback paces the frames instead of a sleep.
+#ifndef __EMSCRIPTEN__
+  if (recorded > 0)
+    b.clock.PaceFor(recorded / std::max(b.options.replaySpeed, 0.01f));
+  else if (b.options.dt <= 0)
+    b.clock.Pace(Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFps);
+#endif
+  if (b.stats.EndFrame(SecondsSince(b.frameStart)) && b.options.printStats) {
+    std::printf("stats: %s\n", FrameStats::Format(b.stats.Last()).c_str());
+    std::fflush(stdout);
   }
+  b.frameStart = SDL_GetPerformanceCounter();
+  return true;
+}
+
+int SdlBackend::EndFrames() {
+  Backend& b = B();
   if (!b.options.screenshot.empty() && !b.screenshotWritten)
-    Debug::LogError("SdlBackend: no screenshot: the run ended after " + std::to_string(ran) + " of " +
+    Debug::LogError("SdlBackend: no screenshot: the run ended after " + std::to_string(b.ran) + " of " +
                     std::to_string(b.options.frames) + " frames");
-  return ran;
+  b.beforeFrame = nullptr;
+  return b.ran;
+}
+
+int SdlBackend::Run(const std::function<void(int)>& beforeFrame) {
+  if (!B().renderer) return 0;
+  BeginFrames(beforeFrame);
+  while (Frame()) {
+  }
+  return EndFrames();
 }
 
 void SdlBackend::Close() {

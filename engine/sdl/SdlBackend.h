@@ -48,6 +48,12 @@ class SdlBackend {
   // beforeFrame (optional) is called with each frame's number before the frame runs.
   // Returns how many frames ran.
   static int Run(const std::function<void(int)>& beforeFrame = {});
+  // The same run a frame at a time, for hosts that own the loop (a browser calls Frame from
+  // its animation callback): BeginFrames, then Frame until it returns false, then EndFrames
+  // (which returns how many frames counted).
+  static void BeginFrames(std::function<void(int)> beforeFrame = {});
+  static bool Frame();
+  static int EndFrames();
   static void Close();
 
   static SDL_Window* Window();

@@ -14,7 +14,7 @@ constexpr Rgba kCyan{0.4f, 0.95f, 1.0f, 1};
 constexpr Rgba kYellow{0.95f, 0.78f, 0.2f, 1};
 }  // namespace
 
-BlockArt BuildingIconArt::Model(float width) const { return BlockArt(p, ground, 52 / width); }
+BlockArt BuildingIconArt::Model(float width) const { return BlockArt(p, ground, 52 * scale / width); }
 
 void BuildingIconArt::CommandCenter() {
   BlockArt a = Model(1.5f);

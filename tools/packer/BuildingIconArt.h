@@ -8,7 +8,9 @@ namespace packer {
 
 class BuildingIconArt {
  public:
-  BuildingIconArt(Painter& painter, Point2 ground) : p(painter), ground(ground) {}
+  // `iconPixels`: the icon's width (the window icons are 96; the program's own icon is drawn
+  // at every size the desktop asks for).
+  BuildingIconArt(Painter& painter, Point2 ground, float iconPixels = 96) : p(painter), ground(ground), scale(iconPixels / 96) {}
 
   void CommandCenter();
   void SupplyDepot();
@@ -28,6 +30,7 @@ class BuildingIconArt {
   BlockArt Model(float width) const;
   Painter& p;
   Point2 ground;
+  float scale;
 };
 
 }  // namespace packer

@@ -1,5 +1,7 @@
 #include "tools/packer/Generators.h"
 
+#include <filesystem>
+
 #include "engine/FileBytes.h"
 
 #include "tools/packer/EffectArtGenerator.h"
@@ -27,7 +29,16 @@ void CopyFile(const nlohmann::json& params, PackContext& pack) {
                                       : kind == "sound" ? engine::pack::EntryKind::Sound
                                                         : engine::pack::EntryKind::Blob;
   for (const auto& p : params.value("paths", nlohmann::json::array())) {
-    auto bytes = engine::ReadFileBytes(p.get<std::string>());
+    std::filesystem::path path = p.get<std::string>();
+    if (entryKind == engine::pack::EntryKind::Font && !pack.fontFolder.empty()) {
+      std::filesystem::path cut = pack.fontFolder / path.filename();
+      if (!std::filesystem::is_regular_file(cut)) {
+        pack.errors.push_back("generator \"file\": --fonts " + pack.fontFolder.string() + " has no " + path.filename().string());
+        return;
+      }
+      path = cut;
+    }
+    auto bytes = engine::ReadFileBytes(path);
     if (!bytes) continue;
     pack.Add(name, entryKind, std::move(*bytes));
     return;

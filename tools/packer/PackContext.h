@@ -12,6 +12,7 @@ namespace packer {
 struct PackContext {
   std::string packName;
   std::filesystem::path sourceRoot;  // packs/
+  std::filesystem::path fontFolder;  // fonts of the same file name here replace the system's (--fonts)
   std::vector<engine::pack::Entry> entries;
   std::vector<std::string> errors;
 

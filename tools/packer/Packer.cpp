@@ -79,10 +79,11 @@ std::vector<std::string> Packer::PackNames(const fs::path& source, std::vector<s
   return {names.begin(), names.end()};
 }
 
-PackContext Packer::BuildPack(const fs::path& source, const std::string& packName) {
+PackContext Packer::BuildPack(const fs::path& source, const std::string& packName, const fs::path& fonts) {
   PackContext pack;
   pack.packName = packName;
   pack.sourceRoot = source;
+  pack.fontFolder = fonts;
   fs::path folder = source / packName;
   if (!fs::is_directory(folder)) return pack;  // listed but empty for now
 
@@ -168,7 +169,7 @@ bool Packer::Run(const PackerOptions& given) {
   unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
   auto work = [&] {
     for (size_t i = next++; i < names.size(); i = next++) {
-      PackContext pack = BuildPack(options.source, names[i]);
+      PackContext pack = BuildPack(options.source, names[i], options.fonts);
       size_t sprites = 0, sheets = 0;
       for (const auto& entry : pack.entries) {
         if (entry.kind != EntryKind::SpriteSheet) continue;
