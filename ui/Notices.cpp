@@ -3,6 +3,8 @@
 #include "base/GameContext.h"
 #include "engine/Runtime.h"
 #include "localization/LTNotice.h"
+#include "ui/GUIController.h"
+#include "ui/Window_MessageBox.h"
 
 namespace {
 
@@ -19,7 +21,12 @@ void Add(Notices::Entry entry) {
   State& s = Current();
   if (s.log.size() >= Notices::kLogLimit) s.log.pop_front();
   s.log.push_back(entry);
-  if (s.shower) s.shower(s.log.back());
+  if (s.shower) {
+    s.shower(s.log.back());
+  } else if (GUIController::Exists() && GUIController::Instance()->GetWindow(WindowKey::Lobby)) {
+    // The lobby has no notice stack: a press there that cannot be done still says why.
+    Window_MessageBox::Ask(s.log.back().text, Window_MessageBox::OK, nullptr);
+  }
 }
 
 }  // namespace

@@ -60,6 +60,13 @@ check(len(corner) in (3, 4) and all(g >= 300 for g in gaps) and not any(a["loud"
       "one alert every ten seconds for the attacked corner", s)
 attacks = [m for m in s["messages"] if m["key"] == "BaseUnderAttack"]
 check(len(attacks) == len(s["alerts"]) and all(m["text"] == "The base is under attack" for m in attacks), "an attack notice per alert", s)
+# The lobby has no notice stack: Load with no save chosen answers with a message box.
+with open(os.path.join(d, "lobby.json"), "w") as f:
+    json.dump([{"frame": 60, "click": "Lobby/Load"}, {"frame": 70, "click": "LoadGame/Window/OK"}], f)
+r = subprocess.run([bin, "--headless", "--frames", "90", "--data-dir", os.path.join(d, "lobby-data"), "--input",
+                    os.path.join(d, "lobby.json")], capture_output=True, text=True)
+lobby = json.loads([l for l in r.stdout.splitlines() if l.startswith("{")][-1]) if r.returncode == 0 else {}
+check(lobby.get("openWindows") == ["Lobby", "LoadGame", "MessageBox"], "a press in the lobby that cannot be done says why", lobby)
 print("notices: %s" % ("FAIL" if failed else "the clock, the presses' notices and the attack alerts are as they should be"))
 sys.exit(failed)
 PY
