@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "actors/ActorManager.h"
+#include "base/GameSettings.h"
 #include "actors/GameActor.h"
 #include "actors/GameBuilding.h"
 #include "engine/Camera.h"
@@ -32,6 +33,8 @@ constexpr engine::Color kUnits{0.35f, 0.9f, 1.0f, 1};
 constexpr engine::Color kBuildings{0.55f, 0.68f, 0.95f, 1};
 constexpr engine::Color kCommandCenter{1.0f, 0.82f, 0.2f, 1};
 constexpr engine::Color kView{1, 1, 1, 0.9f};
+constexpr engine::Color kOutlineColour{0, 0, 0, 1};
+constexpr float kOutline = 0.45f;  // world units round a mark
 // The view's outline, as a share of the map's side.
 constexpr float kLine = 0.012f;
 
@@ -146,6 +149,7 @@ void Minimap::GatherActors() {
   const float unit = 1 / (2 * extent);  // one world unit on the map
   std::unordered_map<int, int> density;
   std::vector<engine::Block> player;
+  const bool outlined = GameSettings::Current().ColourBlind();
   const float binUnits = kDensityTiles * 0.5f;
   for (const GameActor* a : actors->activeActors) {
     if (!a || a->CurrHP() <= 0 || !a->gameObject()->activeInHierarchy()) continue;
@@ -157,6 +161,9 @@ void Minimap::GatherActors() {
       bool cc = a->ActorName(LanguageKey::English) == "Command Center";
       bool building = dynamic_cast<const GameBuilding*>(a) != nullptr;
       float side = (cc ? 2.6f : building ? 1.6f : 1.3f) * unit;
+      // With the colour-blind palette the player's marks are outlined in black, so that the
+      // sides differ by more than colour.
+      if (outlined) player.push_back(Square(ToMap(at), side + 2 * kOutline * unit, kOutlineColour));
       player.push_back(Square(ToMap(at), side, cc ? kCommandCenter : building ? kBuildings : kUnits));
     }
   }

@@ -1,5 +1,7 @@
+#include <algorithm>
 // A running world's minimap, the end of a lost game, and leaving a game for the lobby, on the
 // real packs through the boot path.
+#include "base/GameSettings.h"
 #include "actors/GameActor.h"
 #include "campaign/GameEnd.h"
 #include "campaign/GameSaveState.h"
@@ -130,6 +132,17 @@ TEST_F(GameEndTest, TheMinimapShowsZombiesAndPlayerActorsAndHidesWhenAsked) {
   }
   EXPECT_GT(red, 0);
   EXPECT_EQ(gold, 1);  // the Command Center
+  // The colour-blind palette outlines each of the player's marks in black; zombies stay plain.
+  auto black = [map] {
+    return std::count_if(map->Marks().begin(), map->Marks().end(),
+                         [](const engine::Block& b) { return b.color.r == 0 && b.color.g == 0 && b.color.b == 0; });
+  };
+  EXPECT_EQ(black(), 0);
+  GameSettings::Current().SetColourBlind(true);
+  map->Refresh();
+  Frames(1);
+  EXPECT_GT(black(), 0);
+  GameSettings::Current().SetColourBlind(false);
   // The option hides it, and its path is not there to click.
   Minimap::SetShown(false);
   Frames(1);
