@@ -51,13 +51,13 @@ class GameActor : public engine::ComponentT<GameActor, GridActor> {
   void Hit(int damage) override;
   virtual void Heal(int value);
   // Animation events (the sprite animation calls them at their frames).
-  virtual void OnAttack();
+  void OnAttack() override;
   virtual void OnAttack(GameActor* target);
-  virtual void OnRotation(float degree);
-  virtual void OnEffectEnable(int i);
-  virtual void OnEffectTargetEnable(int i);
-  virtual void OnEffectFire(int i);
-  virtual void OnAnimEnd(float remainder);
+  void OnRotation(float degree) override;
+  void OnEffectEnable(int i) override;
+  void OnEffectTargetEnable(int i) override;
+  void OnEffectFire(int i) override;
+  void OnAnimEnd(float remainder) override;
   virtual void Selected(bool value);
   // The grid tells observer actors of ground actors entering and leaving watched tiles.
   virtual void EnterObserver(GameActor* actor);

@@ -33,8 +33,10 @@ std::string FileDate(const std::filesystem::path& path) {
   std::error_code ec;
   auto written = std::filesystem::last_write_time(path, ec);
   if (ec) return {};
+  // Through the two clocks' present moments: the browser's standard library has no to_sys.
+  auto since = written - std::filesystem::file_time_type::clock::now();
   std::time_t t = std::chrono::system_clock::to_time_t(
-      std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(written)));
+      std::chrono::system_clock::now() + std::chrono::duration_cast<std::chrono::system_clock::duration>(since));
   std::tm local{};
   if (!localtime_r(&t, &local)) return {};
   char text[32];
