@@ -22,6 +22,7 @@
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "engine/sdl/SdlBackend.h"
+#include "ui/AppliedSettings.h"
 #include "engine/sdl/UiRenderer.h"
 #include "engine/web/BrowserPage.h"
 #include "rules/PlayerInfo.h"
@@ -187,6 +188,10 @@ int WebRun::Start(const CommandLine& cl) {
     return 1;
   }
   engine::UiRenderer::InstallOverlay();
+  // The settings' fullscreen switch goes to the page, as F11 does.
+  AppliedSettings::SetFullscreenHook([](bool on) {
+    if (engine::SdlBackend::Fullscreen() != on) engine::SdlBackend::SetFullscreen(on);
+  });
   engine::SdlBackend::SetActorCounter(LiveActors);
   Launcher::Launch();
   engine::SdlBackend::BeginFrames(BeforeFrame);

@@ -20,10 +20,20 @@ void GameContext::StartFresh() {
 }
 
 std::size_t GameContext::NextSlot() {
-  static std::size_t next = 0;
-  if (next == kSlots) {
+  static std::atomic<std::size_t> next{0};
+  std::size_t slot = next++;
+  if (slot >= kSlots) {
     std::fprintf(stderr, "GameContext: more than %zu kinds of state; raise kSlots\n", kSlots);
     std::abort();
   }
-  return next++;
+  return slot;
+}
+
+void* GameContext::MakeData(std::size_t slot, std::shared_ptr<void> (*make)()) {
+  std::lock_guard<std::mutex> guard(dataLock);
+  if (!data[slot]) {
+    data[slot] = make();
+    dataPtr[slot].store(data[slot].get(), std::memory_order_release);
+  }
+  return data[slot].get();
 }

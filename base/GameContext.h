@@ -9,8 +9,10 @@
 // The context names no class of the layers above it: a slot is keyed by its type, numbered
 // the first time the type asks, so a lookup is an index into a fixed table.
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -39,11 +41,12 @@ class GameContext {
     slot.life = manager && manager->gameObject() ? manager->gameObject()->LifeToken() : std::weak_ptr<void>();
   }
   // Data of this game that is not a scene object, made on first use and owned by the context.
+  // Made under a lock: the packer's threads read the same tables.
   template <typename T>
   T& Data() {
-    std::shared_ptr<void>& held = data[SlotOf<T>()];
-    if (!held) held = std::make_shared<T>();
-    return *static_cast<T*>(held.get());
+    const std::size_t slot = SlotOf<T>();
+    if (void* made = dataPtr[slot].load(std::memory_order_acquire)) return *static_cast<T*>(made);
+    return *static_cast<T*>(MakeData(slot, [] { return std::shared_ptr<void>(std::make_shared<T>()); }));
   }
 
  private:
@@ -54,6 +57,7 @@ class GameContext {
   // More kinds than the game has; a new one past it is a programming error caught at once.
   static constexpr std::size_t kSlots = 48;
   static std::size_t NextSlot();
+  void* MakeData(std::size_t slot, std::shared_ptr<void> (*make)());
   template <typename T>
   static std::size_t SlotOf() {
     static const std::size_t slot = NextSlot();
@@ -62,6 +66,8 @@ class GameContext {
 
   std::array<ManagerSlot, kSlots> managers;
   std::array<std::shared_ptr<void>, kSlots> data;
+  std::array<std::atomic<void*>, kSlots> dataPtr{};
+  std::mutex dataLock;
 };
 
 // One manager of each kind in the running game: found in the scene, or made on first use on
