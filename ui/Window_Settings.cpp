@@ -5,6 +5,7 @@
 
 #include "base/GameSettings.h"
 #include "engine/Input.h"
+#include "engine/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -36,7 +37,11 @@ void Window_Settings::Init(engine::Transform* parent) {
   BindSlider("EffectsVolume", 0, 100, 5, "", [&s] { return s.EffectsVolume(); }, [&s](int v) { s.SetEffectsVolume(v); });
   BindSlider("InterfaceScale", GameSettings::kMinScale, GameSettings::kMaxScale, 25, " %", [&s] { return s.InterfaceScale(); },
              [&s](int v) { s.SetInterfaceScale(v); });
-  BindToggle("Fullscreen", "On", "Off", [&s] { return s.Fullscreen(); }, [&s](bool on) { s.SetFullscreen(on); });
+  // The screen changes within the press itself: a browser lets a page go fullscreen only then.
+  BindToggle("Fullscreen", "On", "Off", [&s] { return s.Fullscreen(); }, [&s](bool on) {
+    engine::Screen::SetFullScreen(on);
+    s.SetFullscreen(on);
+  });
   BindToggle("ExtraHpBars", "On", "Off", [&s] { return s.ExtraHpBars(); }, [&s](bool on) { s.SetExtraHpBars(on); });
   BindToggle("Minimap", "On", "Off", [&s] { return s.Minimap(); }, [&s](bool on) { s.SetMinimap(on); });
   BindToggle("Hints", "On", "Off", [&s] { return s.Hints(); }, [&s](bool on) { s.SetHints(on); });
