@@ -108,7 +108,9 @@ TEST_F(SingletonTest, AFreshContextForgetsEveryManagerAndEveryStateOfTheGameBefo
   EXPECT_FALSE(Manager::Exists());
   EXPECT_EQ(GameContext::Current().Data<Counter>().value, 0);
   // The one in the scene is found again, not made twice.
+  const size_t roots = rt().Roots().size();
   EXPECT_EQ(Manager::Instance(), before);
+  EXPECT_EQ(rt().Roots().size(), roots);
   // A manager whose object is gone is no longer handed out.
   rt().DestroyImmediate(before->gameObject());
   EXPECT_FALSE(Manager::Exists());
