@@ -73,6 +73,27 @@ bool EndsWith(std::string_view text, std::string_view end) {
 // A name from a file or a flag as the log may show it: one short line.
 std::string Printable(std::string_view name) { return engine::MessageText::Cut(name); }
 
+// Every game file in the folder whose name a save may have, as (path, name), in the
+// folder's order; the caller sorts.
+struct GameFile {
+  std::filesystem::directory_entry entry;
+  std::string name;
+};
+std::vector<GameFile> GameFilesInFolder() {
+  std::vector<GameFile> files;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(engine::Application::PersistentDataPath(), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    const std::string file = it->path().filename().string();
+    if (!EndsWith(file, kGameExtension)) continue;
+    std::string name = file.substr(0, file.size() - kGameExtension.size());
+    if (GameSaveSystem::IsAcceptedName(name)) files.push_back({*it, std::move(name)});
+  }
+  return files;
+}
+
 }  // namespace
 
 void GameSaveSystem::SetCapture(Capture capture) { State().capture = std::move(capture); }
@@ -173,19 +194,13 @@ void GameSaveSystem::AddUnlisted() {
     std::string name;
   };
   std::vector<Found> found;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(engine::Application::PersistentDataPath(), ec), end; !ec && it != end;
-       it.increment(ec)) {
-    std::error_code typeError;
-    if (!it->is_regular_file(typeError)) continue;
-    const std::string file = it->path().filename().string();
-    if (!EndsWith(file, kGameExtension)) continue;
-    std::string name = file.substr(0, file.size() - kGameExtension.size());
-    if (listed.count(name) || !IsAcceptedName(name)) continue;
+  for (GameFile& file : GameFilesInFolder()) {
+    if (listed.count(file.name)) continue;
     std::string error;
-    auto bytes = SaveFile::Read(it->path(), SaveFormat::kMaxFileBytes, error);
+    auto bytes = SaveFile::Read(file.entry.path(), SaveFormat::kMaxFileBytes, error);
     if (!bytes || !Format().ReadSaveData(*bytes, error)) continue;  // not a game of ours: left alone
-    found.push_back({it->last_write_time(typeError), std::move(name)});
+    std::error_code timeError;
+    found.push_back({file.entry.last_write_time(timeError), std::move(file.name)});
   }
   if (found.empty()) return;
   std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
@@ -208,16 +223,7 @@ void GameSaveSystem::AddUnlisted() {
 void GameSaveSystem::RebuildList() {
   SaveNames() = {};
   std::vector<std::string> found;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(engine::Application::PersistentDataPath(), ec), end; !ec && it != end;
-       it.increment(ec)) {
-    std::error_code typeError;
-    if (!it->is_regular_file(typeError)) continue;
-    const std::string file = it->path().filename().string();
-    if (!EndsWith(file, kGameExtension)) continue;
-    std::string name = file.substr(0, file.size() - kGameExtension.size());
-    if (IsAcceptedName(name)) found.push_back(std::move(name));
-  }
+  for (GameFile& file : GameFilesInFolder()) found.push_back(std::move(file.name));
   std::sort(found.begin(), found.end());
   if (found.size() > SaveFormat::kMaxSaveNames) {
     engine::Debug::LogWarning("GameSaveSystem: the folder holds more than " + std::to_string(SaveFormat::kMaxSaveNames) +
