@@ -2,7 +2,11 @@
 // Every object of a kind that exists, in the order they were made: a link in each object,
 // so that joining and leaving cost the same however many there are. The renderer and the
 // camera lookup go through the drawable kinds this way instead of walking the whole scene.
-// Copies join on their own; assignment leaves the links alone.
+// Copies join on their own; assignment leaves the links alone. Joining and leaving take a
+// lock, since the packer's threads make objects of these kinds side by side; walking the list
+// belongs to the one thread that draws.
+#include <mutex>
+
 namespace engine {
 
 template <class T>
@@ -21,6 +25,7 @@ class LiveList {
   struct EndsOf {
     LiveList* first = nullptr;
     LiveList* last = nullptr;
+    std::mutex lock;
   };
   // Plain pointers: nothing to destroy at exit, whatever outlives what.
   static EndsOf& Ends() {
@@ -29,6 +34,7 @@ class LiveList {
   }
   void Join() {
     EndsOf& e = Ends();
+    std::lock_guard<std::mutex> guard(e.lock);
     prev = e.last;
     next = nullptr;
     (e.last ? e.last->next : e.first) = this;
@@ -36,6 +42,7 @@ class LiveList {
   }
   void Leave() {
     EndsOf& e = Ends();
+    std::lock_guard<std::mutex> guard(e.lock);
     (prev ? prev->next : e.first) = next;
     (next ? next->prev : e.last) = prev;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -42,6 +43,23 @@ TEST(LiveList, KeepsTheOrderOfMakingThroughCopiesAndRemovals) {
   EXPECT_TRUE(Ids().empty());
   Item last(5);
   EXPECT_EQ(Ids(), (std::vector<int>{5}));
+}
+
+// The packer builds pack trees on several threads at once: every object joins and leaves
+// whole, and the list ends as it began.
+TEST(LiveList, ThreadsMakingAndDroppingSideBySideLeaveItWhole) {
+  Item keeper(0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t)
+    threads.emplace_back([t] {
+      std::vector<std::unique_ptr<Item>> mine;
+      for (int round = 0; round < 200; ++round) {
+        for (int i = 0; i < 50; ++i) mine.push_back(std::make_unique<Item>(t + 1));
+        mine.clear();
+      }
+    });
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(Ids(), (std::vector<int>{0}));
 }
 
 class MainCameraTest : public EngineTest {
