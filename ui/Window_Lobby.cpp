@@ -6,6 +6,7 @@
 #include "campaign/GameSaveSystem.h"
 #include "campaign/SaveRecency.h"
 #include "engine/Application.h"
+#include "engine/ui/RectTransform.h"
 #include "localization/LTWord.h"
 #include "localization/LocalizeText.h"
 #include "localization/PlayTexts.h"
@@ -17,6 +18,9 @@
 void Window_Lobby::Init(engine::Transform* parent) {
   WindowBase::Init(parent);
   continueButton = Child({"Continue"});
+  panel = Child({"MenuPanel"});
+  playButton = Child({"Play"});
+  exitButton = Child({"Exit"});
   PlayTexts::Bind(ChildComponent<LocalizeText>({"Continue", "Text"}), "Continue");
   Bind({"Continue"}, [this] { OnContinue(); });
   Bind({"Play"}, [] { PlayerInfo::Instance()->StartGame(""); });
@@ -33,6 +37,29 @@ void Window_Lobby::OpenWindow() {
 void Window_Lobby::UpdateUI() {
   WindowBase::UpdateUI();
   if (continueButton) continueButton->SetActive(SaveRecency::AnyThere());
+  FitPanel();
+}
+
+namespace {
+engine::RectTransform* RectOf(engine::GameObject* object) {
+  return object ? object->GetComponent<engine::RectTransform>() : nullptr;
+}
+float Top(const engine::RectTransform& r) { return r.anchoredPosition.y + r.sizeDelta.y * (1 - r.pivot.y); }
+float Bottom(const engine::RectTransform& r) { return r.anchoredPosition.y - r.sizeDelta.y * r.pivot.y; }
+}  // namespace
+
+// The panel keeps its bottom and reaches as far above the top button shown as it reaches
+// below Exit, so that it neither crowds Continue nor leaves a gap where Continue would be.
+void Window_Lobby::FitPanel() {
+  engine::RectTransform* frame = RectOf(panel);
+  engine::RectTransform* last = RectOf(exitButton);
+  engine::RectTransform* first =
+      RectOf(continueButton && continueButton->activeSelf() ? continueButton : playButton);
+  if (!frame || !last || !first) return;
+  const float bottom = Bottom(*frame);
+  const float top = Top(*first) + (Bottom(*last) - bottom);
+  frame->sizeDelta.y = top - bottom;
+  frame->anchoredPosition.y = bottom + frame->sizeDelta.y * frame->pivot.y;
 }
 
 void Window_Lobby::OnContinue() {
@@ -48,5 +75,6 @@ void Window_Lobby::OnContinue() {
     return;
   }
   if (continueButton) continueButton->SetActive(false);
+  FitPanel();
   if (!skipped.empty()) Window_MessageBox::Ask(LTWord::LoadFailed(skipped.front()), Window_MessageBox::OK, nullptr);
 }

@@ -16,5 +16,10 @@ class Window_Lobby : public WindowT<Window_Lobby> {
   void OnContinue();
 
  private:
+  void FitPanel();
+
   engine::GameObject* continueButton = nullptr;
+  engine::GameObject* panel = nullptr;
+  engine::GameObject* playButton = nullptr;
+  engine::GameObject* exitButton = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "ui/WindowCatalog.h"
 #include "ui/Window_InputBox.h"
 #include "ui/Window_Languages.h"
+#include "ui/Window_Lobby.h"
 #include "ui/Window_LoadGame.h"
 #include "ui/Window_Loading.h"
 #include "ui/Window_MessageBox.h"
@@ -181,6 +182,30 @@ TEST_F(WindowsTest, TheLoadWindowListsTwelveSavesAndSizesItsContent) {
   EXPECT_TRUE(load->Items().empty());
   Gui()->OpenWindow(WindowKey::LoadGame);
   EXPECT_EQ(load->Items().size(), 11u);
+}
+
+// The lobby's panel frames the buttons it shows with the same margin above as below: no gap
+// where Continue would be without a save, no crowding with one.
+TEST_F(WindowsTest, TheLobbyPanelFitsItsButtonsWithAndWithoutContinue) {
+  auto rect = [](WindowBase* w, const char* name) {
+    return w->transform().Find(name)->gameObject()->GetComponent<engine::RectTransform>();
+  };
+  auto top = [](const engine::RectTransform* r) { return r->anchoredPosition.y + r->sizeDelta.y * (1 - r->pivot.y); };
+  auto bottom = [](const engine::RectTransform* r) { return r->anchoredPosition.y - r->sizeDelta.y * r->pivot.y; };
+  auto* lobby = Open<Window_Lobby>(WindowKey::Lobby);
+  ASSERT_NE(lobby, nullptr);
+  const engine::RectTransform* panel = rect(lobby, "MenuPanel");
+  const float margin = bottom(rect(lobby, "Exit")) - bottom(panel);
+  const float panelBottom = bottom(panel);
+  EXPECT_GT(margin, 8);
+  EXPECT_FALSE(lobby->transform().Find("Continue")->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(top(panel) - top(rect(lobby, "Play")), margin);
+
+  Saves({"Kept"});
+  lobby->UpdateUI();
+  EXPECT_TRUE(lobby->transform().Find("Continue")->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(top(panel) - top(rect(lobby, "Continue")), margin);
+  EXPECT_FLOAT_EQ(bottom(panel), panelBottom);
 }
 
 TEST_F(WindowsTest, DeletingTheOnlySaveLeavesAnEmptyListAtItsMinimum) {
