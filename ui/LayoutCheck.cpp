@@ -47,8 +47,10 @@ const engine::Transform* OwningControl(const engine::Transform* node) {
 // Panels that stand by an actor in the world and go off the screen with it.
 bool FollowsTheWorld(const std::string& path) { return path.starts_with("HUD/InitiationReserve"); }
 
-// The guide's arrow is drawn over whatever stands beside what it points at.
-bool PointsAtSomething(const std::string& path) { return path.starts_with("Guide/Arrow"); }
+// The guide's arrow is drawn over whatever stands beside what it points at, its frame round it.
+bool PointsAtSomething(const std::string& path) {
+  return path.starts_with("Guide/Arrow") || path.starts_with("Guide/Frame");
+}
 
 // The save and load windows, the settings and the help card stand over everything beneath
 // them, the bar and the menu they are opened from included: only their own widgets are laid

@@ -1,15 +1,19 @@
 #include "ui/Window_Guide.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Camera.h"
 #include "engine/CameraMath.h"
+#include "engine/Runtime.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "localization/TextLookup.h"
 #include "localization/TextTables.h"
 #include "rules/PlayerInfo.h"
+#include "ui/GUIController.h"
 
 namespace {
 
@@ -19,6 +23,27 @@ std::string Word(std::string_view key) { return TextLookup::Text(TextTables::Hin
 // widget's edge, or of a building standing on the ground point.
 constexpr float kArrowGap = 34;
 constexpr float kGroundGap = 80;
+// The frame stands this far outside the widget it rings, and pulses this many times a second.
+constexpr float kFrameOutset = 6;
+constexpr double kFramePulse = 1.5;
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The time controls stand under the bar's buttons: an arrow pointing at one of those must not
+// hide them.
+std::vector<engine::Rect> ControlsInTheWay() {
+  std::vector<engine::Rect> rects;
+  WindowBase* pause = GUIController::Exists() ? GUIController::Instance()->GetWindow(WindowKey::Pause) : nullptr;
+  if (!pause) return rects;
+  for (const char* name : {"Controls", "NextWave"}) {
+    engine::Transform* node = pause->transform().Find(name);
+    if (node && node->gameObject()->activeInHierarchy())
+      rects.push_back(engine::RectTransform::ScreenRectOf(node->gameObject()));
+  }
+  return rects;
+}
 
 }  // namespace
 
@@ -29,6 +54,8 @@ void Window_Guide::Init(engine::Transform* parent) {
   gotIt = ChildComponent<engine::Text>({"Panel", "GotIt", "Text"});
   arrow = Child({"Arrow"});
   arrowText = arrow ? arrow->GetComponent<engine::Text>() : nullptr;
+  frame = Child({"Frame"});
+  if (frame) frame->SetActive(false);
   Bind({"Panel", "GotIt"}, [] { FirstGameGuide::Instance()->Dismiss(); });
 }
 
@@ -61,13 +88,13 @@ void Window_Guide::PointAt(const FirstGameGuide::Target& target) {
   engine::Vector2 at;
   if (target.ground) {
     engine::Camera* camera = engine::Camera::main();
-    if (!camera) return arrow->SetActive(false);
+    if (!camera) return HidePointers();
     engine::Vector3 p = engine::WorldToScreenPoint(*camera, target.point);
     at = {p.x, p.y};
   } else if (target.any) {
     at = {target.widget.x + target.widget.width / 2, target.widget.y + target.widget.height / 2};
   } else {
-    return arrow->SetActive(false);
+    return HidePointers();
   }
   arrow->SetActive(true);
   engine::Canvas* canvas = engine::Canvas::Of(arrow);
@@ -81,8 +108,37 @@ void Window_Guide::PointAt(const FirstGameGuide::Target& target) {
   float margin = kArrowGap * scale;
   float x = std::clamp(at.x, margin, screen.x - margin);
   y = std::clamp(y, margin, screen.y - margin);
+  auto* rt = engine::RectTransform::Of(arrow);
+  if (!target.ground && rt) {
+    // Past the time controls it would cover, on the side it points from.
+    float w = rt->sizeDelta.x * scale, h = rt->sizeDelta.y * scale;
+    for (const engine::Rect& r : ControlsInTheWay())
+      if (Overlap({x - w / 2, y - h / 2, w, h}, r)) y = below ? r.y - h / 2 : r.y + r.height + h / 2;
+  }
   if (arrowText) arrowText->text = below ? "\u25B2" : "\u25BC";
-  if (auto* rt = engine::RectTransform::Of(arrow)) rt->SetScreenPosition({x, y});
+  if (rt) rt->SetScreenPosition({x, y});
+  RingWidget(target);
+}
+
+void Window_Guide::RingWidget(const FirstGameGuide::Target& target) {
+  if (!frame) return;
+  frame->SetActive(target.any && !target.ground);
+  if (!frame->activeSelf()) return;
+  engine::Canvas* canvas = engine::Canvas::Of(frame);
+  float scale = canvas ? canvas->ScaleFactor() : 1;
+  if (auto* rt = engine::RectTransform::Of(frame)) {
+    rt->sizeDelta = {target.widget.width / scale + 2 * kFrameOutset, target.widget.height / scale + 2 * kFrameOutset};
+    rt->SetScreenPosition({target.widget.x + target.widget.width / 2, target.widget.y + target.widget.height / 2});
+  }
+  if (auto* image = frame->GetComponent<engine::Image>()) {
+    double phase = std::sin(engine::Time::interfaceTime() * kFramePulse * 2 * 3.14159265358979);
+    image->color.a = static_cast<float>(0.65 + 0.35 * phase);
+  }
+}
+
+void Window_Guide::HidePointers() {
+  arrow->SetActive(false);
+  if (frame) frame->SetActive(false);
 }
 
 void Window_Guide::Update() {

@@ -19,15 +19,19 @@ class Window_Guide : public WindowT<Window_Guide> {
   void OnDestroy() override;
   // Shows the hint's words in the player's language.
   void ShowHint(FirstGameGuide::Hint hint);
-  // Puts the arrow beside the target (or hides it without one); the arrow points at it.
+  // Puts the arrow beside the target (or hides it without one); the arrow points at it, clear
+  // of the time controls, and a widget is ringed by a pulsing frame besides.
   void PointAt(const FirstGameGuide::Target& target);
   engine::GameObject* Arrow() const { return arrow; }
+  engine::GameObject* Frame() const { return frame; }
 
  protected:
   void Update() override;
 
  private:
   void ShowTexts();
+  void RingWidget(const FirstGameGuide::Target& target);
+  void HidePointers();
 
   FirstGameGuide::Hint hint = FirstGameGuide::Hint::SelectCommandCenter;
   engine::Text* title = nullptr;
@@ -35,4 +39,5 @@ class Window_Guide : public WindowT<Window_Guide> {
   engine::Text* gotIt = nullptr;
   engine::GameObject* arrow = nullptr;
   engine::Text* arrowText = nullptr;
+  engine::GameObject* frame = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "base/GameSettings.h"
 #include "localization/UpgradeKeys.h"
 #include "ui/FirstGameGuide.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/GUIController.h"
 #include "ui/Window_Guide.h"
 #include "ui/Window_HUD.h"
@@ -76,6 +77,42 @@ TEST_F(FirstGameGuideTest, AScriptedFirstGameShowsEveryHintInOrder) {
                                           "PowerPlant",          "Defences",         "Research"};
   EXPECT_EQ(Guide().Shown(), order);
   EXPECT_EQ(GameSettings::Current().HintsSeen(), order);
+}
+
+// A hint about a button of the bar rings the button and points at it from below the time
+// controls, never over them; a hint about the ground has no ring.
+TEST_F(FirstGameGuideTest, AButtonIsRingedAndItsArrowStandsClearOfTheTimeControls) {
+  auto rectOf = [](WindowKey key, const char* path) {
+    WindowBase* w = GUIController::Instance()->GetWindow(key);
+    engine::Transform* node = w ? w->transform().Find(path) : nullptr;
+    return node ? engine::RectTransform::ScreenRectOf(node->gameObject()) : engine::Rect{};
+  };
+  auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  Settle();
+  ASSERT_EQ(Guide().Current(), Hint::SelectCommandCenter);
+  ASSERT_NE(Shown()->Frame(), nullptr);
+  EXPECT_FALSE(Shown()->Frame()->activeSelf());
+
+  Hud()->SelectActor(CommandCenter());
+  Frames(8);
+  Settle();
+  ASSERT_EQ(Guide().Current(), Hint::MinersBesideMine);
+  const engine::Rect shop = rectOf(WindowKey::InGame, "Shop");
+  const engine::Rect controls = rectOf(WindowKey::Pause, "Controls");
+  ASSERT_GT(controls.width, 0);
+  ASSERT_TRUE(Shown()->Frame()->activeSelf());
+  const engine::Rect ring = engine::RectTransform::ScreenRectOf(Shown()->Frame());
+  EXPECT_LT(ring.x, shop.x);
+  EXPECT_GT(ring.x + ring.width, shop.x + shop.width);
+  EXPECT_LT(ring.y, shop.y);
+  EXPECT_GT(ring.y + ring.height, shop.y + shop.height);
+  const engine::Rect arrow = engine::RectTransform::ScreenRectOf(Shown()->Arrow());
+  EXPECT_FALSE(overlap(arrow, controls));
+  EXPECT_LT(arrow.y + arrow.height, shop.y);  // under the shop, pointing up at it
+  EXPECT_GT(arrow.x + arrow.width, shop.x);
+  EXPECT_LT(arrow.x, shop.x + shop.width);
 }
 
 TEST_F(FirstGameGuideTest, ADismissedHintNeverComesBackAndResetBringsItBack) {
