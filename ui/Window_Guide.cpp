@@ -26,6 +26,10 @@ constexpr float kGroundGap = 80;
 // The frame stands this far outside the widget it rings, and pulses this many times a second.
 constexpr float kFrameOutset = 6;
 constexpr double kFramePulse = 1.5;
+// While the shop is open the hint stands this far above it, though never higher than this far
+// under the top of the screen (the wave clock's strip).
+constexpr float kShopGap = 6;
+constexpr float kHighestTop = 110;
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -57,6 +61,8 @@ void Window_Guide::Init(engine::Transform* parent) {
   frame = Child({"Frame"});
   if (frame) frame->SetActive(false);
   Bind({"Panel", "GotIt"}, [] { FirstGameGuide::Instance()->Dismiss(); });
+  panel = engine::RectTransform::Of(Child({"Panel"}));
+  if (panel) panelHome = panel->anchoredPosition.y;
 }
 
 void Window_Guide::OpenWindow() {
@@ -143,6 +149,24 @@ void Window_Guide::HidePointers() {
 
 void Window_Guide::Update() {
   if (FirstGameGuide::Exists() && FirstGameGuide::Instance()->Current()) PointAt(FirstGameGuide::TargetOf(hint));
+  KeepClearOfTheShop();
+}
+
+// The hint speaks of the shop and stays while it is open: above its panel, not under it.
+void Window_Guide::KeepClearOfTheShop() {
+  if (!panel) return;
+  float top = -panelHome;  // reference pixels under the top of the screen
+  WindowBase* shop = GUIController::Instance()->GetWindow(WindowKey::Shop);
+  engine::Transform* shopPanel = shop ? shop->transform().Find("Panel_Shop") : nullptr;
+  engine::Canvas* canvas = engine::Canvas::Of(panel->gameObject());
+  if (shopPanel && canvas) {
+    float scale = canvas->ScaleFactor();
+    engine::Rect r = engine::RectTransform::ScreenRectOf(shopPanel->gameObject());
+    float shopTop = (engine::Canvas::ScreenSize().y - (r.y + r.height)) / scale;
+    float height = panel->sizeDelta.y * panel->gameObject()->transform().localScale.y;
+    top = std::clamp(shopTop - kShopGap - height, kHighestTop, top);
+  }
+  panel->anchoredPosition.y = -top;
 }
 
 void Window_Guide::OnDestroy() {

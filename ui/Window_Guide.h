@@ -5,6 +5,7 @@
 #include "ui/WindowBase.h"
 
 namespace engine {
+class RectTransform;
 class Text;
 }
 
@@ -32,6 +33,7 @@ class Window_Guide : public WindowT<Window_Guide> {
   void ShowTexts();
   void RingWidget(const FirstGameGuide::Target& target);
   void HidePointers();
+  void KeepClearOfTheShop();
 
   FirstGameGuide::Hint hint = FirstGameGuide::Hint::SelectCommandCenter;
   engine::Text* title = nullptr;
@@ -40,4 +42,6 @@ class Window_Guide : public WindowT<Window_Guide> {
   engine::GameObject* arrow = nullptr;
   engine::Text* arrowText = nullptr;
   engine::GameObject* frame = nullptr;
+  engine::RectTransform* panel = nullptr;
+  float panelHome = 0;  // the panel's place under the bar, as the layout gives it
 };

@@ -113,6 +113,19 @@ TEST_F(FirstGameGuideTest, AButtonIsRingedAndItsArrowStandsClearOfTheTimeControl
   EXPECT_LT(arrow.y + arrow.height, shop.y);  // under the shop, pointing up at it
   EXPECT_GT(arrow.x + arrow.width, shop.x);
   EXPECT_LT(arrow.x, shop.x + shop.width);
+
+  // The shop open: the hint, which speaks of it, stands above its panel, and back after.
+  const engine::Rect home = rectOf(WindowKey::Guide, "Panel");
+  GUIController::Instance()->OpenWindow(WindowKey::Shop);
+  Frames(2);
+  const engine::Rect shopPanel = rectOf(WindowKey::Shop, "Panel_Shop");
+  const engine::Rect hintPanel = rectOf(WindowKey::Guide, "Panel");
+  ASSERT_GT(shopPanel.height, 0);
+  EXPECT_GE(hintPanel.y, shopPanel.y + shopPanel.height);
+  EXPECT_FALSE(overlap(hintPanel, rectOf(WindowKey::Notices, "Clock")));
+  GUIController::Instance()->CloseWindow(WindowKey::Shop);
+  Frames(2);
+  EXPECT_EQ(rectOf(WindowKey::Guide, "Panel"), home);
 }
 
 TEST_F(FirstGameGuideTest, ADismissedHintNeverComesBackAndResetBringsItBack) {
