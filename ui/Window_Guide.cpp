@@ -115,15 +115,16 @@ void Window_Guide::PointAt(const FirstGameGuide::Target& target) {
   float x = std::clamp(at.x, margin, screen.x - margin);
   y = std::clamp(y, margin, screen.y - margin);
   auto* rt = engine::RectTransform::Of(arrow);
+  RingWidget(target);
   if (!target.ground && rt) {
-    // Past the time controls it would cover, on the side it points from.
+    // An arrow over the time controls would hide them, and one past them would seem to mean
+    // them: the ring alone shows such a button.
     float w = rt->sizeDelta.x * scale, h = rt->sizeDelta.y * scale;
     for (const engine::Rect& r : ControlsInTheWay())
-      if (Overlap({x - w / 2, y - h / 2, w, h}, r)) y = below ? r.y - h / 2 : r.y + r.height + h / 2;
+      if (Overlap({x - w / 2, y - h / 2, w, h}, r)) return arrow->SetActive(false);
   }
   if (arrowText) arrowText->text = below ? "\u25B2" : "\u25BC";
   if (rt) rt->SetScreenPosition({x, y});
-  RingWidget(target);
 }
 
 void Window_Guide::RingWidget(const FirstGameGuide::Target& target) {

@@ -20,8 +20,9 @@ class Window_Guide : public WindowT<Window_Guide> {
   void OnDestroy() override;
   // Shows the hint's words in the player's language.
   void ShowHint(FirstGameGuide::Hint hint);
-  // Puts the arrow beside the target (or hides it without one); the arrow points at it, clear
-  // of the time controls, and a widget is ringed by a pulsing frame besides.
+  // Puts the arrow beside the target (or hides it without one), pointing at it; a widget is
+  // ringed by a pulsing frame besides, and where the arrow would cover the time controls the
+  // ring alone shows it.
   void PointAt(const FirstGameGuide::Target& target);
   engine::GameObject* Arrow() const { return arrow; }
   engine::GameObject* Frame() const { return frame; }

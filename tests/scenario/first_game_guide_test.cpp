@@ -79,9 +79,9 @@ TEST_F(FirstGameGuideTest, AScriptedFirstGameShowsEveryHintInOrder) {
   EXPECT_EQ(GameSettings::Current().HintsSeen(), order);
 }
 
-// A hint about a button of the bar rings the button and points at it from below the time
-// controls, never over them; a hint about the ground has no ring.
-TEST_F(FirstGameGuideTest, AButtonIsRingedAndItsArrowStandsClearOfTheTimeControls) {
+// A hint about a button of the bar rings the button; the arrow, which would stand over the
+// time controls under it, gives way to the ring. A hint about the ground has no ring.
+TEST_F(FirstGameGuideTest, AButtonIsRingedAndItsArrowNeverCoversTheTimeControls) {
   auto rectOf = [](WindowKey key, const char* path) {
     WindowBase* w = GUIController::Instance()->GetWindow(key);
     engine::Transform* node = w ? w->transform().Find(path) : nullptr;
@@ -100,19 +100,15 @@ TEST_F(FirstGameGuideTest, AButtonIsRingedAndItsArrowStandsClearOfTheTimeControl
   Settle();
   ASSERT_EQ(Guide().Current(), Hint::MinersBesideMine);
   const engine::Rect shop = rectOf(WindowKey::InGame, "Shop");
-  const engine::Rect controls = rectOf(WindowKey::Pause, "Controls");
-  ASSERT_GT(controls.width, 0);
+  ASSERT_GT(rectOf(WindowKey::Pause, "Controls").width, 0);
   ASSERT_TRUE(Shown()->Frame()->activeSelf());
   const engine::Rect ring = engine::RectTransform::ScreenRectOf(Shown()->Frame());
   EXPECT_LT(ring.x, shop.x);
   EXPECT_GT(ring.x + ring.width, shop.x + shop.width);
   EXPECT_LT(ring.y, shop.y);
   EXPECT_GT(ring.y + ring.height, shop.y + shop.height);
-  const engine::Rect arrow = engine::RectTransform::ScreenRectOf(Shown()->Arrow());
-  EXPECT_FALSE(overlap(arrow, controls));
-  EXPECT_LT(arrow.y + arrow.height, shop.y);  // under the shop, pointing up at it
-  EXPECT_GT(arrow.x + arrow.width, shop.x);
-  EXPECT_LT(arrow.x, shop.x + shop.width);
+  // Under the shop stand the time controls: no arrow over them, the ring alone.
+  EXPECT_FALSE(Shown()->Arrow()->activeSelf());
 
   // The shop open: the hint, which speaks of it, stands above its panel, and back after.
   const engine::Rect home = rectOf(WindowKey::Guide, "Panel");
