@@ -4,12 +4,13 @@
 #include <array>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 22> kNoticeTextKeys = {
+inline constexpr std::array<std::string_view, 26> kNoticeTextKeys = {
     "ClockWave",      "ClockBreak",       "WaveHeld",         "BreakLeft",       "NotEnoughMetal",
     "NotEnoughEnergy", "NeedsBuilding",   "NeedsResearch",    "OnlyOne",         "PopulationFull",
     "NuclearReloading", "NuclearReady",   "ResearchComplete", "UnitLost",        "BuildingLost",
     "GameSaved",      "BaseUnderAttack",  "CommandCenterBelowHalf", "GroundTaken", "NoRoom",
-    "SaveNameNeeded", "ChooseASave",
+    "SaveNameNeeded", "ChooseASave",      "SelectFirst",      "NothingToRepair", "RepairAllFromCenter",
+    "NoRow",
 };
 
 // The entries that take a value.

@@ -14,6 +14,7 @@
 #include "engine/Application.h"
 #include "engine/ui/Text.h"
 #include "input/SelectionHud.h"
+#include "localization/LTNotice.h"
 #include "base/LanguageKey.h"
 #include "rules/GameDatas.h"
 #include "rules/PlayerInfo.h"
@@ -320,10 +321,13 @@ void Window_HUD::OnUpgrade() {
   SetUpUpgrade();
 }
 
+// The buttons are only there when they can be pressed; their keys can be pressed any time,
+// and are told why nothing happens.
 void Window_HUD::OnRepair() {
   GameActor* actor = selectedActor.get();
   PlayerInfo* p = PlayerInfo::Instance();
-  if (!actor || !Shown(repair)) return;
+  if (!actor) return Notices::Raise("SelectFirst", LTNotice::Text("SelectFirst"));
+  if (!Shown(repair)) return Notices::Raise("NothingToRepair", LTNotice::Text("NothingToRepair"));
   if (p->Metal.value() < repairPrice) return Notices::NotEnough(ResourcesType::Metal, repairPrice);
   if (multiSelected.empty()) actor->Repair();
   else
@@ -334,7 +338,9 @@ void Window_HUD::OnRepair() {
 
 void Window_HUD::OnRepairAll() {
   PlayerInfo* p = PlayerInfo::Instance();
-  if (!selectedActor.get() || !Shown(repairAll) || repairPriceAll == 0) return;
+  if (!selectedActor.get()) return Notices::Raise("SelectFirst", LTNotice::Text("SelectFirst"));
+  if (!Shown(repairAll)) return Notices::Raise("RepairAllFromCenter", LTNotice::Text("RepairAllFromCenter"));
+  if (repairPriceAll == 0) return Notices::Raise("NothingToRepair", LTNotice::Text("NothingToRepair"));
   if (p->Metal.value() < repairPriceAll) return Notices::NotEnough(ResourcesType::Metal, repairPriceAll);
   for (GameActor* a : std::vector<GameActor*>(ActorManager::Instance()->repairAll))
     if (a) a->Repair();
@@ -343,7 +349,11 @@ void Window_HUD::OnRepairAll() {
 }
 
 void Window_HUD::OnRow() {
-  if (!Shown(row)) return;
+  if (!Shown(row)) {
+    if (!selectedActor.get()) return Notices::Raise("SelectFirst", LTNotice::Text("SelectFirst"));
+    if (!Shown(rotation)) Notices::Raise("NoRow", LTNotice::Text("NoRow"));  // a row already gathered: nothing to say
+    return;
+  }
   HideUpgradeSlots();
   Show(upgrade, false);
   Show(actorInfo, false);

@@ -39,7 +39,7 @@ TEST_F(TextTablesTest, TheBuiltInTablesAreSound) {
   EXPECT_EQ(TextTables::ActorExplanations().Keys().size(), 29u);
   EXPECT_EQ(TextTables::UpgradeNames().Keys().size(), 11u);
   EXPECT_EQ(TextTables::UpgradeExplanations().Keys().size(), 11u);
-  EXPECT_EQ(TextTables::Notices().Keys().size(), 22u);
+  EXPECT_EQ(TextTables::Notices().Keys().size(), 26u);
   // The guide, the help card and the settings: every entry speaks every language itself.
   for (const TextTable* table : {&TextTables::Hints(), &TextTables::HelpCard(), &TextTables::SettingsWords()}) {
     EXPECT_FALSE(table->Keys().empty());

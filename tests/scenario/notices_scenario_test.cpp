@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actors/ActorManager.h"
+#include "engine/Input.h"
 #include "engine/ui/InputField.h"
 #include "campaign/ZombieFactory.h"
 #include "localization/LTExplanation.h"
@@ -112,6 +113,15 @@ TEST_F(NoticesScenario, TheClockFollowsTheSpawnerThroughTwoWavesAndBreaksWithABa
 }
 
 TEST_F(NoticesScenario, APressThatCannotDoWhatItAsksSaysWhy) {
+  // A key acts when it comes up; each frame begins with the input of its own.
+  auto PressKey = [&](engine::KeyCode key) {
+    for (bool down : {true, false}) {
+      engine::Input::BeginFrame();
+      engine::Input::SetKey(key, down);
+      rt().Step(1.0f / 30.0f);
+    }
+    engine::Input::BeginFrame();
+  };
   PlayerInfo* p = PlayerInfo::Instance();
   p->IsLodinag = true;  // no waves
   struct Case {
@@ -156,6 +166,29 @@ TEST_F(NoticesScenario, APressThatCannotDoWhatItAsksSaysWhy) {
          hud->OnUpgrade(hud->UpgradeSlot(UpgradeType::InfantryWeapons));
        },
        "NotEnoughEnergy", "Not enough energy: 5000 needed"},
+      // The HUD's keys work whatever is selected; their buttons show only when they can act.
+      {"the repair key with nothing selected",
+       [&] {
+         gui->GetWindow<Window_HUD>(WindowKey::HUD)->SelectActor(nullptr);
+         PressKey(engine::KeyCode::R);
+       },
+       "SelectFirst", "Select a unit or building first"},
+      {"the repair key on a sound wall",
+       [&] {
+         gui->GetWindow<Window_HUD>(WindowKey::HUD)->SelectActor(PlaceOn("S_Wall", 34, 30));
+         PressKey(engine::KeyCode::R);
+       },
+       "NothingToRepair", "Nothing to repair"},
+      {"the repair-all key on a wall", [&] { PressKey(engine::KeyCode::F); }, "RepairAllFromCenter",
+       "Select the Command Center to repair everything"},
+      {"the row key on a wall", [&] { PressKey(engine::KeyCode::E); }, "NoRow",
+       "Only soldiers standing side by side form a row"},
+      {"the repair-all key with nothing damaged",
+       [&] {
+         gui->GetWindow<Window_HUD>(WindowKey::HUD)->SelectActor(CommandCenter());
+         PressKey(engine::KeyCode::F);
+       },
+       "NothingToRepair", "Nothing to repair"},
   };
   for (const Case& c : cases) {
     size_t before = Notices::Log().size();

@@ -81,7 +81,7 @@ TEST_F(TextGlyphsTest, EveryTableTextHasEveryGlyphInItsLanguagesFont) {
       }
     }
   }
-  EXPECT_EQ(checked, (28 + 29 + 11 + 11 + 22 + 12 + 8 + 24 + 17) * 15);
+  EXPECT_EQ(checked, (28 + 29 + 11 + 11 + 26 + 12 + 8 + 24 + 17) * 15);
 }
 
 // Walks a template source for components of a type: {"type": TYPE, "fields": {...}}.
