@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/CameraMath.h"
@@ -165,7 +166,7 @@ void Window_Guide::KeepClearOfTheShop() {
     engine::Rect r = engine::RectTransform::ScreenRectOf(shopPanel->gameObject());
     float shopTop = (engine::Canvas::ScreenSize().y - (r.y + r.height)) / scale;
     float height = panel->sizeDelta.y * panel->gameObject()->transform().localScale.y;
-    top = std::clamp(shopTop - kShopGap - height, kHighestTop, top);
+    top = std::min(top, std::max(kHighestTop, shopTop - kShopGap - height));
   }
   panel->anchoredPosition.y = -top;
 }
