@@ -50,6 +50,24 @@ std::vector<engine::Rect> ControlsInTheWay() {
   return rects;
 }
 
+// The placement's Confirm and Cancel stand by the actor being placed, often over the very mine
+// a miner is meant for.
+std::vector<engine::Rect> PlacementButtons() {
+  std::vector<engine::Rect> rects;
+  WindowBase* hud = GUIController::Exists() ? GUIController::Instance()->GetWindow(WindowKey::HUD) : nullptr;
+  if (!hud) return rects;
+  for (const char* name : {"InitiationReserve/Confirm", "InitiationReserve/Cancle"}) {
+    engine::Transform* node = hud->transform().Find(name);
+    if (node && node->gameObject()->activeInHierarchy())
+      rects.push_back(engine::RectTransform::ScreenRectOf(node->gameObject()));
+  }
+  return rects;
+}
+
+bool OverlapsAny(const engine::Rect& box, const std::vector<engine::Rect>& rects) {
+  return std::any_of(rects.begin(), rects.end(), [&](const engine::Rect& r) { return Overlap(box, r); });
+}
+
 }  // namespace
 
 void Window_Guide::Init(engine::Transform* parent) {
@@ -117,6 +135,17 @@ void Window_Guide::PointAt(const FirstGameGuide::Target& target) {
   y = std::clamp(y, margin, screen.y - margin);
   auto* rt = engine::RectTransform::Of(arrow);
   RingWidget(target);
+  if (target.ground && rt) {
+    // Over the placement's buttons, the arrow points from under the ground point instead.
+    float w = rt->sizeDelta.x * scale, h = rt->sizeDelta.y * scale;
+    std::vector<engine::Rect> buttons = PlacementButtons();
+    float under = std::clamp(at.y - kArrowGap * scale, margin, screen.y - margin);
+    if (!below && OverlapsAny({x - w / 2, y - h / 2, w, h}, buttons) &&
+        !OverlapsAny({x - w / 2, under - h / 2, w, h}, buttons)) {
+      below = true;
+      y = under;
+    }
+  }
   if (!target.ground && rt) {
     // An arrow over the time controls would hide them, and one past them would seem to mean
     // them: the ring alone shows such a button.

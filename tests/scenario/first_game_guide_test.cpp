@@ -10,6 +10,7 @@
 #include "ui/GUIController.h"
 #include "ui/Window_Guide.h"
 #include "ui/Window_HUD.h"
+#include "ui/Window_Shop.h"
 
 namespace {
 
@@ -122,6 +123,37 @@ TEST_F(FirstGameGuideTest, AButtonIsRingedAndItsArrowNeverCoversTheTimeControls)
   GUIController::Instance()->CloseWindow(WindowKey::Shop);
   Frames(2);
   EXPECT_EQ(rectOf(WindowKey::Guide, "Panel"), home);
+}
+
+// While a miner is being placed the arrow points at the nearest mine, never over the
+// placement's Confirm and Cancel that stand by the miner.
+TEST_F(FirstGameGuideTest, TheMinersArrowStandsClearOfThePlacementsButtons) {
+  auto rectOf = [](const char* path) {
+    WindowBase* hud = GUIController::Instance()->GetWindow(WindowKey::HUD);
+    engine::Transform* node = hud ? hud->transform().Find(path) : nullptr;
+    return node ? engine::RectTransform::ScreenRectOf(node->gameObject()) : engine::Rect{};
+  };
+  auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  Settle();
+  Hud()->SelectActor(CommandCenter());
+  Frames(8);
+  Settle();
+  ASSERT_EQ(Guide().Current(), Hint::MinersBesideMine);
+  auto* shop = dynamic_cast<Window_Shop*>(GUIController::Instance()->OpenWindow(WindowKey::Shop));
+  ASSERT_NE(shop, nullptr);
+  const auto& cards = shop->Items(Window_Shop::ShopTab::Soldier);
+  for (size_t i = 0; i < cards.size(); ++i)
+    if (cards[i].entry.assetName == "S_Miner") shop->OnSoldier(static_cast<int>(i));
+  Frames(2);
+  ASSERT_NE(Hud()->ReservedActor(), nullptr);
+  ASSERT_TRUE(Shown()->Arrow()->activeSelf());
+  const engine::Rect arrow = engine::RectTransform::ScreenRectOf(Shown()->Arrow());
+  for (const char* button : {"InitiationReserve/Confirm", "InitiationReserve/Cancle"}) {
+    ASSERT_GT(rectOf(button).width, 0) << button;
+    EXPECT_FALSE(overlap(arrow, rectOf(button))) << button;
+  }
 }
 
 TEST_F(FirstGameGuideTest, ADismissedHintNeverComesBackAndResetBringsItBack) {
