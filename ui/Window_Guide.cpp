@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -32,40 +33,31 @@ constexpr double kFramePulse = 1.5;
 constexpr float kShopGap = 6;
 constexpr float kHighestTop = 110;
 
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+// The screen rectangles of those of a window's widgets that are shown.
+std::vector<engine::Rect> ShownRects(WindowKey key, std::initializer_list<const char*> paths) {
+  std::vector<engine::Rect> rects;
+  WindowBase* window = GUIController::Exists() ? GUIController::Instance()->GetWindow(key) : nullptr;
+  if (!window) return rects;
+  for (const char* path : paths) {
+    engine::Transform* node = window->transform().Find(path);
+    if (node && node->gameObject()->activeInHierarchy())
+      rects.push_back(engine::RectTransform::ScreenRectOf(node->gameObject()));
+  }
+  return rects;
 }
 
 // The time controls stand under the bar's buttons: an arrow pointing at one of those must not
 // hide them.
-std::vector<engine::Rect> ControlsInTheWay() {
-  std::vector<engine::Rect> rects;
-  WindowBase* pause = GUIController::Exists() ? GUIController::Instance()->GetWindow(WindowKey::Pause) : nullptr;
-  if (!pause) return rects;
-  for (const char* name : {"Controls", "NextWave"}) {
-    engine::Transform* node = pause->transform().Find(name);
-    if (node && node->gameObject()->activeInHierarchy())
-      rects.push_back(engine::RectTransform::ScreenRectOf(node->gameObject()));
-  }
-  return rects;
-}
+std::vector<engine::Rect> ControlsInTheWay() { return ShownRects(WindowKey::Pause, {"Controls", "NextWave"}); }
 
 // The placement's Confirm and Cancel stand by the actor being placed, often over the very mine
 // a miner is meant for.
 std::vector<engine::Rect> PlacementButtons() {
-  std::vector<engine::Rect> rects;
-  WindowBase* hud = GUIController::Exists() ? GUIController::Instance()->GetWindow(WindowKey::HUD) : nullptr;
-  if (!hud) return rects;
-  for (const char* name : {"InitiationReserve/Confirm", "InitiationReserve/Cancle"}) {
-    engine::Transform* node = hud->transform().Find(name);
-    if (node && node->gameObject()->activeInHierarchy())
-      rects.push_back(engine::RectTransform::ScreenRectOf(node->gameObject()));
-  }
-  return rects;
+  return ShownRects(WindowKey::HUD, {"InitiationReserve/Confirm", "InitiationReserve/Cancle"});
 }
 
 bool OverlapsAny(const engine::Rect& box, const std::vector<engine::Rect>& rects) {
-  return std::any_of(rects.begin(), rects.end(), [&](const engine::Rect& r) { return Overlap(box, r); });
+  return std::any_of(rects.begin(), rects.end(), [&](const engine::Rect& r) { return box.Overlaps(r); });
 }
 
 }  // namespace
@@ -150,8 +142,7 @@ void Window_Guide::PointAt(const FirstGameGuide::Target& target) {
     // An arrow over the time controls would hide them, and one past them would seem to mean
     // them: the ring alone shows such a button.
     float w = rt->sizeDelta.x * scale, h = rt->sizeDelta.y * scale;
-    for (const engine::Rect& r : ControlsInTheWay())
-      if (Overlap({x - w / 2, y - h / 2, w, h}, r)) return arrow->SetActive(false);
+    if (OverlapsAny({x - w / 2, y - h / 2, w, h}, ControlsInTheWay())) return arrow->SetActive(false);
   }
   if (arrowText) arrowText->text = below ? "\u25B2" : "\u25BC";
   if (rt) rt->SetScreenPosition({x, y});

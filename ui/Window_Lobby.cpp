@@ -41,9 +41,6 @@ void Window_Lobby::UpdateUI() {
 }
 
 namespace {
-engine::RectTransform* RectOf(engine::GameObject* object) {
-  return object ? object->GetComponent<engine::RectTransform>() : nullptr;
-}
 float Top(const engine::RectTransform& r) { return r.anchoredPosition.y + r.sizeDelta.y * (1 - r.pivot.y); }
 float Bottom(const engine::RectTransform& r) { return r.anchoredPosition.y - r.sizeDelta.y * r.pivot.y; }
 }  // namespace
@@ -51,10 +48,10 @@ float Bottom(const engine::RectTransform& r) { return r.anchoredPosition.y - r.s
 // The panel keeps its bottom and reaches as far above the top button shown as it reaches
 // below Exit, so that it neither crowds Continue nor leaves a gap where Continue would be.
 void Window_Lobby::FitPanel() {
-  engine::RectTransform* frame = RectOf(panel);
-  engine::RectTransform* last = RectOf(exitButton);
+  engine::RectTransform* frame = engine::RectTransform::Of(panel);
+  engine::RectTransform* last = engine::RectTransform::Of(exitButton);
   engine::RectTransform* first =
-      RectOf(continueButton && continueButton->activeSelf() ? continueButton : playButton);
+      engine::RectTransform::Of(continueButton && continueButton->activeSelf() ? continueButton : playButton);
   if (!frame || !last || !first) return;
   const float bottom = Bottom(*frame);
   const float top = Top(*first) + (Bottom(*last) - bottom);

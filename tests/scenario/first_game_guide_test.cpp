@@ -24,6 +24,13 @@ class FirstGameGuideTest : public WorldScenario {
   // Long enough for a done hint to go and the next to come.
   static void Settle() { Frames(45); }
 
+  // A widget's screen rectangle, or an empty one where the window or the widget is not there.
+  static engine::Rect RectOf(WindowKey key, const char* path) {
+    WindowBase* w = GUIController::Instance()->GetWindow(key);
+    engine::Transform* node = w ? w->transform().Find(path) : nullptr;
+    return node ? engine::RectTransform::ScreenRectOf(node->gameObject()) : engine::Rect{};
+  }
+
   static GameActor* AMine() {
     for (GameActor* a : ActorManager::Instance()->activeActors)
       if (a->ActorType() == ActorType::Mine && a->InPlay()) return a;
@@ -83,14 +90,6 @@ TEST_F(FirstGameGuideTest, AScriptedFirstGameShowsEveryHintInOrder) {
 // A hint about a button of the bar rings the button; the arrow, which would stand over the
 // time controls under it, gives way to the ring. A hint about the ground has no ring.
 TEST_F(FirstGameGuideTest, AButtonIsRingedAndItsArrowNeverCoversTheTimeControls) {
-  auto rectOf = [](WindowKey key, const char* path) {
-    WindowBase* w = GUIController::Instance()->GetWindow(key);
-    engine::Transform* node = w ? w->transform().Find(path) : nullptr;
-    return node ? engine::RectTransform::ScreenRectOf(node->gameObject()) : engine::Rect{};
-  };
-  auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-  };
   Settle();
   ASSERT_EQ(Guide().Current(), Hint::SelectCommandCenter);
   ASSERT_NE(Shown()->Frame(), nullptr);
@@ -100,8 +99,8 @@ TEST_F(FirstGameGuideTest, AButtonIsRingedAndItsArrowNeverCoversTheTimeControls)
   Frames(8);
   Settle();
   ASSERT_EQ(Guide().Current(), Hint::MinersBesideMine);
-  const engine::Rect shop = rectOf(WindowKey::InGame, "Shop");
-  ASSERT_GT(rectOf(WindowKey::Pause, "Controls").width, 0);
+  const engine::Rect shop = RectOf(WindowKey::InGame, "Shop");
+  ASSERT_GT(RectOf(WindowKey::Pause, "Controls").width, 0);
   ASSERT_TRUE(Shown()->Frame()->activeSelf());
   const engine::Rect ring = engine::RectTransform::ScreenRectOf(Shown()->Frame());
   EXPECT_LT(ring.x, shop.x);
@@ -112,30 +111,22 @@ TEST_F(FirstGameGuideTest, AButtonIsRingedAndItsArrowNeverCoversTheTimeControls)
   EXPECT_FALSE(Shown()->Arrow()->activeSelf());
 
   // The shop open: the hint, which speaks of it, stands above its panel, and back after.
-  const engine::Rect home = rectOf(WindowKey::Guide, "Panel");
+  const engine::Rect home = RectOf(WindowKey::Guide, "Panel");
   GUIController::Instance()->OpenWindow(WindowKey::Shop);
   Frames(2);
-  const engine::Rect shopPanel = rectOf(WindowKey::Shop, "Panel_Shop");
-  const engine::Rect hintPanel = rectOf(WindowKey::Guide, "Panel");
+  const engine::Rect shopPanel = RectOf(WindowKey::Shop, "Panel_Shop");
+  const engine::Rect hintPanel = RectOf(WindowKey::Guide, "Panel");
   ASSERT_GT(shopPanel.height, 0);
   EXPECT_GE(hintPanel.y, shopPanel.y + shopPanel.height);
-  EXPECT_FALSE(overlap(hintPanel, rectOf(WindowKey::Notices, "Clock")));
+  EXPECT_FALSE(hintPanel.Overlaps(RectOf(WindowKey::Notices, "Clock")));
   GUIController::Instance()->CloseWindow(WindowKey::Shop);
   Frames(2);
-  EXPECT_EQ(rectOf(WindowKey::Guide, "Panel"), home);
+  EXPECT_EQ(RectOf(WindowKey::Guide, "Panel"), home);
 }
 
 // While a miner is being placed the arrow points at the nearest mine, never over the
 // placement's Confirm and Cancel that stand by the miner.
 TEST_F(FirstGameGuideTest, TheMinersArrowStandsClearOfThePlacementsButtons) {
-  auto rectOf = [](const char* path) {
-    WindowBase* hud = GUIController::Instance()->GetWindow(WindowKey::HUD);
-    engine::Transform* node = hud ? hud->transform().Find(path) : nullptr;
-    return node ? engine::RectTransform::ScreenRectOf(node->gameObject()) : engine::Rect{};
-  };
-  auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-  };
   Settle();
   Hud()->SelectActor(CommandCenter());
   Frames(8);
@@ -151,8 +142,8 @@ TEST_F(FirstGameGuideTest, TheMinersArrowStandsClearOfThePlacementsButtons) {
   ASSERT_TRUE(Shown()->Arrow()->activeSelf());
   const engine::Rect arrow = engine::RectTransform::ScreenRectOf(Shown()->Arrow());
   for (const char* button : {"InitiationReserve/Confirm", "InitiationReserve/Cancle"}) {
-    ASSERT_GT(rectOf(button).width, 0) << button;
-    EXPECT_FALSE(overlap(arrow, rectOf(button))) << button;
+    ASSERT_GT(RectOf(WindowKey::HUD, button).width, 0) << button;
+    EXPECT_FALSE(arrow.Overlaps(RectOf(WindowKey::HUD, button))) << button;
   }
 }
 
